@@ -5,6 +5,7 @@
 #include <span>
 
 #include "calc/modellschritte.h"
+#include "calc/stationen.h"
 #include "calc/zahlen.h"
 #include "window/hauptform.h"
 
@@ -273,31 +274,37 @@ struct HauptForm::Raster {
         for (int i = von; i < spalten(); ++i)
             spalte(i, false);
     }
-    void werte(int i, double sw, double xw, double tw) const
+    void werte(int i, const Station& st) const
     {
-        s[i]->setText(Z(sw));
-        x[i]->setText(Z(xw));
-        t[i]->setText(Z(tw));
+        s[i]->setText(Z(st.s));
+        x[i]->setText(Z(st.x));
+        t[i]->setText(Z(st.t));
+    }
+    // Die Stationen des Modells in den Spalten 1 bis bis.
+    void werte(const Flaeche& f, std::int16_t typ, int bis) const
+    {
+        std::array<Station, kSpaltenTF> st;
+        const auto stationen = std::span(st).first(s.size());
+        Rasterstationen(f, typ, stationen);
+        for (int i = 1; i <= bis; ++i)
+            werte(i, stationen[static_cast<std::size_t>(i)]);
     }
 
-    // Knickspalte des Doppeltrapezes: Farben, Köpfe, Werte.
-    void doppeltrapez(const Flaeche& f) const
+    // Knickspalte des Doppeltrapezes: Farben und Köpfe.
+    void doppeltrapez() const
     {
         Farbe(s[1], Fensterfarbe());
         Farbe(s[2], kGrau);
         kopf[1]->setText(QStringLiteral("Knick"));
         if (spitzeBeschriften)
             kopf[2]->setText(QStringLiteral("Außen"));
-        werte(1, f.sK1, f.xK1, f.tK1);
     }
-    // Köpfe und Knickwerte des Dreifachtrapezes.
-    void dreifachtrapez(const Flaeche& f) const
+    // Köpfe des Dreifachtrapezes.
+    void dreifachtrapez() const
     {
         kopf[1]->setText(QStringLiteral("Knick 1"));
         kopf[2]->setText(QStringLiteral("Knick 2"));
         kopf[3]->setText(QStringLiteral("Außen"));
-        werte(1, f.sK1, f.xK1, f.tK1);
-        werte(2, f.sK2, f.xK2, f.tK2);
     }
 
     void maskeSetzen(Modell& m, std::int16_t typ) const;
@@ -332,22 +339,16 @@ void HauptForm::Raster::maskeSetzen(Modell& m, std::int16_t typ) const
     r.zeileS->show();
     r.zeileX->show();
 
-    // 5. Alle äußeren Spalten zeigen zuerst die Spitze.
-    const float halbe = f.B / 2;
-    for (int i = 1; i < n; ++i)
-        r.werte(i, halbe, f.xA, f.tA);
-
-    // 6. Knicklage 0 auf die Spitze; beim Rechteck xI := 0 (Schritt 7).
+    // Knicklage 0 auf die Spitze, beim Rechteck xI := 0; erst danach die
+    // äußeren Spalten: Knicke, Spitze und ihre Kopien.
     r.modellSchritt(m, typ);
+    r.werte(f, typ, n - 1);
 
     // 7. Nach Form.
     switch (typ) {
     case 0:
-        for (int i = 1; i < n; ++i) {
-            r.x[i]->setText(Z(f.xI));
-            r.t[i]->setText(Z(f.tI));
+        for (int i = 1; i < n; ++i)
             r.spalte(i, false);
-        }
         r.s[0]->hide();
         r.x[0]->hide();
         r.kopf[0]->hide();
@@ -366,8 +367,7 @@ void HauptForm::Raster::maskeSetzen(Modell& m, std::int16_t typ) const
         r.spalte(1, true);
         r.spalte(2, true);
         r.verbergenAb(3);
-        // Nach Schritt 6: sK1 kann eben auf die Spitze gerückt sein.
-        r.doppeltrapez(f);
+        r.doppeltrapez();
         break;
     default:  // 3, nur der Flügel
         for (int i = 1; i <= 3; ++i) {
@@ -376,7 +376,7 @@ void HauptForm::Raster::maskeSetzen(Modell& m, std::int16_t typ) const
         }
         Farbe(r.s[0], kGrau);
         Farbe(r.s[3], kGrau);
-        r.dreifachtrapez(f);
+        r.dreifachtrapez();
         break;
     }
 
@@ -398,31 +398,34 @@ void HauptForm::Raster::fuellen(const Flaeche& f) const
     r.s[0]->setText(QStringLiteral("0"));
     r.x[0]->setText(QStringLiteral("0"));
 
-    const float halbe = f.B / 2;
-    // Einfachtrapez.
-    if (r.formen[1]->isChecked()) {
+    std::int16_t typ = 0;
+    for (int i = 1; i < n; ++i)
+        if (r.formen[i]->isChecked())
+            typ = static_cast<std::int16_t>(i);
+    switch (typ) {
+    case 0:
+        return;
+    case 1:
         r.verbergenAb(2);
         Farbe(r.s[1], kGrau);
         r.kopf[1]->setText(QStringLiteral("Außen"));
-        r.werte(1, halbe, f.xA, f.tA);
-    }
-    // Doppeltrapez.
-    if (r.formen[2]->isChecked()) {
+        break;
+    case 2:
         r.spalte(2, true);
         r.verbergenAb(3);
-        r.doppeltrapez(f);
-        r.werte(2, halbe, f.xA, f.tA);
-    }
-    // Dreifachtrapez, nur der Flügel.
-    if (n > 3 && r.formen[3]->isChecked()) {
+        r.doppeltrapez();
+        break;
+    default:
         for (int i = 2; i <= 3; ++i) {
             r.spalte(i, true);
             Farbe(r.s[i - 1], Fensterfarbe());
         }
         Farbe(r.s[3], kGrau);
-        r.dreifachtrapez(f);
-        r.werte(3, halbe, f.xA, f.tA);
+        r.dreifachtrapez();
+        break;
     }
+    // Nur die gezeigten Spalten; die verborgenen behalten die Kopien der Maske.
+    r.werte(f, typ, typ);
 }
 
 // Erst nach arbeitsflaecheBauen: vorher sind die Zeiger leer.

@@ -3,6 +3,7 @@
 // Felder keine Eingabe annehmen, und die Tab-Folge.
 #include <algorithm>
 
+#include "calc/stationen.h"
 #include "calc/zahlen.h"
 #include "window/hauptform.h"
 
@@ -23,12 +24,6 @@ float SingleVon(const TextBox* feld)
 QString Z(double wert)
 {
     return QString::fromStdString(Formatiere(wert, "###0.0"));
-}
-
-// Die Spalte der Spitze; gegen Formen außerhalb des Rasters geschützt.
-int Spitze(std::int16_t typ, int hoechste)
-{
-    return std::clamp<int>(typ, 0, hoechste);
 }
 
 // Gesperrt: nimmt keine Änderung an (auch kein Einfügen, Löschen, Ablegen,
@@ -190,9 +185,9 @@ void HauptForm::Text_B_LostFocus()
     Flaeche& tf = modell_.TF;
     tf.B = SingleVon(textB_);
     const float h = tf.B / 2;
-    const int spitze = Spitze(tf.Typ, 3);
+    const int spitze = Spitzenspalte(tf.Typ, kSpaltenTF);
     // Spitze und die verborgenen Spalten dahinter: halbe Spannweite.
-    for (int i = 3; i >= spitze; --i)
+    for (int i : SpitzenSpalten(tf.Typ, kSpaltenTF))
         textS_[i]->setText(Z(h));
     // Ein Knick jenseits der neuen Spitze kommt auf die Spitze zurück.
     for (int i = 1; i <= spitze; ++i)
@@ -206,8 +201,8 @@ void HauptForm::Text_BH_LostFocus()
     Flaeche& hlw = modell_.HLW;
     hlw.B = SingleVon(textBH_);
     const float h = hlw.B / 2;
-    const int spitze = Spitze(hlw.Typ, 2);
-    for (int i = 2; i >= spitze; --i)
+    const int spitze = Spitzenspalte(hlw.Typ, kSpaltenHLW);
+    for (int i : SpitzenSpalten(hlw.Typ, kSpaltenHLW))
         textSH_[i]->setText(Z(h));
     for (int i = 1; i <= spitze; ++i)
         if (SingleVon(textSH_[i]) > h)
@@ -226,7 +221,7 @@ void HauptForm::Text_s_LostFocus(std::int16_t index)
         tf.sK2 = SingleVon(textS_[2]);
     // Gezeichnet wird, wie getippt; erst danach kommen die Lagen in Ordnung.
     GrafikZeichnen(1);
-    for (int j = Spitze(tf.Typ, 3); j >= 1; --j)
+    for (int j = Spitzenspalte(tf.Typ, kSpaltenTF); j >= 1; --j)
         if (WertVon(textS_[j - 1]) > WertVon(textS_[j]))
             textS_[j - 1]->setText(textS_[j]->text());
 }
@@ -236,7 +231,7 @@ void HauptForm::Text_sH_LostFocus(std::int16_t index)
     Flaeche& hlw = modell_.HLW;
     if (index == 1)
         hlw.sK1 = SingleVon(textSH_[1]);
-    for (int j = Spitze(hlw.Typ, 2); j >= 1; --j)
+    for (int j = Spitzenspalte(hlw.Typ, kSpaltenHLW); j >= 1; --j)
         if (WertVon(textSH_[j - 1]) > WertVon(textSH_[j]))
             textSH_[j - 1]->setText(textSH_[j]->text());
     GrafikZeichnen(1);
@@ -262,9 +257,9 @@ void HauptForm::Text_t_LostFocus(std::int16_t index)
     default:
         break;
     }
-    const int spitze = Spitze(tf.Typ, 3);
-    for (int j = 3; j >= spitze; --j)
-        textT_[j]->setText(textT_[spitze]->text());
+    const QString spitze = textT_[Spitzenspalte(tf.Typ, kSpaltenTF)]->text();
+    for (int j : SpitzenSpalten(tf.Typ, kSpaltenTF))
+        textT_[j]->setText(spitze);
     tf.tA = SingleVon(textT_[3]);
     tf.tK2 = SingleVon(textT_[2]);
     GrafikZeichnen(1);
@@ -277,9 +272,9 @@ void HauptForm::Text_x_LostFocus(std::int16_t index)
         tf.xK1 = SingleVon(textX_[1]);
     else if (index == 2)
         tf.xK2 = SingleVon(textX_[2]);
-    const int spitze = Spitze(tf.Typ, 3);
-    for (int j = 3; j >= spitze; --j)
-        textX_[j]->setText(textX_[spitze]->text());
+    const QString spitze = textX_[Spitzenspalte(tf.Typ, kSpaltenTF)]->text();
+    for (int j : SpitzenSpalten(tf.Typ, kSpaltenTF))
+        textX_[j]->setText(spitze);
     tf.xA = SingleVon(textX_[3]);
     tf.xK2 = SingleVon(textX_[2]);
     GrafikZeichnen(1);
@@ -292,9 +287,9 @@ void HauptForm::Text_tH_LostFocus(std::int16_t index)
         hlw.tI = SingleVon(textTH_[0]);
     else if (index == 1)
         hlw.tK1 = SingleVon(textTH_[1]);
-    const int spitze = Spitze(hlw.Typ, 2);
-    for (int j = 2; j >= spitze; --j)
-        textTH_[j]->setText(textTH_[spitze]->text());
+    const QString spitze = textTH_[Spitzenspalte(hlw.Typ, kSpaltenHLW)]->text();
+    for (int j : SpitzenSpalten(hlw.Typ, kSpaltenHLW))
+        textTH_[j]->setText(spitze);
     hlw.tA = SingleVon(textTH_[2]);
     GrafikZeichnen(1);
 }
@@ -304,9 +299,9 @@ void HauptForm::Text_xH_LostFocus(std::int16_t index)
     Flaeche& hlw = modell_.HLW;
     if (index == 1)
         hlw.xK1 = SingleVon(textXH_[1]);
-    const int spitze = Spitze(hlw.Typ, 2);
-    for (int j = 2; j >= spitze; --j)
-        textXH_[j]->setText(textXH_[spitze]->text());
+    const QString spitze = textXH_[Spitzenspalte(hlw.Typ, kSpaltenHLW)]->text();
+    for (int j : SpitzenSpalten(hlw.Typ, kSpaltenHLW))
+        textXH_[j]->setText(spitze);
     hlw.xA = SingleVon(textXH_[2]);
     GrafikZeichnen(1);
 }
