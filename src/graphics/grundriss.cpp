@@ -178,7 +178,7 @@ bool ErsatzZeichnen(Leinwand& lw, const Modell& m, bool ersatz, int ansicht) {
 
 QImage GrundrissBild(const Modell& m, const GrundrissTexte& texte, const GrundrissOptionen& opt) {
     Leinwand lw(opt.groesse, opt.dpr);
-    lw.setzeHintergrund(Farben::GrafikHintergrund);
+    lw.setzeHintergrund(Farben::Hellgelb);
     lw.setzeTextfarbe(Farben::Fenstertext);
     if (!opt.aussenmass.isEmpty()) lw.setzeAussenmass(opt.aussenmass);
     Modell kopie = m;

@@ -66,7 +66,7 @@ void Leinwand::setzeGroesse(QSize groesse, qreal dpr) {
     }
     bild_ = std::move(neu);
     groesse_ = groesse;
-    aussenmass_ = QSizeF(groesse) * kTwipsJePixel;
+    aussenmass_ = QSizeF(groesse) * kEinheitenJePixel;
     if (twipsMassstab_) {
         x2_ = aussenmass_.width();
         y2_ = aussenmass_.height();

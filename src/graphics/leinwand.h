@@ -14,18 +14,9 @@
 #include <functional>
 #include <optional>
 
+#include "graphics/entwurf.h"
+
 class QPainter;
-
-// Feste Farben statt der Systemfarben, damit Bild und Tests überall gleich sind.
-namespace Farben {
-inline const QColor Fenstertext{0, 0, 0};
-inline const QColor Grautext{128, 128, 128};
-inline const QColor GrafikHintergrund{255, 255, 224};
-inline const QColor Rot{255, 0, 0};
-}  // namespace Farben
-
-// Layout-Einheiten (1/1440 Zoll) je Pixel bei 96 dpi.
-inline constexpr double kTwipsJePixel = 15.0;
 
 class Leinwand {
 public:

@@ -13,16 +13,6 @@ using namespace werkzeug;
 
 namespace {
 
-const QColor kRahmenGruen(128, 255, 128);
-const QColor kGelb(255, 255, 0);
-const QColor kHellgelb(255, 255, 224);
-const QColor kWeiss(255, 255, 255);
-const QColor kGrau(192, 192, 192);
-// "Fensterfarbe": die Systemfarbe Fensterhintergrund.
-const QColor& Fensterfarbe()
-{
-    return Systemfarbe::Fensterhintergrund;
-}
 
 // Rasterspalten: 720 Einheiten Abstand ab links 1440.
 constexpr double kSpalteLinks = 1440;
@@ -54,8 +44,8 @@ Beschriftung& RasterBeschriftung(Malgrund& traeger, const QString& name, const Q
                                  double links, double oben, double breite, double hoehe)
 {
     Beschriftung& b = NeueBeschriftung(traeger, name, text, links, oben, breite, hoehe);
-    b.setHintergrund(kGelb);
-    b.setTextfarbe(Systemfarbe::Fenstertext);
+    b.setHintergrund(Farben::Gelb);
+    b.setTextfarbe(Farben::Fenstertext);
     b.setRand(true);
     b.setAusrichtung(Beschriftung::Ausrichtung::Mitte);
     return b;
@@ -75,10 +65,10 @@ OptionButton* Formwahl(QWidget* eltern, const QString& name, const QString& text
 {
     auto* o = new OptionButton(text, eltern);
     o->setObjectName(name);
-    o->setFarben(kHellgelb, Systemfarbe::Fenstertext);
+    o->setFarben(Farben::Hellgelb, Farben::Fenstertext);
     // Schaltflächen füllen ihren Grund mit der Rolle Button, nicht Window.
     QPalette p = o->palette();
-    p.setColor(QPalette::Button, kHellgelb);
+    p.setColor(QPalette::Button, Farben::Hellgelb);
     o->setPalette(p);
     Platziere(o, 2820, oben, breite, 252);
     return o;
@@ -102,8 +92,8 @@ Rahmen* NeuerRahmen(QWidget* eltern, const char* name, const QString& titel, dou
 {
     auto* r = new Rahmen(titel, eltern);
     r->setObjectName(QString::fromLatin1(name));
-    r->setHintergrund(kRahmenGruen);
-    r->setTitelfarbe(Systemfarbe::Fenstertext);
+    r->setHintergrund(Farben::Rahmengruen);
+    r->setTitelfarbe(Farben::Fenstertext);
     Platziere(r, links, oben, breite, hoehe);
     r->hide();
     return r;
@@ -116,8 +106,8 @@ void HauptForm::kopfBauen()
     textModell_ = NeueTextBox(grund_, QStringLiteral("Text_Modell"), QStringLiteral("MÜ 28"), 360,
                               180, 1512, 312, false);
     textModell_->setFrame(false);
-    textModell_->setHintergrund(QColor(254, 255, 255));
-    textModell_->setTextfarbe(QColor(0, 0, 255));
+    textModell_->setHintergrund(Farben::Namensfeld);
+    textModell_->setTextfarbe(Farben::Blau);
     textModell_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 12, true));
     textModell_->hide();
 
@@ -127,14 +117,14 @@ void HauptForm::kopfBauen()
     chkGrafik_ = new CheckBox(QStringLiteral("Grafikdarstellung"), grund_);
     chkGrafik_->setObjectName(QStringLiteral("ChkGrafik"));
     Platziere(chkGrafik_, 8520, 180, 1812, 312);
-    chkGrafik_->setFarben(kGelb, Systemfarbe::Fenstertext);
+    chkGrafik_->setFarben(Farben::Gelb, Farben::Fenstertext);
     chkGrafik_->beiKlick([this] { ChkGrafik_Click(); });
     chkGrafik_->hide();
 
     befBerechnung_ = new Knopf(QStringLiteral("Weiter mit Berechnung"), grund_);
     befBerechnung_->setObjectName(QStringLiteral("Bef_Berechnung"));
     Platziere(befBerechnung_, 240, 7320, 2232, 312);
-    befBerechnung_->setHintergrund(Systemfarbe::Fensterhintergrund);
+    befBerechnung_->setHintergrund(Farben::Fensterhintergrund);
     befBerechnung_->beiKlick([this] { Bef_Berechnung_Click(); });
     befBerechnung_->hide();
 }
@@ -154,7 +144,7 @@ void HauptForm::tfInhaltBauen()
     Rahmen& r = *fraTF_;
     bezB_ = &RasterBeschriftung(r, QStringLiteral("Bez_B"), QStringLiteral("Spannweite"), 120, 420,
                                 kZeilenbezBreite, kFeldHoehe);
-    textB_ = RasterFeld(&r, QStringLiteral("Text_B"), 1440, 420, kWeiss, true);
+    textB_ = RasterFeld(&r, QStringLiteral("Text_B"), 1440, 420, Farben::Weiss, true);
 
     const QString formen[] = {QStringLiteral("Rechteck"), QStringLiteral("Einfachtrapez"),
                               QStringLiteral("Doppeltrapez"), QStringLiteral("Dreifachtrapez")};
@@ -177,11 +167,11 @@ void HauptForm::tfInhaltBauen()
 
     // Anlegen zeilenweise: so liegt auch die Tab-Folge schon nahe an der Lesefolge.
     for (int i = 0; i < 4; ++i)
-        textS_[i] = RasterFeld(&r, Feldname("Text_s", i), SpalteLinks(i), 1320, kGrau, i < 2);
-    const QColor xFarben[] = {kGrau, kWeiss, Fensterfarbe(), kWeiss};
+        textS_[i] = RasterFeld(&r, Feldname("Text_s", i), SpalteLinks(i), 1320, Farben::Grau, i < 2);
+    const QColor xFarben[] = {Farben::Grau, Farben::Weiss, Farben::Fensterhintergrund, Farben::Weiss};
     for (int i = 0; i < 4; ++i)
         textX_[i] = RasterFeld(&r, Feldname("Text_x", i), SpalteLinks(i), 1620, xFarben[i], i < 2);
-    const QColor tFarben[] = {kWeiss, kWeiss, Fensterfarbe(), kWeiss};
+    const QColor tFarben[] = {Farben::Weiss, Farben::Weiss, Farben::Fensterhintergrund, Farben::Weiss};
     for (int i = 0; i < 4; ++i)
         textT_[i] = RasterFeld(&r, Feldname("Text_t", i), SpalteLinks(i), 1920, tFarben[i], i < 2);
     textS_[0]->setZeiger(Zeiger::KeinAblegen);
@@ -196,10 +186,10 @@ void HauptForm::tfInhaltBauen()
 void HauptForm::hlwInhaltBauen()
 {
     Rahmen& r = *fraHLW_;
-    r.setTitelfarbe(QColor(0, 0, 0));
+    r.setTitelfarbe(Farben::Schwarz);
     bezBH_ = &RasterBeschriftung(r, QStringLiteral("Bez_BH"), QStringLiteral("Spannweite"), 120, 360,
                                  kZeilenbezBreite, kFeldHoehe);
-    textBH_ = RasterFeld(&r, QStringLiteral("Text_BH"), 1440, 360, kWeiss, true);
+    textBH_ = RasterFeld(&r, QStringLiteral("Text_BH"), 1440, 360, Farben::Weiss, true);
 
     const QString formen[] = {QStringLiteral("Rechteck"), QStringLiteral("Einfachtrapez"),
                               QStringLiteral("Doppeltrapez")};
@@ -221,11 +211,11 @@ void HauptForm::hlwInhaltBauen()
                                  kZeilenbezLinks, 1680, kZeilenbezBreite, kFeldHoehe);
 
     for (int i = 0; i < 3; ++i)
-        textSH_[i] = RasterFeld(&r, Feldname("Text_sH", i), SpalteLinks(i), 1080, kGrau, i < 2);
-    const QColor xFarben[] = {kGrau, kWeiss, Fensterfarbe()};
+        textSH_[i] = RasterFeld(&r, Feldname("Text_sH", i), SpalteLinks(i), 1080, Farben::Grau, i < 2);
+    const QColor xFarben[] = {Farben::Grau, Farben::Weiss, Farben::Fensterhintergrund};
     for (int i = 0; i < 3; ++i)
         textXH_[i] = RasterFeld(&r, Feldname("Text_xH", i), SpalteLinks(i), 1380, xFarben[i], i < 2);
-    const QColor tFarben[] = {kWeiss, kWeiss, Fensterfarbe()};
+    const QColor tFarben[] = {Farben::Weiss, Farben::Weiss, Farben::Fensterhintergrund};
     for (int i = 0; i < 3; ++i)
         textTH_[i] = RasterFeld(&r, Feldname("Text_tH", i), SpalteLinks(i), 1680, tFarben[i], i < 2);
     textSH_[0]->setZeiger(Zeiger::KeinAblegen);
@@ -293,8 +283,8 @@ struct HauptForm::Raster {
     // Knickspalte des Doppeltrapezes: Farben und Köpfe.
     void doppeltrapez() const
     {
-        Farbe(s[1], Fensterfarbe());
-        Farbe(s[2], kGrau);
+        Farbe(s[1], Farben::Fensterhintergrund);
+        Farbe(s[2], Farben::Grau);
         kopf[1]->setText(QStringLiteral("Knick"));
         if (spitzeBeschriften)
             kopf[2]->setText(QStringLiteral("Außen"));
@@ -360,7 +350,7 @@ void HauptForm::Raster::maskeSetzen(Modell& m, std::int16_t typ) const
     case 1:
         r.spalte(1, true);
         r.verbergenAb(2);
-        Farbe(r.s[1], kGrau);
+        Farbe(r.s[1], Farben::Grau);
         r.kopf[1]->setText(QStringLiteral("Außen"));
         break;
     case 2:
@@ -372,10 +362,10 @@ void HauptForm::Raster::maskeSetzen(Modell& m, std::int16_t typ) const
     default:  // 3, nur der Flügel
         for (int i = 1; i <= 3; ++i) {
             r.spalte(i, true);
-            Farbe(r.s[i - 1], Fensterfarbe());
+            Farbe(r.s[i - 1], Farben::Fensterhintergrund);
         }
-        Farbe(r.s[0], kGrau);
-        Farbe(r.s[3], kGrau);
+        Farbe(r.s[0], Farben::Grau);
+        Farbe(r.s[3], Farben::Grau);
         r.dreifachtrapez();
         break;
     }
@@ -407,7 +397,7 @@ void HauptForm::Raster::fuellen(const Flaeche& f) const
         return;
     case 1:
         r.verbergenAb(2);
-        Farbe(r.s[1], kGrau);
+        Farbe(r.s[1], Farben::Grau);
         r.kopf[1]->setText(QStringLiteral("Außen"));
         break;
     case 2:
@@ -418,9 +408,9 @@ void HauptForm::Raster::fuellen(const Flaeche& f) const
     default:
         for (int i = 2; i <= 3; ++i) {
             r.spalte(i, true);
-            Farbe(r.s[i - 1], Fensterfarbe());
+            Farbe(r.s[i - 1], Farben::Fensterhintergrund);
         }
-        Farbe(r.s[3], kGrau);
+        Farbe(r.s[3], Farben::Grau);
         r.dreifachtrapez();
         break;
     }
@@ -574,7 +564,7 @@ void HauptForm::rumpfBauen()
     for (const Zeile& z : zeilen) {
         Beschriftung& b = NeueBeschriftung(*fraRumpf_, QString::fromLatin1(z.bezeichnung),
                                            QString::fromUtf8(z.beschriftung), 120, z.oben, 2772, 312);
-        b.setHintergrund(kGelb);
+        b.setHintergrund(Farben::Gelb);
         b.setRand(true);
         *z.ziel = NeueTextBox(fraRumpf_, QString::fromLatin1(z.feld), QString::fromLatin1(z.text),
                               2880, z.oben, 732, 312);

@@ -11,9 +11,6 @@ using namespace werkzeug;
 
 namespace {
 
-const QColor kErgebnisFarbe(192, 255, 255);
-const QColor kGelb(255, 255, 0);
-const QColor kCyan(0, 255, 255);
 
 // Raster im Rahmen (Layout-Einheiten): Zeilenbeschriftung links, drei
 // Wertspalten, die Einheit rechts.
@@ -77,20 +74,20 @@ void HauptForm::ergebnisBauen()
 {
     Rahmen* r = fraErgebnis_ = new Rahmen(QStringLiteral("Ergebnisse"), grund_);
     r->setObjectName(QStringLiteral("fra_Ergebnis"));
-    r->setHintergrund(kErgebnisFarbe);
-    r->setTitelfarbe(Systemfarbe::Fenstertext);
+    r->setHintergrund(Farben::Ergebnisrahmen);
+    r->setTitelfarbe(Farben::Fenstertext);
     QFont titel = font();
     titel.setBold(true);
     titel.setUnderline(true);
     r->setTitelschrift(titel);
-    Platziere(r, 4920, 540, 5532, 7092);
+    Platziere(r, kBildfeld);
     r->hide();
 
     auto bezeichnung = [r](const char* name, const char* text, double links, double oben,
                            double breite, double hoehe = kFeldHoehe) -> Beschriftung& {
         Beschriftung& b = NeueBeschriftung(*r, QString::fromLatin1(name), QString::fromUtf8(text),
                                            links, oben, breite, hoehe);
-        b.setHintergrund(kGelb);
+        b.setHintergrund(Farben::Gelb);
         b.setRand(true);
         return b;
     };
@@ -182,13 +179,13 @@ void HauptForm::ergebnisBauen()
     // Meldezeilen.
     Rechteckform& figur = r->neueForm(QStringLiteral("Figur1"));
     figur.setGeometry(PxRechteck(kLinks, kFigurOben, kFigurBreite, kFigurHoehe));
-    figur.setRand(Systemfarbe::Fenstertext, 5);
+    figur.setRand(Farben::Fenstertext, 5);
     auto meldezeile = [r](const char* name, double oben) {
         TextBox* t = NeueTextBox(r, QString::fromLatin1(name), QString(), kLinks + 120, oben,
                                  kFigurBreite - 240, kFeldHoehe, false);
         t->setFrame(false);
-        t->setHintergrund(kCyan);
-        t->setTextfarbe(QColor(0, 0, 0));
+        t->setHintergrund(Farben::Cyan);
+        t->setTextfarbe(Farben::Schwarz);
         return t;
     };
     text1_ = meldezeile("Text1", kFigurOben + 120);

@@ -10,22 +10,16 @@
 
 using namespace werkzeug;
 
-namespace {
-
-const QColor kGrafikFarbe(255, 255, 224);
-
-}  // namespace
-
 void HauptForm::grafikBauen()
 {
     picGrafik_ = new BildBox(grund_);
     picGrafik_->setObjectName(QStringLiteral("picGrafik"));
-    picGrafik_->setGeometrieTwips(4920, 540, 5532, 7092);
+    picGrafik_->setGeometrieTwips(kBildfeld);
     // Ein Klick in die Zeichnung beendet eine Eingabe wie ein Klick auf ein
     // anderes Steuerelement.
     picGrafik_->setFocusPolicy(Qt::ClickFocus);
-    picGrafik_->leinwand().setzeHintergrund(kGrafikFarbe);
-    picGrafik_->leinwand().setzeTextfarbe(Systemfarbe::Fenstertext);
+    picGrafik_->leinwand().setzeHintergrund(Farben::Hellgelb);
+    picGrafik_->leinwand().setzeTextfarbe(Farben::Fenstertext);
     picGrafik_->leinwand().loeschen();
     picGrafik_->setLegendeOriginalSichtbar(true);
     picGrafik_->setLegendeErsatzSichtbar(false);
@@ -36,7 +30,7 @@ void HauptForm::grafikBauen()
     bezOrigKontur_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     {
         QPalette p = bezOrigKontur_->palette();
-        p.setColor(QPalette::WindowText, Systemfarbe::Fenstertext);
+        p.setColor(QPalette::WindowText, Farben::Fenstertext);
         bezOrigKontur_->setPalette(p);
     }
     Platziere(bezOrigKontur_, 3180, 6180, 1332, 252);
@@ -44,7 +38,7 @@ void HauptForm::grafikBauen()
     chkErsatz_ = new CheckBox(QStringLiteral("Ersatzgeometrie"), picGrafik_);
     chkErsatz_->setObjectName(QStringLiteral("chkErsatz"));
     Platziere(chkErsatz_, 2940, 6360, 1692, 312);
-    chkErsatz_->setFarben(kGrafikFarbe, QColor(0, 0, 0));
+    chkErsatz_->setFarben(Farben::Hellgelb, Farben::Schwarz);
     chkErsatz_->setWert(2);
     chkErsatz_->setEnabled(false);
     chkErsatz_->beiKlick([this] { chkErsatz_Click(); });
@@ -52,7 +46,7 @@ void HauptForm::grafikBauen()
     chkGesAns_ = new CheckBox(QStringLiteral("Gesamtansicht"), picGrafik_);
     chkGesAns_->setObjectName(QStringLiteral("ChkGesAns"));
     Platziere(chkGesAns_, 2940, 6720, 1692, 252);
-    chkGesAns_->setFarben(kGrafikFarbe, Systemfarbe::Fenstertext);
+    chkGesAns_->setFarben(Farben::Hellgelb, Farben::Fenstertext);
     chkGesAns_->beiKlick([this] { ChkGesAns_Click(); });
 }
 

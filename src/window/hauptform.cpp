@@ -19,7 +19,6 @@ namespace {
 
 // Die Textfarbe des Fensters (0, 0, 128) gälte nur für Ausgaben auf die
 // Fensterfläche selbst; das Programm schreibt dort nichts.
-const QColor kFensterFarbe(255, 255, 192);
 
 // Entwurfsmaße des Einführungs- und Infofeldes.
 constexpr double kAboutBreite = 8835;
@@ -69,45 +68,45 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
 
     grund_ = new Malgrund(this);
     grund_->setObjectName(QStringLiteral("Fensterflaeche"));
-    grund_->setHintergrund(kFensterFarbe);
+    grund_->setHintergrund(Farben::Fensterflaeche);
     grund_->setFixedSize(Px(kBreite), Px(kHoehe));
     setCentralWidget(grund_);
 
     // Gemalte Elemente der Fensterfläche, in Malreihenfolge.
     shpModell_ = &grund_->neueForm(QStringLiteral("SHP_Modell"));
     shpModell_->setGeometry(PxRechteck(240, 120, 2112, 432));
-    shpModell_->setRand(QColor(192, 0, 0), 3);
-    shpModell_->setFuellung(Systemfarbe::Fensterhintergrund);
+    shpModell_->setRand(Farben::Dunkelrot, 3);
+    shpModell_->setFuellung(Farben::Fensterhintergrund);
     shpModell_->hide();
 
     bezGewicht_ = &grund_->neueBeschriftung(QStringLiteral("Bez_Gewicht"));
     bezGewicht_->setText(QStringLiteral(" Gewicht (p)"));
     bezGewicht_->setGeometry(PxRechteck(2520, 180, 1272, 312));
     bezGewicht_->setRand(true);
-    bezGewicht_->setHintergrund(QColor(0, 0, 255));
-    bezGewicht_->setTextfarbe(QColor(255, 255, 0));
+    bezGewicht_->setHintergrund(Farben::Blau);
+    bezGewicht_->setTextfarbe(Farben::Gelb);
     bezGewicht_->hide();
 
     bezErgebnis_ = &grund_->neueBeschriftung(QStringLiteral("Bez_Ergebnis"));
     bezErgebnis_->setText(QStringLiteral("   Ergebnisse"));
     bezErgebnis_->setGeometry(PxRechteck(4920, 120, 5532, 432));
-    bezErgebnis_->setHintergrund(QColor(255, 0, 0));
-    bezErgebnis_->setTextfarbe(QColor(255, 255, 255));
+    bezErgebnis_->setHintergrund(Farben::Rot);
+    bezErgebnis_->setTextfarbe(Farben::Weiss);
     bezErgebnis_->hide();
 
     lblAbout_ = &grund_->neueBeschriftung(QStringLiteral("lblAbout"));
     lblAbout_->setGeometry(PxRechteck(2580, 1920, kAboutBreite, kAboutHoehe));
     lblAbout_->setRand(true);
     lblAbout_->setAusrichtung(Beschriftung::Ausrichtung::Mitte);
-    lblAbout_->setHintergrund(Systemfarbe::Fensterhintergrund);
-    lblAbout_->setTextfarbe(Systemfarbe::Fenstertext);
+    lblAbout_->setHintergrund(Farben::Fensterhintergrund);
+    lblAbout_->setTextfarbe(Farben::Fenstertext);
     lblAbout_->hide();
 
     cmdAbout_ = new Knopf(QStringLiteral("OK"), grund_);
     cmdAbout_->setObjectName(QStringLiteral("cmdAbout"));
     Platziere(cmdAbout_, 5640, 5160, kOkBreite, kOkHoehe);
     cmdAbout_->setFont(Schrift(QStringLiteral("Verdana"), 8.25, true));
-    cmdAbout_->setHintergrund(QColor(255, 0, 0));
+    cmdAbout_->setHintergrund(Farben::Rot);
     cmdAbout_->setDefault(true);
     cmdAbout_->beiKlick([this] { cmdAbout_Click(); });
     cmdAbout_->hide();

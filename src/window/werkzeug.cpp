@@ -39,6 +39,11 @@ void Platziere(QWidget* w, double links, double oben, double breite, double hoeh
     w->setGeometry(PxRechteck(links, oben, breite, hoehe));
 }
 
+void Platziere(QWidget* w, const QRectF& e)
+{
+    Platziere(w, e.left(), e.top(), e.width(), e.height());
+}
+
 void Verschiebe(QWidget* w, double links, double oben)
 {
     w->move(Px(links), Px(oben));

@@ -19,30 +19,22 @@
 #include <optional>
 #include <vector>
 
+#include "graphics/entwurf.h"
+
 namespace werkzeug {
 
 // --- Layout-Einheiten --------------------------------------------------------
-// 1/1440 Zoll; bei 96 dpi 15 je Pixel. Positionen werden in Einheiten
+// 1/1440 Zoll (kEinheitenJePixel je Pixel). Positionen werden in Einheiten
 // angegeben und erst beim Setzen auf ganze (logische) Pixel gerundet; die
 // Skalierung hoher Auflösungen übernimmt Qt.
-inline constexpr double kEinheitenJePixel = 15.0;
-
 int Px(double einheiten);
 double Einheiten(int pixel);
 QRect PxRechteck(double links, double oben, double breite, double hoehe);
 // Setzt Position und Größe eines Widgets in Layout-Einheiten.
 void Platziere(QWidget* w, double links, double oben, double breite, double hoehe);
+void Platziere(QWidget* w, const QRectF& einheiten);
 // Nur die Lage, die Größe bleibt.
 void Verschiebe(QWidget* w, double links, double oben);
-
-// --- Systemfarben ------------------------------------------------------------
-// Feste klassische Werte statt der Palette der Oberfläche, damit Fenster,
-// Zeichnung und Druck überall gleich aussehen.
-namespace Systemfarbe {
-inline const QColor Fensterhintergrund{255, 255, 255};
-inline const QColor Fenstertext{0, 0, 0};
-inline const QColor Grautext{128, 128, 128};
-}  // namespace Systemfarbe
 
 // --- Schriften ---------------------------------------------------------------
 // Ersatz für Schriften, die der Desktop nicht hat ("MS Sans Serif",
@@ -239,7 +231,7 @@ private:
     QString text_;
     QRect rect_;
     std::optional<QColor> hintergrund_;
-    QColor textfarbe_{Systemfarbe::Fenstertext};
+    QColor textfarbe_{Farben::Fenstertext};
     bool rand_ = false;
     Ausrichtung ausrichtung_ = Ausrichtung::Links;
     std::optional<QFont> schrift_;
@@ -263,7 +255,7 @@ public:
 
 private:
     QRect rect_;
-    QColor randfarbe_{Systemfarbe::Fenstertext};
+    QColor randfarbe_{Farben::Fenstertext};
     int randbreite_ = 1;
     std::optional<QColor> fuellung_;
 };
@@ -285,7 +277,7 @@ public:
 
 private:
     QPoint von_, nach_;
-    QColor farbe_{Systemfarbe::Fenstertext};
+    QColor farbe_{Farben::Fenstertext};
     Qt::PenStyle art_ = Qt::SolidLine;
     int breite_ = 1;
 };
@@ -323,7 +315,7 @@ private:
     template <class T>
     T& anlegen(const QString& name);
 
-    QColor hintergrund_{Systemfarbe::Fensterhintergrund};
+    QColor hintergrund_{Farben::Fensterhintergrund};
     std::vector<std::unique_ptr<Element>> elemente_;
 };
 
@@ -346,7 +338,7 @@ protected:
 
 private:
     QString titel_;
-    QColor titelfarbe_{Systemfarbe::Fenstertext};
+    QColor titelfarbe_{Farben::Fenstertext};
     std::optional<QFont> titelschrift_;
 };
 

@@ -146,7 +146,7 @@ TEST_P(Maske, LageFarbenZeigerUndWerteJeForm)
             EXPECT_EQ(r.kopf(f(), i)->geometry(), PxRechteck(links, r.kopfOben, 732, 252));
             // Grau und gesperrt: Wurzel und Spitze; die Knicke frei.
             const bool grau = i == 0 || i == typ;
-            EXPECT_EQ(r.s(f(), i)->hintergrund(), grau ? kGrau : Systemfarbe::Fensterhintergrund);
+            EXPECT_EQ(r.s(f(), i)->hintergrund(), grau ? kGrau : Farben::Fensterhintergrund);
             EXPECT_EQ(r.s(f(), i)->zeiger(), grau ? Zeiger::KeinAblegen : Zeiger::Standard);
             EXPECT_EQ(HauptForm::gesperrt(r.s(f(), i)), grau);
             EXPECT_EQ(r.x(f(), i)->hintergrund() == kGrau, i == 0);
