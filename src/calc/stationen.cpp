@@ -1,5 +1,12 @@
 #include "stationen.h"
 
+#include "calc/zahlen.h"
+
+std::string Eingabetext(double wert)
+{
+    return Formatiere(wert, "###0.0");
+}
+
 Station Spitze(const Flaeche& f, int typ)
 {
     const float halbe = f.B / 2;

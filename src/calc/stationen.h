@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <ranges>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "model/modell.h"
@@ -21,6 +22,10 @@ struct Station {
     float t = 0;  // Tiefe
     bool operator==(const Station&) const = default;
 };
+
+// Eine Zahl, wie die Eingabefelder sie zeigen: "###0.0", immer mit Punkt,
+// damit die Regel der führenden Zahl sie zurückliest.
+std::string Eingabetext(double wert);
 
 // Spalten der beiden Raster: Wurzel, zwei Knicke und Spitze beim Flügel,
 // ein Knick beim Leitwerk.

@@ -9,7 +9,7 @@ namespace {
 
 double Zahlwert(const QString& text) { return Wert(text.toStdString()); }
 
-QString Feld(double wert) { return QString::fromStdString(Formatiere(wert, "###0.0")); }
+QString Feld(double wert) { return QString::fromStdString(Eingabetext(wert)); }
 
 // Punkte einer Fläche: Vorderkante P0..P3, Hinterkante T0..T3.
 struct Flaechenpunkte {

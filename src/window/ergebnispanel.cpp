@@ -1,19 +1,14 @@
-// Der Ergebnisrahmen fra_Ergebnis und der Befehl "Weiter mit Berechnung".
-#include <QLocale>
+#include "window/ergebnispanel.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
-#include "calc/modellschritte.h"
-#include "graphics/bildbox.h"
-#include "window/hauptform.h"
+#include "window/dialoge.h"
 
 using namespace werkzeug;
 
 namespace {
-
 
 // Raster im Rahmen (Layout-Einheiten): Zeilenbeschriftung links, drei
 // Wertspalten, die Einheit rechts.
@@ -46,56 +41,32 @@ double ZeileOben(int zeile)
     return kZeileOben + zeile * kZeilenAbstand;
 }
 
-char Dezimalzeichen()
-{
-    // Das Dezimalzeichen der Ländereinstellung; eines, das nicht in ein
-    // einzelnes ASCII-Zeichen passt, wird durch den Punkt ersetzt.
-    const QString d = QLocale().decimalPoint();
-    if (d.size() == 1 && d.at(0).unicode() > 32 && d.at(0).unicode() < 127)
-        return static_cast<char>(d.at(0).unicode());
-    return '.';
-}
-
-class FensterMelder : public Melder {
-public:
-    FensterMelder(Dialoge& dialoge, TextBox& text1, TextBox& text2)
-        : dialoge_(dialoge), text1_(text1), text2_(text2) {}
-    void Piep() override { dialoge_.piep(); }
-    void Text1(const std::string& meldung) override { text1_.setText(QString::fromStdString(meldung)); }
-    void Text2(const std::string& meldung) override { text2_.setText(QString::fromStdString(meldung)); }
-
-private:
-    Dialoge& dialoge_;
-    TextBox& text1_;
-    TextBox& text2_;
-};
-
 }  // namespace
 
-void HauptForm::ergebnisBauen()
+ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
+    : Rahmen(QString::fromUtf8(kErgebnisTitel), eltern), dialoge_(dialoge)
 {
-    Rahmen* r = fraErgebnis_ = new Rahmen(QString::fromUtf8(kErgebnisTitel), grund_);
-    r->setObjectName(QStringLiteral("fra_Ergebnis"));
-    r->setHintergrund(Farben::Ergebnisrahmen);
-    r->setTitelfarbe(Farben::Fenstertext);
+    setObjectName(QStringLiteral("fra_Ergebnis"));
+    setHintergrund(Farben::Ergebnisrahmen);
+    setTitelfarbe(Farben::Fenstertext);
     QFont titel = font();
     titel.setBold(true);
     titel.setUnderline(true);
-    r->setTitelschrift(titel);
-    Platziere(r, kBildfeld);
-    r->hide();
+    setTitelschrift(titel);
+    Platziere(this, kBildfeld);
+    hide();
 
-    auto bezeichnung = [r](const char* name, const char* text, double links, double oben,
+    auto bezeichnung = [this](const char* name, const char* text, double links, double oben,
                            double breite, double hoehe = kFeldHoehe) -> Beschriftung& {
-        Beschriftung& b = NeueBeschriftung(*r, QString::fromLatin1(name), QString::fromUtf8(text),
+        Beschriftung& b = NeueBeschriftung(*this, QString::fromLatin1(name), QString::fromUtf8(text),
                                            links, oben, breite, hoehe);
         b.setHintergrund(Farben::Gelb);
         b.setRand(true);
         return b;
     };
-    auto feld = [this, r](const char* name, double links, double oben, double breite) {
+    auto feld = [this](const char* name, double links, double oben, double breite) {
         const QString n = QString::fromLatin1(name);
-        ergebnisFelder_[n] = NeueTextBox(r, n, QStringLiteral("0"), links, oben, breite, kFeldHoehe);
+        felder_.push_back(NeueTextBox(this, n, QStringLiteral("0"), links, oben, breite, kFeldHoehe));
     };
 
     for (int i = 0; i < 3; ++i)
@@ -128,21 +99,21 @@ void HauptForm::ergebnisBauen()
         for (const Ergebnisfeld& f : felder) {
             feld(f.name, links(f), oben, unten ? kUntenBreite : kSpaltenBreite);
             if (zeile.zwischen && f.spalte == 1)
-                NeueBeschriftung(*r, QString::fromLatin1(zeile.zwischenName),
+                NeueBeschriftung(*this, QString::fromLatin1(zeile.zwischenName),
                                  QString::fromUtf8(zeile.zwischen), kBisLinks, oben, kBisBreite,
                                  kFeldHoehe)
                     .setAusrichtung(Beschriftung::Ausrichtung::Mitte);
         }
-        NeueBeschriftung(*r, QString::fromLatin1(zeile.einheitName), QString::fromUtf8(zeile.einheit),
+        NeueBeschriftung(*this, QString::fromLatin1(zeile.einheitName), QString::fromUtf8(zeile.einheit),
                          kEinheitLinks, oben, kEinheitBreite, kFeldHoehe);
     }
 
     // Meldezeilen.
-    Rechteckform& figur = r->neueForm(QStringLiteral("Figur1"));
+    Rechteckform& figur = neueForm(QStringLiteral("Figur1"));
     figur.setGeometry(PxRechteck(kLinks, kFigurOben, kFigurBreite, kFigurHoehe));
     figur.setRand(Farben::Fenstertext, 5);
-    auto meldezeile = [r](const char* name, double oben) {
-        TextBox* t = NeueTextBox(r, QString::fromLatin1(name), QString(), kLinks + 120, oben,
+    auto meldezeile = [this](const char* name, double oben) {
+        TextBox* t = NeueTextBox(this, QString::fromLatin1(name), QString(), kLinks + 120, oben,
                                  kFigurBreite - 240, kFeldHoehe, false);
         t->setFrame(false);
         t->setHintergrund(Farben::Cyan);
@@ -151,40 +122,39 @@ void HauptForm::ergebnisBauen()
     };
     text1_ = meldezeile("Text1", kFigurOben + 120);
     text2_ = meldezeile("Text2", kFigurOben + 120 + kFeldHoehe + 156);
+
+    // Text_R übernimmt nichts ins Modell; die Zeichnung folgt nur.
+    findChild<TextBox*>(QStringLiteral("Text_R"))->beiFokusVerlust([this] { Q_EMIT Text_R_verlassen(); });
 }
 
-void HauptForm::Bef_Berechnung_Click()
+void ErgebnisPanel::Zeigen(const ErgebnisTexte& texte)
 {
-    arbeitsflaecheBauen();
-    const std::string stabopt = textStabopt_->text().toStdString();
-
-    // Ergebnisrahmen statt der Zeichnung.
-    chkGrafik_->setWert(0);
-    picGrafik_->hide();
-    fraErgebnis_->show();
-
-    FensterMelder melder(*dialoge_, *text1_, *text2_);
-    const Ergebnis ergebnis = Berechne(modell_, stabopt, melder);
-    if (ergebnis.ende != Ergebnis::Ende::Vollstaendig)
-        return;  // Die Felder bleiben, wie sie waren; die Meldung steht in Text1.
-
-    const ErgebnisTexte texte = FormatiereErgebnis(modell_, ergebnis, Dezimalzeichen());
     for (const Feldtext& f : texte.felder)
-        if (TextBox* box = ergebnisFeld(QString::fromStdString(f.name)))
+        if (auto* box = findChild<TextBox*>(QString::fromStdString(f.name)))
             box->setText(QString::fromStdString(f.text));
     if (texte.text1)
         text1_->setText(QString::fromStdString(*texte.text1));
     if (texte.text2)
         text2_->setText(QString::fromStdString(*texte.text2));
-
-    chkErsatz_->setEnabled(true);
 }
 
-void HauptForm::ErgebnisseLoeschen()
+void ErgebnisPanel::Loeschen()
 {
-    arbeitsflaecheBauen();
-    ErgebnisseLoeschenModell(modell_);
-    // Alle Wertfelder; Text1, Text2 und chkErsatz bleiben.
-    for (auto& [name, box] : ergebnisFelder_)
+    for (TextBox* box : felder_)
         box->setText(QString());
+}
+
+void ErgebnisPanel::Piep()
+{
+    dialoge_.piep();
+}
+
+void ErgebnisPanel::Text1(const std::string& meldung)
+{
+    text1_->setText(QString::fromStdString(meldung));
+}
+
+void ErgebnisPanel::Text2(const std::string& meldung)
+{
+    text2_->setText(QString::fromStdString(meldung));
 }

@@ -143,6 +143,33 @@ QColor TextBox::textfarbe() const
     return palette().color(QPalette::Text);
 }
 
+void TextBox::beiUebernahme(std::function<void()> f)
+{
+    fokusVerlust_ = [this, uebernahme = std::move(f)] {
+        setModified(false);
+        uebernahme();
+    };
+    uebernimmt_ = true;
+}
+
+bool TextBox::uebernehmen()
+{
+    if (!uebernimmt_ || !isModified())
+        return false;
+    fokusVerlust_();
+    return true;
+}
+
+void TextBox::setGesperrt(bool gesperrt)
+{
+    if (isReadOnly() == gesperrt)
+        return;
+    setReadOnly(gesperrt);
+    setFocusPolicy(gesperrt ? Qt::ClickFocus : Qt::StrongFocus);
+    // setReadOnly setzt den Mauszeiger um; der des Entwurfs gilt.
+    setZeiger(zeiger_);
+}
+
 void TextBox::setZeiger(Zeiger zeiger)
 {
     zeiger_ = zeiger;

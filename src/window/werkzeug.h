@@ -83,6 +83,18 @@ public:
     void beiFokusVerlust(std::function<void()> f) { fokusVerlust_ = std::move(f); }
     void beiFokusErhalt(std::function<void()> f) { fokusErhalt_ = std::move(f); }
     void beiTaste(Tastenfilter f) { tastenfilter_ = std::move(f); }
+    // Übernahme: ein Fokusverlust-Handler, der den Wert des Feldes ins Modell
+    // bringt. Er läuft auch durch uebernehmen(), wenn seit dem letzten
+    // Übernehmen getippt wurde (jedes setText löscht diese Marke); so kommt
+    // ein Wert an, auch wenn ein Menübefehl das Feld nicht verlassen hat.
+    void beiUebernahme(std::function<void()> f);
+    bool uebernehmen();
+
+    // Gesperrt: nimmt keine Änderung an (auch kein Einfügen, Löschen, Ablegen,
+    // Rückgängig); markieren bleibt. Die Tab-Taste übergeht das Feld, ein
+    // Klick setzt die Schreibmarke weiterhin hinein.
+    void setGesperrt(bool gesperrt);
+    bool gesperrt() const { return isReadOnly(); }
 
     // Ob ein Fokuswechsel mit diesem Grund und diesem neuen Fokuselement ein
     // Wechsel innerhalb des Fensters ist. Öffentlich für Tests.
@@ -99,6 +111,7 @@ private:
     std::function<void()> fokusVerlust_;
     std::function<void()> fokusErhalt_;
     Tastenfilter tastenfilter_;
+    bool uebernimmt_ = false;
     Zeiger zeiger_ = Zeiger::Standard;
 };
 
