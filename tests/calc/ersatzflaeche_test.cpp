@@ -161,7 +161,8 @@ TEST(ErsatzFlaeche, MittelfeldOhneBreite)
 
 TEST(ErsatzFlaeche, WiderspruechlicheGeometrieOhneUnendlich)
 {
-    // Flächen ungleich null, deren Ersatztiefe 0 wird oder die überlaufen.
+    // Flächen ungleich null, deren Ersatztiefe 0 wird (widersprüchlich) oder
+    // deren Werte überlaufen (zu groß).
     // Knick jenseits der Spitze mit negativer Außentiefe: F = 2, te = 0.
     Flaeche tiefeNull;
     tiefeNull.Typ = 2;
@@ -170,6 +171,7 @@ TEST(ErsatzFlaeche, WiderspruechlicheGeometrieOhneUnendlich)
     tiefeNull.tA = -1;
     Flaeche gemischt = Trapez(1000, 100, -100, 0);  // F = 0
     Flaeche ueberlauf = Trapez(3e38f, 3e38f, 3e38f, 0);
+    Flaeche lageUeberlauf = Trapez(1000, 200, 100, 3e38f);  // nur xe läuft über
     Flaeche fremderTyp = Trapez(1000, 200, 100, 0);
     fremderTyp.Typ = 7;
     fremderTyp.F = 5000;
@@ -178,7 +180,8 @@ TEST(ErsatzFlaeche, WiderspruechlicheGeometrieOhneUnendlich)
     struct Fall { const char* name; Flaeche f; const char* meldung; } faelle[] = {
         {"Fläche 0", gemischt, kMeldungFlaecheNull},
         {"te 0 bei Fläche 2", tiefeNull, kMeldungWiderspruch},
-        {"Überlauf", ueberlauf, kMeldungWiderspruch},
+        {"Überlauf", ueberlauf, kMeldungZuGross},
+        {"Überlauf der Lage", lageUeberlauf, kMeldungZuGross},
         {"unbekannte Form mit te 0", fremderTyp, kMeldungWiderspruch},
     };
     for (auto& fall : faelle) {
