@@ -94,6 +94,30 @@ TEST(Berechne, TragfluegelUndLeitwerk)
     EXPECT_FALSE(e.streckungZuKlein);
 }
 
+TEST(Berechne, FlaechenverhaeltnisInEinfacherGenauigkeit)
+{
+    // Leitwerk 520 mm breit: HLW.F / TF.F = 0.13, keine Zweierpotenz, so
+    // dass das Runden von q1 und q2 auf float die Ergebnisse verschiebt.
+    Modell m = MitLeitwerk();
+    m.HLW.B = 520;
+    MelderAufzeichnung melder;
+    const Ergebnis e = Berechne(m, "10", melder);
+    ASSERT_EQ(e.ende, Ergebnis::Ende::Vollstaendig);
+    const double verhaeltnis = static_cast<double>(m.HLW.F) / m.TF.F;
+    ASSERT_NEAR(verhaeltnis, 0.13, 1e-9);
+
+    const double q1 = static_cast<float>(verhaeltnis * m.HLW.ca);
+    const double caGes = m.TF.ca + e.deda * q1;
+    EXPECT_EQ(e.caGes, caGes);
+    EXPECT_NE(e.caGes, m.TF.ca + e.deda * (verhaeltnis * m.HLW.ca));
+    EXPECT_NE(e.caGes, m.TF.ca + e.deda * (static_cast<float>(verhaeltnis) * m.HLW.ca));
+
+    const double q2 = static_cast<float>(verhaeltnis);
+    const double xNGes = m.TF.xN + e.deda * ((m.HLW.ca * (e.rN * q2)) / caGes);
+    EXPECT_EQ(e.xNGes, xNGes);
+    EXPECT_NE(e.xNGes, m.TF.xN + e.deda * ((m.HLW.ca * (e.rN * verhaeltnis)) / caGes));
+}
+
 TEST(Berechne, GewuenschtesMassNichtPositiv)
 {
     for (const char* text : {"", "0", "-5", "abc"}) {
