@@ -180,8 +180,8 @@ std::string Waagesatz(const Waageergebnis& e, char sep)
         + (vorn ? "vor" : "hinter") + " der gewünschten Lage; ";
     std::string akku;
     if (e.akkuWeg) {
-        akku = "den Akku (" + Masse(*e.akkuMasse, sep) + ") "
-            + Formatiere(std::fabs(*e.akkuWeg), "####0", sep) + " mm " + (*e.akkuWeg > 0 ? "nach hinten" : "nach vorn");
+        akku = "den Akku (" + Masse(*e.akkuMasse, sep) + ") " + Formatiere(std::fabs(*e.akkuWeg), "####0", sep)
+            + " mm " + (*e.akkuWeg > 0 ? "nach hinten" : "nach vorn");
     }
 
     if (e.trimmOrt == Trimmort::Unmoeglich) {
