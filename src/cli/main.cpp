@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringList>
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "cli/ausgabe.h"
 #include "cli/avl.h"
 #include "geofile/geodatei.h"
+#include "system/dezimalzeichen.h"
 
 #include "cli/bildmodul.h"
 
@@ -137,14 +137,7 @@ int main(int argc, char* argv[])
 
     const std::string stabText = parser.value(stab).toStdString();
     const bool alsJson = parser.isSet(json);
-    // Ein Dezimalzeichen, das kein einzelnes ASCII-Zeichen ist, wird wie im
-    // Fenster durch den Punkt ersetzt.
-    char dezimalzeichen = '.';
-    if (!alsJson) {
-        const QString d = QLocale::system().decimalPoint();
-        if (d.size() == 1 && d.at(0).unicode() > 32 && d.at(0).unicode() < 127)
-            dezimalzeichen = static_cast<char>(d.at(0).unicode());
-    }
+    const char dezimalzeichen = alsJson ? '.' : DezimalzeichenDerLaendereinstellung();
 
     int status = 0;
     for (const QString& datei : dateien) {

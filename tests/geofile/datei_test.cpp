@@ -1,10 +1,8 @@
 // GEO-Dateien auf der Platte: Lesen, sicheres Ersetzen, Fehlertexte.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <random>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "geo_hilfen.h"
+#include "volle_platte.h"
 
 namespace {
 
@@ -207,15 +206,11 @@ TEST_F(GeoDatei, FehlgeschlagenesSchreibenBehaeltAlteDatei)
     Anlegen(pfad, alt);
 
     Beispiel b = BeispielSegler4();
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = vorher;
-    eng.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const DateiErgebnis e = DateiSchreiben(pfad, b.name, b.modell);
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    DateiErgebnis e;
+    {
+        VollePlatte voll(100);
+        e = DateiSchreiben(pfad, b.name, b.modell);
+    }
 
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.fehler, Erwartet(pfad, "geschrieben werden", "Die Datei ist zu groß"));
