@@ -13,6 +13,7 @@
 #include "cli/avl.h"
 #include "geofile/geodatei.h"
 #include "system/dezimalzeichen.h"
+#include "system/sicherschreiben.h"
 
 #include "cli/bildmodul.h"
 
@@ -181,7 +182,8 @@ int main(int argc, char* argv[])
                     Fehler(QString::fromStdString(a.fehler));
                     if (status == 0)
                         status = 1;
-                } else if (const DateiErgebnis g = AvlSchreiben(parser.value(avl), a.text); !g.ok) {
+                } else if (const DateiErgebnis g = SicherSchreiben(parser.value(avl), a.text, QStringLiteral("AVL-Datei"));
+                           !g.ok) {
                     Fehler(QString::fromStdString(g.fehler));
                     status = 2;
                 }

@@ -78,7 +78,7 @@ DateiErgebnis DateiSchreiben(const QString& pfad, const std::string& modellname,
     DateiErgebnis e = GeoText(modellname, modell, bytes, code);
     if (!e.ok)
         return e;
-    e = SicherSchreiben(pfad, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    e = SicherSchreiben(pfad, bytes);
     if (e.ok)
         modell.DateiTyp = code;
     return e;
