@@ -54,3 +54,30 @@ TEST(KommandozeileAusgaben, VollerDatentraegerLaesstAlteDateiStehen)
         EXPECT_EQ(neu.rechte, alt.rechte);
     }
 }
+
+// Was auf der Standardausgabe nicht ankommt, ist verloren: Rückgabewert 2
+// und der Grund auf der Fehlerausgabe.
+TEST(KommandozeileAusgaben, VolleStandardausgabe)
+{
+    QTemporaryDir dir;
+    const QString geo = Beispiel(dir);
+    const QString datei = dir.filePath("aus.txt");
+    struct Fall { const char* name; QStringList argumente; QString ausgabe; std::optional<rlim_t> grenze; const char* grund; } faelle[] = {
+        {"Tabelle nach /dev/full", {geo}, "/dev/full", {}, "Kein Speicherplatz mehr auf dem Datenträger"},
+        {"JSON nach /dev/full", {"--json", geo}, "/dev/full", {}, "Kein Speicherplatz mehr auf dem Datenträger"},
+        {"Hilfe nach /dev/full", {"--help"}, "/dev/full", {}, "Kein Speicherplatz mehr auf dem Datenträger"},
+        {"zwei Dateien nach /dev/full", {"--json", geo, geo}, "/dev/full", {}, "Kein Speicherplatz mehr auf dem Datenträger"},
+        {"Tabelle auf vollen Datenträger", {geo}, datei, 100, "Die Datei ist zu groß"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Startweise weise;
+        weise.ausgabe = f.ausgabe;
+        weise.dateigrenze = f.grenze;
+        const Lauf l = StarteWie(f.argumente, weise);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_TRUE(QString::fromUtf8(l.fehler).contains(
+            QStringLiteral("Die Standardausgabe kann nicht geschrieben werden: ") + f.grund))
+            << l.fehler.constData();
+    }
+}
