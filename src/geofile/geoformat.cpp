@@ -322,6 +322,14 @@ DateiErgebnis GeoText(const std::string& modellname, const Modell& modell, std::
 
     code = CodeFuerModell(modell);
     Modell m = modell;
+    // Ein Rechteck steht als Einfachtrapez in der Datei; mit den Spitzenwerten
+    // einer früheren Form käme es als ein Trapez zurück, das nie zu sehen war.
+    for (Flaeche* f : {&m.TF, &m.HLW}) {
+        if (f->Typ == 0) {
+            f->tA = f->tI;
+            f->xA = 0;
+        }
+    }
     if (m.TF.Typ <= 1 && code == 4) {
         m.TF.sK1 = m.TF.B / 2;
         m.TF.tK1 = m.TF.tA;

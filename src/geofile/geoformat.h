@@ -50,6 +50,8 @@ void EintraegeZerlegen(std::string_view bytes, Modell& modell);
 // Anfang wird in Anführungszeichen geschrieben; einer, der auch so nicht
 // unverändert zurückkäme (dann mit Anführungszeichen darin, oder mit
 // Zeilenumbruch) oder nicht in Windows-1252 passt, wird abgelehnt.
+// Eine Fläche der Form Rechteck wird mit Spitzentiefe = Wurzeltiefe und
+// Spitzenvorderkante 0 geschrieben, was das Modell auch hält.
 // Flügel Rechteck/Einfachtrapez mit Doppeltrapez-Leitwerk: Code 4, der
 // Flügelknick liegt dann an der Spitze.
 DateiErgebnis GeoText(const std::string& modellname, const Modell& modell, std::string& bytes, int& code);
