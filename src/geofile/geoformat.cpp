@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kHoechstEintraege = kDateifeldGroesse - 1;  // 80
 constexpr const char* kZeichensatz = "windows-1252";
 
 // ---------------------------------------------------------------------------
@@ -365,25 +364,15 @@ DateiErgebnis GeoText(const std::string& modellname, const Modell& modell, std::
 // ---------------------------------------------------------------------------
 // Zerlegen in Einträge, Byte für Byte.
 
-bool GeoZerleger::Fuettern(std::string_view bytes)
-{
-    for (char c : bytes) {
-        if (Voll())
-            return false;
-        Zeichen(c);
-    }
-    return !Voll();
-}
-
 void GeoZerleger::Ende()
 {
     if (!Voll() && begonnen_)
         Abschliessen();
 }
 
-bool GeoZerleger::Voll() const { return anzahl_ >= kHoechstEintraege; }
-
-void GeoZerleger::Zeichen(char c)
+// Je Byte aufgerufen: ohne Einbetten in Fuettern kostet der Aufruf ein
+// Viertel der Lesezeit.
+[[gnu::always_inline]] inline void GeoZerleger::Zeichen(char c)
 {
     if (crGesehen_) {
         crGesehen_ = false;
@@ -419,6 +408,16 @@ void GeoZerleger::Zeichen(char c)
             aktuell_ += c;
         return;
     }
+}
+
+bool GeoZerleger::Fuettern(std::string_view bytes)
+{
+    for (char c : bytes) {
+        if (Voll())
+            return false;
+        Zeichen(c);
+    }
+    return !Voll();
 }
 
 void GeoZerleger::Abschliessen()

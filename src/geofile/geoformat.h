@@ -23,7 +23,7 @@ public:
     bool Fuettern(std::string_view bytes);
     // Dateiende: ein begonnener Eintrag zählt mit.
     void Ende();
-    bool Voll() const;
+    bool Voll() const { return anzahl_ >= kDateifeldGroesse - 1; }  // 80 Einträge
     // Legt die Einträge in Dateifeld(1), (2), ... ab; die übrigen bleiben.
     void Uebertragen(Modell& modell) const;
 
