@@ -1,10 +1,9 @@
 // Der Ergebnisrahmen fra_Ergebnis und der Befehl "Weiter mit Berechnung".
-#include <QLocale>
-
 #include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
 #include "calc/modellschritte.h"
 #include "graphics/bildbox.h"
+#include "system/dezimalzeichen.h"
 #include "window/hauptform.h"
 
 using namespace werkzeug;
@@ -45,16 +44,6 @@ constexpr double kFigurBreite = 5292;
 double ZeileOben(int zeile)
 {
     return kZeileOben + zeile * kZeilenAbstand;
-}
-
-char Dezimalzeichen()
-{
-    // Das Dezimalzeichen der Ländereinstellung; eines, das nicht in ein
-    // einzelnes ASCII-Zeichen passt, wird durch den Punkt ersetzt.
-    const QString d = QLocale().decimalPoint();
-    if (d.size() == 1 && d.at(0).unicode() > 32 && d.at(0).unicode() < 127)
-        return static_cast<char>(d.at(0).unicode());
-    return '.';
 }
 
 class FensterMelder : public Melder {
@@ -210,7 +199,7 @@ void HauptForm::Bef_Berechnung_Click()
     if (ergebnis.ende != Ergebnis::Ende::Vollstaendig)
         return;  // Die Felder bleiben, wie sie waren; die Meldung steht in Text1.
 
-    const ErgebnisTexte texte = FormatiereErgebnis(modell_, ergebnis, Dezimalzeichen());
+    const ErgebnisTexte texte = FormatiereErgebnis(modell_, ergebnis, DezimalzeichenDerLaendereinstellung());
     for (const Feldtext& f : texte.felder)
         if (TextBox* box = ergebnisFeld(QString::fromStdString(f.name)))
             box->setText(QString::fromStdString(f.text));
