@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
@@ -320,8 +321,17 @@ protected:
         if (!Vorhanden("dpkg-deb") || !Vorhanden("dpkg-shlibdeps"))
             return;
         ordner_ = new QTemporaryDir;
+        // cpack baut vorher den Bauordner nach (preinstall); zwei solche Läufe
+        // zugleich, etwa aus parallelen Testprogrammen, stören sich.
+        QLockFile sperre(BAUVERZEICHNIS "/pakettest.lock");
+        sperre.setStaleLockTime(300000);  // länger, als cpack darf
+        if (!sperre.lock()) {
+            fehler_ = "Sperre " BAUVERZEICHNIS "/pakettest.lock nicht zu bekommen";
+            return;
+        }
         const Lauf bau = Starte(CPACK_PFAD, {"-G", "DEB", "--config", BAUVERZEICHNIS "/CPackConfig.cmake", "-B",
                                              ordner_->filePath("bau")}, 280);
+        sperre.unlock();
         if (bau.status != 0) {
             fehler_ = "cpack: " + bau.aus + bau.fehler;
             return;
