@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "calc/modellschritte.h"
+#include "geofile/beispielordner.h"
 #include "geofile/geodatei.h"
 #include "geofile/laden.h"
 #include "graphics/drucken.h"
@@ -36,24 +37,7 @@ QString Q(const std::string& s)
 
 QString HauptForm::Anfangsordner()
 {
-    // Die Beispiele: neben dem eingerichteten Programm, am Einrichtungsort,
-    // im Quellbaum (Programm aus dem Bauordner); sonst das Heimatverzeichnis.
-    QStringList kandidaten;
-    if (QCoreApplication::instance())
-        kandidaten << QCoreApplication::applicationDirPath()
-                          + QStringLiteral("/../share/schwerpunkt/beispiele");
-#ifdef SCHWERPUNKT_BEISPIELE_EINGERICHTET
-    kandidaten << QStringLiteral(SCHWERPUNKT_BEISPIELE_EINGERICHTET);
-#endif
-#ifdef SCHWERPUNKT_BEISPIELE_QUELLE
-    kandidaten << QStringLiteral(SCHWERPUNKT_BEISPIELE_QUELLE);
-#endif
-    for (const QString& k : kandidaten) {
-        const QFileInfo info(k);
-        if (info.isDir())
-            return QDir::cleanPath(info.absoluteFilePath());
-    }
-    return QDir::homePath();
+    return Beispielordner(QDir::homePath());
 }
 
 QString HauptForm::dateiDialog(bool speichern)

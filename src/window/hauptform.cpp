@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -16,6 +15,7 @@
 #include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
 #include "calc/modellschritte.h"
+#include "system/dezimalzeichen.h"
 #include "window/ergebnispanel.h"
 #include "window/flaechenpanel.h"
 #include "window/grafikpanel.h"
@@ -59,15 +59,6 @@ QString Einfuehrungstext()
         + lf + QStringLiteral("(Endung .GEO)") + lf;
 }
 
-char Dezimalzeichen()
-{
-    // Das Dezimalzeichen der Ländereinstellung; eines, das nicht in ein
-    // einzelnes ASCII-Zeichen passt, wird durch den Punkt ersetzt.
-    const QString d = QLocale().decimalPoint();
-    if (d.size() == 1 && d.at(0).unicode() > 32 && d.at(0).unicode() < 127)
-        return static_cast<char>(d.at(0).unicode());
-    return '.';
-}
 
 }  // namespace
 
@@ -346,7 +337,7 @@ void HauptForm::Bef_Berechnung_Click()
     const Ergebnis e = Berechne(modell_, stabopt, *ergebnis_);
     if (e.ende != Ergebnis::Ende::Vollstaendig)
         return;  // Die Felder bleiben, wie sie waren; die Meldung steht in Text1.
-    ergebnis_->Zeigen(FormatiereErgebnis(modell_, e, Dezimalzeichen()));
+    ergebnis_->Zeigen(FormatiereErgebnis(modell_, e, DezimalzeichenDerLaendereinstellung()));
     grafik_->ErsatzFreigeben();
 }
 
