@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "cli/bildmodul.h"
+#include "cli/waageausgabe.h"
 #include "system/dateiergebnis.h"
 #include "system/dezimalzeichen.h"
 
@@ -35,7 +36,13 @@ std::optional<QString> Zusammenfallend(const Auftrag& a)
     QStringList pfade;
     if (a.dateien.size() == 1)
         pfade << a.dateien.front();
-    for (const std::optional<QString>* ausgabe : {&a.speichern, &a.avl, &a.bild})
+    const std::optional<QString>* ausgaben[] = {
+        &a.speichern,
+        &a.avl,
+        &a.bild,
+        &a.datenblatt,
+    };
+    for (const std::optional<QString>* ausgabe : ausgaben)
         if (*ausgabe)
             pfade << **ausgabe;
     for (qsizetype i = 1; i < pfade.size(); ++i)
@@ -76,8 +83,16 @@ Aufruf AufrufLesen(const QStringList& argumente)
     const QCommandLineOption gesamt("gesamt", "Gesamtansicht");
     const QCommandLineOption ersatz("ersatz", "Ersatzrechtecke");
     const QCommandLineOption avl("avl", "AVL-Datei", "AUSGABE.avl");
+    const QCommandLineOption waage("waage", "Wägung", "X:MASSE,X:MASSE[,X:MASSE]");
+    const QCommandLineOption trimmBei("trimm-bei", "Trimmstelle", "X");
+    const QCommandLineOption akku("akku", "Akkumasse", "MASSE");
+    const QCommandLineOption datenblatt("datenblatt", "Datenblatt", "AUSGABE.pdf");
     const QCommandLineOption hilfe(QStringList{"h", "help"}, "Hilfe");
     parser.addOptions({stab, json, speichern, bild, gesamt, ersatz, avl, hilfe});
+    parser.addOption(waage);
+    parser.addOption(trimmBei);
+    parser.addOption(akku);
+    parser.addOption(datenblatt);
 
     if (!parser.parse(argumente))
         return Fehler(parser.errorText(), true);
@@ -98,8 +113,16 @@ Aufruf AufrufLesen(const QStringList& argumente)
     a.bild = Wert(parser, bild);
     a.gesamt = parser.isSet(gesamt);
     a.ersatz = parser.isSet(ersatz);
+    a.datenblatt = Wert(parser, datenblatt);
 
-    for (const QCommandLineOption* o : {&speichern, &bild, &avl})
+    const QCommandLineOption* nurEineDatei[] = {
+        &speichern,
+        &bild,
+        &avl,
+        &waage,
+        &datenblatt,
+    };
+    for (const QCommandLineOption* o : nurEineDatei)
         if (parser.isSet(*o) && a.dateien.size() != 1)
             return Fehler("--" + o->names().front() + " geht nur mit genau einer Eingabedatei.");
     if (const std::optional<QString> pfad = Zusammenfallend(a))
@@ -109,6 +132,10 @@ Aufruf AufrufLesen(const QStringList& argumente)
         return Fehler("--gesamt und --ersatz gehen nur mit --bild.");
     if (a.bild && !BildformatBekannt(*a.bild))
         return Fehler("Unbekanntes Bildformat: " + *a.bild + " (erlaubt: .png, .svg, .pdf).");
+    if (a.datenblatt && !a.datenblatt->endsWith(".pdf", Qt::CaseInsensitive))
+        return Fehler("Das Datenblatt ist ein PDF: " + *a.datenblatt + " braucht die Endung .pdf.");
+    if (QString f; !WaageLesen(Wert(parser, waage), Wert(parser, trimmBei), Wert(parser, akku), a.waage, f))
+        return Fehler(f);
 
     Aufruf r;
     r.art = Aufruf::Art::Rechnen;

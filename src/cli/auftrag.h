@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/waage.h"
+
 struct Auftrag {
     QStringList dateien;
     std::string stab = "8";      // Text für Text_Stabopt
@@ -19,6 +21,8 @@ struct Auftrag {
     std::optional<QString> bild;
     bool gesamt = false;         // mit bild
     bool ersatz = false;         // mit bild
+    std::optional<Waageeingabe> waage;
+    std::optional<QString> datenblatt;
 };
 
 struct Aufruf {

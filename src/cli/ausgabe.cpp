@@ -85,6 +85,12 @@ std::string Rechenlauf::Json(const QString& datei) const
     return QJsonDocument(objekt).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
+QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit)
+{
+    return titel.leftJustified(38) + spalten[0].rightJustified(12) + spalten[1].rightJustified(10)
+        + spalten[2].rightJustified(10) + "  " + einheit + "\n";
+}
+
 std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
 {
     const ErgebnisTexte t = FormatiereErgebnis(modell_, ergebnis_, sep);
@@ -94,8 +100,7 @@ std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
 
     QString aus;
     auto zeile = [&](const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit) {
-        aus += titel.leftJustified(38) + spalten[0].rightJustified(12) + spalten[1].rightJustified(10)
-            + spalten[2].rightJustified(10) + "  " + einheit + "\n";
+        aus += Tabellenzeile(titel, spalten, einheit);
     };
     aus += "Datei:  " + datei + "\n";
     aus += "Modell: " + Q(textModell_) + "\n\n";

@@ -1,6 +1,7 @@
 // Ein Rechenlauf der Kommandozeile: eine Datei laden, rechnen, ausgeben.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include <QString>
@@ -9,6 +10,9 @@
 #include "calc/ergebnistexte.h"
 #include "geofile/geodatei.h"
 #include "model/modell.h"
+
+// Eine Zeile der Tabelle: Titel, drei Wertspalten, Einheit.
+QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit);
 
 class Rechenlauf : public Melder {
 public:
@@ -25,6 +29,9 @@ public:
     std::string Tabelle(const QString& datei, char dezimalzeichen) const;
 
     const Modell& modell() const { return modell_; }
+    const Ergebnis& ergebnis() const { return ergebnis_; }
+    // Text_Modell nach dem Laden.
+    const std::string& modellname() const { return textModell_; }
 
     void Piep() override {}
     void Text1(const std::string& m) override { text1_ = m; }

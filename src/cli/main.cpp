@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include "cli/ausgabe.h"
 #include "cli/avl.h"
 #include "cli/bildmodul.h"
+#include "cli/waageausgabe.h"
 #include "system/sicherschreiben.h"
 
 namespace {
@@ -20,6 +22,8 @@ const char* const kHilfe =
     "Aufruf: schwerpunkt-cli [--stab PROZENT] [--json] [--speichern AUSGABE.GEO] DATEI.GEO ...\n"
     "        schwerpunkt-cli [--stab PROZENT] --bild AUSGABE.png|.svg|.pdf [--gesamt] [--ersatz]\n"
     "                        [--avl AUSGABE.avl] DATEI.GEO\n"
+    "        schwerpunkt-cli [--stab PROZENT] --waage X:MASSE,X:MASSE[,X:MASSE] [--trimm-bei X]\n"
+    "                        [--akku MASSE] DATEI.GEO\n"
     "\n"
     "Berechnet für jede Geometriedatei Neutralpunkt, Schwerpunkt und Schwerpunktbereich,\n"
     "genau wie das Programm \"Schwerpunktsermittlung von Flugmodellen\" nach\n"
@@ -40,6 +44,14 @@ const char* const kHilfe =
     "  --avl AUSGABE.avl       Tragflügel und Höhenleitwerk als Eingabedatei für das\n"
     "                          Wirbelgitterprogramm AVL schreiben (Längen in m, Bezugspunkt\n"
     "                          im Schwerpunkt; nur mit einer Eingabedatei)\n"
+    "  --waage X:MASSE,...     das gebaute Modell, auf zwei oder drei Waagen gewogen: je\n"
+    "                          Auflage die Stelle x in mm ab der Vorderkante der Flügelwurzel\n"
+    "                          (nach hinten positiv) und die Anzeige in p; ergibt Masse,\n"
+    "                          Schwerpunkt, Stabilitätsmaß und das Trimmblei (nur mit einer\n"
+    "                          Eingabedatei)\n"
+    "  --trimm-bei X           mit --waage: wohin das Blei soll (Vorgabe: an die Nase); liegt\n"
+    "                          die Stelle auf der falschen Seite, gilt das andere Rumpfende\n"
+    "  --akku MASSE            mit --waage: wie weit ein Akku dieser Masse zu verschieben ist\n"
     "  -h, --help              diese Hilfe zeigen\n"
     "\n"
     "Ohne --json erscheint das Ergebnisfeld als Tabelle mit dem Dezimalzeichen der\n"
@@ -47,10 +59,10 @@ const char* const kHilfe =
     "\n"
     "Rückgabewert:\n"
     "  0  jede Datei wurde vollständig berechnet\n"
-    "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. \"Fläche ist Null\"),\n"
-    "     oder die Geometrie ergibt keine AVL-Datei\n"
-    "  2  falscher Aufruf, eine Datei ist nicht lesbar oder eine Ausgabedatei\n"
-    "     ließ sich nicht schreiben\n";
+    "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. \"Fläche ist Null\";\n"
+    "     dann ohne Wägung), oder die Geometrie ergibt keine AVL-Datei\n"
+    "  2  falscher Aufruf (auch unmögliche Werte der Wägung), eine Datei ist nicht\n"
+    "     lesbar oder eine Ausgabedatei ließ sich nicht schreiben\n";
 
 // Rückgabewerte; ein Lauf über mehrere Dateien endet mit dem höchsten.
 constexpr int kVollstaendig = 0;
@@ -92,6 +104,22 @@ int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& date
     return e.ok ? kVollstaendig : Melden(e);
 }
 
+// Die Wägung gilt nur einem vollständig gerechneten Modell; ein Fehler
+// darin ist einer der Eingabe (die Trimmstelle an der gewünschten Lage).
+int Waegen(const Waageeingabe& eingabe, const Rechenlauf& lauf, bool vollstaendig,
+           std::optional<Waageergebnis>& waage)
+{
+    if (!vollstaendig) {
+        Melden("Keine Wägung: die Rechnung ist nicht vollständig, es fehlt der gewünschte Schwerpunkt.");
+        return kMitFehlermeldung;
+    }
+    Waageergebnis w = Wiege(lauf.modell(), lauf.ergebnis(), eingabe);
+    if (!w.ok())
+        return Melden(QString::fromStdString(w.meldung));
+    waage = std::move(w);
+    return kVollstaendig;
+}
+
 struct Bildausgabe {
     BildModul modul;
     int& argc;
@@ -130,8 +158,14 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     const bool vollstaendig = lauf.Rechnen(auftrag.stab);
 
     int status = vollstaendig ? kVollstaendig : kMitFehlermeldung;
-    status = std::max(status, Ausgeben(auftrag.json ? lauf.Json(datei)
-                                                    : lauf.Tabelle(datei, auftrag.dezimalzeichen)));
+    std::optional<Waageergebnis> waage;
+    if (auftrag.waage)
+        status = std::max(status, Waegen(*auftrag.waage, lauf, vollstaendig, waage));
+    std::string text = auftrag.json ? lauf.Json(datei) : lauf.Tabelle(datei, auftrag.dezimalzeichen);
+    if (waage)
+        text = auftrag.json ? JsonMitWaage(text, *waage)
+                            : text + Waagetabelle(*auftrag.waage, *waage, auftrag.dezimalzeichen);
+    status = std::max(status, Ausgeben(text));
     if (auftrag.avl)
         status = std::max(status, AvlAusgeben(*auftrag.avl, lauf, datei, vollstaendig));
     if (bild)

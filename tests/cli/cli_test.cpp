@@ -20,16 +20,6 @@ Lauf StarteMit(const QStringList& argumente, const QString& lang)
     return Starte(argumente, {{"LC_ALL", lang}, {"LANG", lang}});
 }
 
-// Flügel-Rechteck B = 1000, tI = 200 ohne Leitwerk, Gewicht 1000.
-QStringList NurFluegel()
-{
-    return {"ModellNr ,", "ModellName ,Brett", "Spannweite , 1000", "FlügelTyp , 1",
-            "Flügeltiefe innen, 200 ", "Flügeltiefe außen, 200 ", "Pfeilung außen, 0 ",
-            "HLW-Spannweite, 0 ", "HLW-Tiefe innen, 0 ", "HLW-Tiefe außen, 0 ", "HLW-Pfeilung außen, 0 ",
-            "Gewicht, 1000 ", "Abstand VKTF-VKHLW, 0 ", "max. Rumpfbreite, 60 ", "Seitenleitwerksfläche,",
-            "Vordere Rumpflänge, 200 ", "Rumpflänge, 900 "};
-}
-
 }  // namespace
 
 TEST(Kommandozeile, JsonFormUndTexte)
