@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <map>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,9 +93,6 @@ QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalte
 std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
 {
     const ErgebnisTexte t = FormatiereErgebnis(modell_, ergebnis_, sep);
-    std::map<std::string, QString> texte;
-    for (const Feldtext& ft : t.felder)
-        texte[ft.name] = Q(ft.text).trimmed();
 
     QString aus;
     auto zeile = [&](const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit) {
@@ -113,12 +109,10 @@ std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
         if (z.unterDemRaster && !unterDemRaster)
             aus += "\n";
         unterDemRaster = z.unterDemRaster;
+        const std::array<std::string, 3> werte = Tabellenspalten(z, t);
         std::array<QString, 3> spalten;
-        for (const Ergebnisfeld& f : z.felder)
-            if (const auto it = texte.find(f.name); it != texte.end())
-                spalten[static_cast<std::size_t>(f.spalte - 1)] = it->second;
-        if (z.zwischen)
-            spalten[1] = QString::fromUtf8(z.zwischen);
+        for (std::size_t i = 0; i < spalten.size(); ++i)
+            spalten[i] = Q(werte[i]);
         zeile(QString::fromUtf8(z.titel()), spalten, QString::fromUtf8(z.einheit));
     }
     aus += "\n" + Q(t.text1.value_or(text1_)) + "\n" + Q(t.text2.value_or(text2_)) + "\n";
