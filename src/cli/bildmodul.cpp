@@ -43,6 +43,7 @@ BildModul BildModulLaden(std::string& fehler)
             BildModul m;
             m.schreiben = reinterpret_cast<BildSchreibenFunktion>(::dlsym(modul, kBildEinstieg));
             m.ende = reinterpret_cast<BildEndeFunktion>(::dlsym(modul, kBildEnde));
+            m.datenblatt = reinterpret_cast<DatenblattSchreibenFunktion>(::dlsym(modul, kDatenblattEinstieg));
             if (m)
                 return m;
             gruende += ort + ": Einstieg fehlt. ";

@@ -3,6 +3,7 @@
 
 #include "cli/bild.h"
 #include "cli/bildmodul.h"
+#include "graphics/datenblatt.h"
 #include "graphics/grundriss.h"
 
 namespace {
@@ -10,6 +11,16 @@ namespace {
 // Lebt vom ersten Bild bis schwerpunkt_bild_ende; nicht als statisches
 // Objekt, dessen Abbau erst nach dem Ende von Qt liefe.
 QGuiApplication* anwendung = nullptr;
+
+// Zeichnen braucht Qt Gui, aber keinen Bildschirm.
+void Anwendung(int& argc, char** argv)
+{
+    if (QGuiApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    anwendung = new QGuiApplication(argc, argv);
+}
 
 }  // namespace
 
@@ -23,16 +34,20 @@ extern "C" __attribute__((visibility("default"))) bool schwerpunkt_bild_schreibe
     int& argc, char** argv, const QString& pfad, const Modell& nachLaden, const Modell& nachRechnung,
     const BildAuftrag& auftrag, std::string& fehler)
 {
-    // Zeichnen braucht Qt Gui, aber keinen Bildschirm.
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        anwendung = new QGuiApplication(argc, argv);
-    }
+    Anwendung(argc, argv);
     // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte nach
     // dem Laden; die Rechnung ändert danach nur das Modell.
     const GrundrissTexte felder = GrundrissTexteAusModell(nachLaden);
     const DateiErgebnis e = BildSchreiben(pfad, nachRechnung, felder, auftrag);
+    fehler = e.fehler;
+    return e.ok;
+}
+
+extern "C" __attribute__((visibility("default"))) bool schwerpunkt_datenblatt_schreiben(
+    int& argc, char** argv, const QString& pfad, const Datenblattinhalt& inhalt, std::string& fehler)
+{
+    Anwendung(argc, argv);
+    const DateiErgebnis e = DatenblattSchreiben(pfad, inhalt);
     fehler = e.fehler;
     return e.ok;
 }

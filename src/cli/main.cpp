@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include <QDate>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 #include "cli/avl.h"
 #include "cli/bildmodul.h"
 #include "cli/waageausgabe.h"
+#include "system/dezimalzeichen.h"
 #include "system/sicherschreiben.h"
 
 namespace {
@@ -23,7 +25,7 @@ const char* const kHilfe =
     "        schwerpunkt-cli [--stab PROZENT] --bild AUSGABE.png|.svg|.pdf [--gesamt] [--ersatz]\n"
     "                        [--avl AUSGABE.avl] DATEI.GEO\n"
     "        schwerpunkt-cli [--stab PROZENT] --waage X:MASSE,X:MASSE[,X:MASSE] [--trimm-bei X]\n"
-    "                        [--akku MASSE] DATEI.GEO\n"
+    "                        [--akku MASSE] [--datenblatt AUSGABE.pdf] DATEI.GEO\n"
     "\n"
     "Berechnet für jede Geometriedatei Neutralpunkt, Schwerpunkt und Schwerpunktbereich,\n"
     "genau wie das Programm \"Schwerpunktsermittlung von Flugmodellen\" nach\n"
@@ -52,6 +54,11 @@ const char* const kHilfe =
     "  --trimm-bei X           mit --waage: wohin das Blei soll (Vorgabe: an die Nase); liegt\n"
     "                          die Stelle auf der falschen Seite, gilt das andere Rumpfende\n"
     "  --akku MASSE            mit --waage: wie weit ein Akku dieser Masse zu verschieben ist\n"
+    "  --datenblatt DATEI.pdf  ein Datenblatt für die Werkstatt (A4): Eingaben, Ergebnisse,\n"
+    "                          Grundriss in rundem Maßstab mit Neutralpunkt und Schwerpunkt-\n"
+    "                          bereich, Schablone der Wurzelrippe 1:1 (auf eigenen Blättern,\n"
+    "                          wenn sie nicht quer passt), mit --waage die Wägung (nur mit\n"
+    "                          einer Eingabedatei)\n"
     "  -h, --help              diese Hilfe zeigen\n"
     "\n"
     "Ohne --json erscheint das Ergebnisfeld als Tabelle mit dem Dezimalzeichen der\n"
@@ -60,7 +67,7 @@ const char* const kHilfe =
     "Rückgabewert:\n"
     "  0  jede Datei wurde vollständig berechnet\n"
     "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. \"Fläche ist Null\";\n"
-    "     dann ohne Wägung), oder die Geometrie ergibt keine AVL-Datei\n"
+    "     dann ohne Wägung und Datenblatt), oder die Geometrie ergibt keine AVL-Datei\n"
     "  2  falscher Aufruf (auch unmögliche Werte der Wägung), eine Datei ist nicht\n"
     "     lesbar oder eine Ausgabedatei ließ sich nicht schreiben\n";
 
@@ -140,6 +147,31 @@ int BildAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Modell& nac
     return kVollstaendig;
 }
 
+int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Rechenlauf& lauf, const QString& datei,
+                       const std::optional<Waageergebnis>& waage, bool vollstaendig)
+{
+    if (!vollstaendig) {
+        Melden("Kein Datenblatt: die Rechnung ist nicht vollständig, es fehlen Neutralpunkt und Schwerpunkt.");
+        return kMitFehlermeldung;
+    }
+    Datenblattinhalt inhalt;
+    inhalt.modell = lauf.modell();
+    inhalt.ergebnis = lauf.ergebnis();
+    inhalt.modellname = QString::fromStdString(lauf.modellname());
+    inhalt.datei = datei;
+    inhalt.datum = QDate::currentDate();
+    // Ein Blatt für Menschen, auch neben --json.
+    inhalt.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
+    if (waage) {
+        inhalt.waageEingabe = auftrag.waage;
+        inhalt.waage = waage;
+    }
+    std::string grund;
+    if (!ausgabe.modul.datenblatt(ausgabe.argc, ausgabe.argv, *auftrag.datenblatt, inhalt, grund))
+        return Melden(QString::fromStdString(grund));
+    return kVollstaendig;
+}
+
 // Eine Datei wie im Fenster laden, rechnen und ausgeben; ein Lese- oder
 // Speicherfehler beendet nur diese Datei.
 int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* bild)
@@ -153,7 +185,7 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte nach
     // dem Laden; die Rechnung ändert danach nur das Modell.
     std::optional<Modell> nachLaden;
-    if (bild)
+    if (auftrag.bild)
         nachLaden = lauf.modell();
     const bool vollstaendig = lauf.Rechnen(auftrag.stab);
 
@@ -168,15 +200,17 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     status = std::max(status, Ausgeben(text));
     if (auftrag.avl)
         status = std::max(status, AvlAusgeben(*auftrag.avl, lauf, datei, vollstaendig));
-    if (bild)
+    if (auftrag.bild)
         status = std::max(status, BildAusgeben(auftrag, *bild, *nachLaden, lauf.modell(), vollstaendig));
+    if (auftrag.datenblatt)
+        status = std::max(status, DatenblattAusgeben(auftrag, *bild, lauf, datei, waage, vollstaendig));
     return status;
 }
 
 int Rechnen(const Auftrag& auftrag, int& argc, char** argv)
 {
     std::optional<Bildausgabe> bild;
-    if (auftrag.bild) {
+    if (auftrag.bild || auftrag.datenblatt) {
         std::string grund;
         bild.emplace(Bildausgabe{BildModulLaden(grund), argc, argv});
         if (!bild->modul)
