@@ -403,7 +403,7 @@ void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
     const char sep = d.dezimalzeichen;
     b.ueberschrift({x, y}, QString::fromUtf8(kErgebnisTitel));
     y += kTitel;
-    constexpr double bez = 43, wert = 13.5;
+    constexpr double bez = 42, wert = 13;
     std::vector<QString> koepfe;
     for (const Ergebnisspalte& s : kErgebnisspalten) koepfe.push_back(QString::fromUtf8(s.text));
     Tabellenzeile(b, x, y, bez, wert, QString(), koepfe, QString(), true);
