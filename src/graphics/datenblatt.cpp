@@ -22,6 +22,7 @@
 #include "calc/zahlen.h"
 #include "graphics/entwurf.h"
 #include "graphics/grundriss.h"
+#include "graphics/marken.h"
 #include "system/sicherschreiben.h"
 
 namespace {
@@ -150,7 +151,7 @@ constexpr int kRundeStufen = 3 * 17;  // bis 5·10^16
 
 // Die Marken auf Grundriss und Schablone: x in mm ab der Wurzelvorderkante.
 struct Marke {
-    enum class Art { Soll, Neutral, NeutralZweit, Gewogen } art;
+    Markenart art;
     double x;
     QString kurz;   // auf der Schablone
     QString lang;   // in der Legende
@@ -160,41 +161,19 @@ std::vector<Marke> Marken(const Datenblattinhalt& d)
 {
     const char sep = d.dezimalzeichen;
     std::vector<Marke> m;
-    m.push_back({Marke::Art::Soll, static_cast<double>(d.modell.RSP), QStringLiteral("SP"),
+    m.push_back({Markenart::Soll, static_cast<double>(d.modell.RSP), QStringLiteral("SP"),
                  QStringLiteral("gewünschter Schwerpunkt %1 (Stabilitätsmaß %2 %)")
                      .arg(Mm(d.modell.RSP, sep), Zahl(100 * d.ergebnis.StabMass, "#0.0", sep))});
-    m.push_back({Marke::Art::Neutral, d.ergebnis.xNGes, QStringLiteral("N"),
+    m.push_back({Markenart::Neutral, d.ergebnis.xNGes, QStringLiteral("N"),
                  QStringLiteral("Neutralpunkt %1").arg(Mm(d.ergebnis.xNGes, sep))});
     if (d.xNZweit)
-        m.push_back({Marke::Art::NeutralZweit, *d.xNZweit, QStringLiteral("N2"),
+        m.push_back({Markenart::NeutralZweit, *d.xNZweit, QStringLiteral("N2"),
                      QStringLiteral("Neutralpunkt (Wirbelgitter) %1").arg(Mm(*d.xNZweit, sep))});
     if (d.waage)
-        m.push_back({Marke::Art::Gewogen, d.waage->xS, QStringLiteral("W"),
+        m.push_back({Markenart::Gewogen, d.waage->xS, QStringLiteral("W"),
                      QStringLiteral("gewogener Schwerpunkt %1 (Stabilitätsmaß %2 %)")
                          .arg(Mm(d.waage->xS, sep), Zahl(d.waage->StabGewogen, "#0.0", sep))});
     return m;
-}
-
-QColor Farbe(Marke::Art art)
-{
-    switch (art) {
-    case Marke::Art::Soll: return Farben::Dunkelrot;
-    case Marke::Art::Neutral:
-    case Marke::Art::NeutralZweit: return Farben::Blau;
-    case Marke::Art::Gewogen: return Farben::Magenta;
-    }
-    return Farben::Fenstertext;
-}
-
-Qt::PenStyle Linienart(Marke::Art art)
-{
-    switch (art) {
-    case Marke::Art::Neutral: return Qt::DashLine;
-    case Marke::Art::NeutralZweit: return Qt::DashDotLine;
-    case Marke::Art::Soll:
-    case Marke::Art::Gewogen: break;
-    }
-    return Qt::SolidLine;
 }
 
 // Der Bereich der Schablone in x: die Wurzelrippe und die Marken in ihrer Nähe.
@@ -509,7 +488,7 @@ void MarkenlinieGrundriss(Blatt& b, const Abbildung& ab, const Marke& m, double 
 {
     const QPointF a = ab({m.x, -halbeSpannweite}) - QPointF(kUeberstand, 0);
     const QPointF e = ab({m.x, halbeSpannweite}) + QPointF(kUeberstand, 0);
-    b.stift(Farbe(m.art), m.art == Marke::Art::Soll ? 0.4 : 0.3, Linienart(m.art));
+    b.stift(Markenfarbe(m.art), m.art == Markenart::Soll ? 0.4 : 0.3, Markenlinie(m.art));
     b.linie(a, e);
 }
 
@@ -573,7 +552,7 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
     p.setRenderHint(QPainter::Antialiasing);
 
     // Der Schwerpunktbereich als Band über die Spannweite, unter allem anderen.
-    b.flaeche(QRectF(ab({d.ergebnis.xSVorn, -halbeB}), ab({d.ergebnis.xSHinten, halbeB})), Farben::Bereichsgruen);
+    b.flaeche(QRectF(ab({d.ergebnis.xSVorn, -halbeB}), ab({d.ergebnis.xSHinten, halbeB})), Bereichsfarbe());
 
     b.stift(Farben::Rot, 0.2, Qt::DashDotDotLine);
     b.linie(ab({-g.NA, 0}), ab({g.lR - g.NA, 0}));
@@ -628,10 +607,10 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
         const double yz = y + static_cast<double>(i / 2) * kLegendenzeile;
         const Eintrag& e = eintraege[i];
         if (e.marke) {
-            b.stift(Farbe(e.marke->art), 0.4, Linienart(e.marke->art));
+            b.stift(Markenfarbe(e.marke->art), 0.4, Markenlinie(e.marke->art));
             b.linie({x, yz + kZeile / 2}, {x + 7, yz + kZeile / 2});
         } else {
-            b.flaeche(QRectF(x, yz + 0.6, 7, kZeile - 1.2), Farben::Bereichsgruen);
+            b.flaeche(QRectF(x, yz + 0.6, 7, kZeile - 1.2), Bereichsfarbe());
         }
         b.zeile({x + 9, yz}, kInhaltB / 2 - 10, e.text);
     }
@@ -664,7 +643,7 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
     // Die Rippe hell, der Bereich grün; danach nur noch Linien darüber.
     b.flaeche(QRectF(QPointF(u(0), oben), QPointF(u(tI), unten)), Farben::Hellgelb);
     b.flaeche(QRectF(QPointF(u(d.ergebnis.xSVorn), oben), QPointF(u(d.ergebnis.xSHinten), unten)),
-              Farben::Bereichsgruen);
+              Bereichsfarbe());
 
     // Millimeterteilung von der Vorderkante an, Zahlen alle 10 mm.
     b.schrift(6);
@@ -701,9 +680,9 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
         while (zeile + 1 < belegtBis.size() && belegtBis[zeile] > u(m.x) - breite / 2) ++zeile;
         belegtBis[zeile] = u(m.x) + breite / 2;
         const double ende = unten + kMarkeUnten + static_cast<double>(zeile) * kMarkenzeile;
-        b.stift(Farbe(m.art), m.art == Marke::Art::Soll ? 0.4 : 0.3, Linienart(m.art));
+        b.stift(Markenfarbe(m.art), m.art == Markenart::Soll ? 0.4 : 0.3, Markenlinie(m.art));
         b.linie({u(m.x), oben}, {u(m.x), ende});
-        b.text(QRectF(u(m.x) - breite / 2, ende, breite, kMarkenzeile), Qt::AlignCenter, text, Farbe(m.art));
+        b.text(QRectF(u(m.x) - breite / 2, ende, breite, kMarkenzeile), Qt::AlignCenter, text, Markenfarbe(m.art));
     }
     // Schnittkanten zwischen den Teilen.
     b.stift(Farben::Grautext, 0.2, Qt::DashDotLine);

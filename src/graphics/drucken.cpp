@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
@@ -15,6 +17,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "graphics/datenblatt.h"
 #include "system/sicherschreiben.h"
 
 namespace {
@@ -186,4 +189,32 @@ DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog) {
     // Zwei feinere Bildpunkte je Bildschirmpunkt: Schrift und Linien werden
     // auf dem Papier schärfer als eine bloße Vergrößerung.
     return BildDrucken(FensterBild(bereich, 2.0), *drucker);
+}
+
+DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern) {
+    QPrinter* drucker = dialog.waehle(eltern);
+    if (!drucker) return {DruckErgebnis::Art::Abgebrochen, {}};
+    if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty()) {
+        const DateiErgebnis e = DatenblattSchreiben(drucker->outputFileName(), inhalt);
+        if (!e.ok) return Fehlschlag(QString::fromStdString(e.fehler));
+        return {DruckErgebnis::Art::Gedruckt, {}};
+    }
+    // Das Blatt misst in mm über die ganze Seite; der Fensterdruck behält
+    // seine Lage und Ränder.
+    const QPageLayout vorher = drucker->pageLayout();
+    const bool ganzeSeite = drucker->fullPage();
+    drucker->setFullPage(true);
+    drucker->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    DruckErgebnis ergebnis{DruckErgebnis::Art::Gedruckt, {}};
+    QPainter maler;
+    if (!maler.begin(drucker)) {
+        ergebnis = Fehlschlag(DruckerFehler(*drucker));
+    } else {
+        const bool gemalt = DatenblattMalen(maler, *drucker, inhalt);
+        if (!maler.end() || !gemalt || drucker->printerState() == QPrinter::Error)
+            ergebnis = Fehlschlag(QStringLiteral("Das Datenblatt ließ sich nicht fertigstellen."));
+    }
+    drucker->setPageLayout(vorher);
+    drucker->setFullPage(ganzeSeite);
+    return ergebnis;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+struct Datenblattinhalt;
 class QPrinter;
 class QWidget;
 
@@ -62,3 +63,9 @@ DruckErgebnis BildDrucken(const QImage& bild, QPrinter& drucker);
 // Menübefehl Drucken: Dialog zeigen; nur wenn ein Drucker gewählt wurde, das
 // Bild von bereich als eine Seite drucken. Ändert am Fenster nichts.
 DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog);
+
+// Menübefehl Datenblatt drucken: Dialog zeigen; in eine PDF-Datei geht das
+// Blatt über DatenblattSchreiben, auf einen Drucker auf A4 hoch in
+// natürlicher Größe. Die Seiteneinstellungen des Druckers bleiben danach, wie
+// sie waren.
+DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern);

@@ -94,6 +94,7 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     }
     lblAbout_->hide();
     modell_.GeoVorhanden = 1;
+    geometrieDatei_ = pfad;
     BereicheZeigen(63);
     GeometrieAnzeigen();
     Normalzeiger();
@@ -107,6 +108,7 @@ void HauptForm::MGeoEditor_Click()
     // Dateifeld leer, nur der Code 5.
     NeueingabeVorbereiten(modell_);
     modell_.GeoVorhanden = 1;
+    geometrieDatei_.clear();
     Sanduhr();
     GeometrieAnzeigen();
     Normalzeiger();
@@ -127,6 +129,8 @@ void HauptForm::MSaveas_Click()
     const DateiErgebnis e = DateiSchreiben(pfad, kopf_->modellname().toStdString(), modell_);
     if (!e.ok)
         dialoge_->meldung(QStringLiteral("Geometrie speichern"), Q(e.fehler));
+    else
+        geometrieDatei_ = pfad;
 }
 
 void HauptForm::TypenSetzen()

@@ -12,10 +12,12 @@
 //   grafikpanel.*    picGrafik: Grundriss, Überlagerung, ihre Schalter
 //   werkzeug.*       die Schicht über Qt Widgets (Felder, gemalte Elemente)
 //   dialoge.*        Meldung, Signalton, Datei- und Druckerdialog
+//   waagedialog.*    "Schwerpunkt wiegen und trimmen", ein eigenes Fenster
 //
 // Die Befehle stehen in hauptform.cpp (Start, Anzeigezustände, Rechnung,
 // Zeichnung), dateibefehle.cpp (Laden, Neueingabe, Speichern, Drucken,
-// Ablegen) und hilfe.cpp ("&Anleitung", "In&fo...").
+// Datenblatt, Ablegen), werkstatt.cpp (Wiegen) und hilfe.cpp ("&Anleitung",
+// "In&fo...").
 #pragma once
 
 #include <QMainWindow>
@@ -28,6 +30,7 @@
 #include "graphics/grundriss.h"
 #include "model/modell.h"
 #include "window/dialoge.h"
+#include "window/waagedialog.h"
 #include "window/werkzeug.h"
 
 class ErgebnisPanel;
@@ -100,9 +103,11 @@ private:
     void MDateiLaden_Click();
     void MSaveas_Click();
     void MDruck_Click();
+    void MDatenblatt_Click();
     void MEnde_Click();
     void MGeoEditor_Click();
     void MCls_Click();
+    void MWaage_Click();
     void MAnleitung_Click();
     void MInfo_Click();
     void cmdAbout_Click();
@@ -122,6 +127,10 @@ private:
     bool geometrieLaden(const QString& pfad);
     // Dateidialog mit den festen Einstellungen; leer bei Abbruch.
     QString dateiDialog(bool speichern);
+    // Die Rechnung mit den Eingaben des Fensters auf einer Kopie des Modells:
+    // Wägung und Datenblatt passen so immer zur Geometrie, und Modell wie
+    // Ergebnisfeld des Fensters bleiben, wie sie sind.
+    Gerechnet kopieGerechnet() const;
     // Ein eingetippter, noch nicht übernommener Wert des Feldes mit dem Fokus
     // wird übernommen, als verließe der Fokus das Feld.
     void offeneEingabeUebernehmen();
@@ -145,4 +154,9 @@ private:
 
     // Dateiname des Dateidialogs: leer bis zur ersten Wahl.
     QString letzterPfad_;
+    // Die Datei der gezeigten Geometrie; leer bei einer Neueingabe.
+    QString geometrieDatei_;
+    // Die Eingaben der Wägung, für die Sitzung.
+    Waagewerte waagewerte_;
+    WaageDialog* waageDialog_ = nullptr;
 };

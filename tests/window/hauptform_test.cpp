@@ -80,8 +80,9 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
     };
     const std::vector<Eintrag> erwartet = {
         {" &Datei     ",
-         {"Geometrie &laden", "Geometrie &speichern unter ...", "&Drucken", "&Beenden"}},
-        {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen"}},
+         {"Geometrie &laden", "Geometrie &speichern unter ...", "&Drucken", "&Datenblatt drucken ...",
+          "&Beenden"}},
+        {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen", "Schwerpunkt &wiegen und trimmen ..."}},
         {"&Hilfe  ", {"&Anleitung", "In&fo...        "}},
     };
     const QList<QAction*> menues = form->menuBar()->actions();
