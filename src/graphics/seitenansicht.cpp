@@ -1,7 +1,9 @@
 #include "graphics/seitenansicht.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include <QFont>
 #include <QPainter>
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr double kRand = 14;  // Pixel links und rechts, für die Beschriftungen
+constexpr int kNamensreihen = 3;
+constexpr double kNamenshoehe = 10;
 
 std::pair<double, double> Bereich(const Seitenansicht& s)
 {
@@ -49,8 +53,8 @@ void SeitenansichtMalen(QPainter& maler, const QRectF& ziel, const Seitenansicht
     maler.fillRect(ziel, Farben::Hellgelb);
     maler.setClipRect(ziel);
     auto X = [&](double x) { return SeitenansichtX(s, ziel, x); };
-    const double achse = ziel.top() + ziel.height() * 0.42;
-    const double oben = ziel.top() + 16, unten = achse + 10;
+    const double achse = ziel.top() + std::max(40.0, ziel.height() * 0.5);
+    const double oben = ziel.top() + 4 + kNamensreihen * kNamenshoehe, unten = achse + 10;
 
     if (s.bereich)
         maler.fillRect(QRectF(QPointF(X(s.bereich->first), oben), QPointF(X(s.bereich->second), unten)).normalized(),
@@ -91,19 +95,37 @@ void SeitenansichtMalen(QPainter& maler, const QRectF& ziel, const Seitenansicht
         maler.setPen(QPen(Farben::Fenstertext, 1));
         maler.setBrush(Farben::Grautext);
         maler.drawRect(QRectF(X(*s.trimmBei) - 4, achse - 4, 8, 8));
-        text(X(*s.trimmBei), oben - 14, QStringLiteral("Blei"));
     }
 
     // Die Lagen als senkrechte Linien über den Rumpf.
     maler.setBrush(Qt::NoBrush);
-    const std::pair<Markenart, std::optional<double>> marken[] = {
-        {Markenart::Neutral, s.xN}, {Markenart::NeutralZweit, s.xNZweit},
-        {Markenart::Soll, s.xSoll}, {Markenart::Gewogen, s.xS}};
-    for (const auto& [art, x] : marken) {
-        if (!x || !std::isfinite(*x)) continue;
-        maler.setPen(QPen(Markenfarbe(art), art == Markenart::Neutral || art == Markenart::NeutralZweit ? 2.0 : 2.5,
-                          Markenlinie(art), Qt::FlatCap));
-        maler.drawLine(QPointF(X(*x), oben), QPointF(X(*x), unten));
+    struct Lage {
+        std::optional<Markenart> art;  // leer: das Blei
+        std::optional<double> x;
+        const char* kurz;
+    };
+    std::vector<Lage> lagen = {{Markenart::Neutral, s.xN, "N"}, {Markenart::NeutralZweit, s.xNZweit, "N2"},
+                               {Markenart::Soll, s.xSoll, "SP"}, {Markenart::Gewogen, s.xS, "W"},
+                               {std::nullopt, s.trimmBei, "Blei"}};
+    std::erase_if(lagen, [](const Lage& l) { return !l.x || !std::isfinite(*l.x); });
+    for (const Lage& l : lagen) {
+        if (!l.art) continue;
+        const bool neutral = *l.art == Markenart::Neutral || *l.art == Markenart::NeutralZweit;
+        maler.setPen(QPen(Markenfarbe(*l.art), neutral ? 2.0 : 2.5, Markenlinie(*l.art), Qt::FlatCap));
+        maler.drawLine(QPointF(X(*l.x), oben), QPointF(X(*l.x), unten));
+    }
+    // Die Namen über den Linien, in bis zu drei Reihen, wenn sie eng stehen.
+    std::sort(lagen.begin(), lagen.end(), [](const Lage& a, const Lage& b) { return *a.x < *b.x; });
+    std::array<double, kNamensreihen> belegt;
+    belegt.fill(-std::numeric_limits<double>::infinity());
+    for (const Lage& l : lagen) {
+        const QString name = QString::fromLatin1(l.kurz);
+        const double breite = maler.fontMetrics().horizontalAdvance(name) + 4;
+        const double x = X(*l.x);
+        std::size_t reihe = 0;
+        while (reihe + 1 < belegt.size() && belegt[reihe] > x - breite / 2) ++reihe;
+        belegt[reihe] = x + breite / 2;
+        text(x, ziel.top() + 2 + static_cast<double>(reihe) * kNamenshoehe, name);
     }
     maler.restore();
 }

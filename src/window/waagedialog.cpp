@@ -41,7 +41,7 @@ public:
     explicit Ansicht(QWidget* eltern) : QWidget(eltern)
     {
         setObjectName(QStringLiteral("Seitenansicht"));
-        setMinimumSize(420, 90);
+        setMinimumSize(460, 110);
     }
     void setzen(const Seitenansicht& s)
     {

@@ -2,13 +2,16 @@
 // Bildschirmfotos:  fensterbilder ZUSTAND [BILD.png]
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
 // oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,ok]: die Datei
-// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer.
+// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer;
+// wiegen=X:MASSE;X:MASSE[;akku=MASSE] öffnet "Schwerpunkt wiegen und
+// trimmen ..." und tippt die Auflagen ein.
 // Mit BILD.png wird das Fenster nach dem ersten Zeichnen gespeichert und das
 // Programm endet; sonst bleibt es offen.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -80,6 +83,22 @@ void Beispiel(HauptForm& f)
     Tippe(f, "Text_Stabopt", "10");
 }
 
+void Wiegen(HauptForm& f, const QStringList& angaben)
+{
+    Befehl(f, "MWaage");
+    int auflage = 0;
+    for (const QString& angabe : angaben) {
+        const QStringList teile = angabe.split(':');
+        if (angabe.startsWith("akku=")) {
+            f.findChild<QLineEdit*>("Waage_Akku")->setText(angabe.mid(5));
+        } else if (teile.size() == 2) {
+            f.findChild<QLineEdit*>(QStringLiteral("Waage_x(%1)").arg(auflage))->setText(teile[0]);
+            f.findChild<QLineEdit*>(QStringLiteral("Waage_m(%1)").arg(auflage))->setText(teile[1]);
+            ++auflage;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -120,6 +139,8 @@ int main(int argc, char* argv[])
                 Klick(f, "ChkGesAns");
             else if (schritt == "ersatz")
                 Klick(f, "chkErsatz");
+            else if (schritt.startsWith("wiegen="))
+                Wiegen(f, schritt.mid(7).split(';'));
         }
     } else if (std::strcmp(zustand, "einfuehrung") != 0) {
         std::fprintf(stderr, "unbekannter Zustand: %s\n", zustand);
