@@ -5,8 +5,8 @@
 // laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer;
 // wiegen=X:MASSE;X:MASSE[;akku=MASSE] öffnet "Schwerpunkt wiegen und
 // trimmen ..." und tippt die Auflagen ein.
-// Mit BILD.png wird das Fenster nach dem ersten Zeichnen gespeichert und das
-// Programm endet; sonst bleibt es offen.
+// Mit BILD.png wird das Fenster (oder der offene Dialog) nach dem ersten
+// Zeichnen gespeichert und das Programm endet; sonst bleibt es offen.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -150,7 +150,9 @@ int main(int argc, char* argv[])
     if (argc >= 3) {
         const QString datei = QString::fromLocal8Bit(argv[2]);
         QTimer::singleShot(200, [&f, &app, datei] {
-            f.grab().save(datei);
+            // Ein offener Dialog ist das Bild, sonst das Fenster.
+            QWidget* dialog = f.findChild<QWidget*>(QStringLiteral("WaageDialog"));
+            (dialog && dialog->isVisible() ? dialog : static_cast<QWidget*>(&f))->grab().save(datei);
             app.quit();
         });
     }
