@@ -237,7 +237,8 @@ double ErgebnisseHoehe(const Datenblattinhalt& d)
 double NebenDerZeichnung(const Datenblattinhalt& d, bool mitSchablone)
 {
     double h = kTitel + 1 + 2 + kMassstabsleiste + Legendenhoehe(d);
-    if (mitSchablone) h += kAbstand + kSchabloneHoehe;
+    // Sonst ein Hinweis, wo die Schablone steht.
+    h += kAbstand + (mitSchablone ? kSchabloneHoehe : kZeile);
     if (d.waage) h += kAbstand + Waagehoehe(d);
     return h;
 }
@@ -257,8 +258,8 @@ Aufteilung Aufteilen(const Datenblattinhalt& d)
         return a;
     }
     const double teil = s.laenge() <= kInhaltB ? kInhaltB : kSchabloneQuer;
+    if (s.laenge() > kSchablonenblaetterHoechstens * teil) return a;
     const int teile = static_cast<int>(std::ceil(s.laenge() / teil - 1e-9));
-    if (teile > kSchablonenblaetterHoechstens) return a;
     a.schablonenTeile = teile;
     a.seiten = 1 + teile;
     return a;
@@ -734,6 +735,18 @@ double WaageMalen(Blatt& b, const Datenblattinhalt& d, double y)
 
 // --- Blätter ------------------------------------------------------------------
 
+// Wo die Schablone steht, wenn nicht auf dem ersten Blatt.
+QString Schablonenhinweis(const Datenblattinhalt& d, const Aufteilung& a)
+{
+    if (!(d.modell.TF.tI > 0))
+        return QStringLiteral("Keine Schablone: die Flügeltiefe innen ist nicht größer als 0.");
+    if (a.schablonenTeile == 0)
+        return QStringLiteral("Keine Schablone der Wurzelrippe: sie wäre länger als %1 Blätter.")
+            .arg(kSchablonenblaetterHoechstens);
+    if (a.schablonenTeile == 1) return QStringLiteral("Die Schablone der Wurzelrippe 1:1 steht auf Blatt 2.");
+    return QStringLiteral("Die Schablone der Wurzelrippe 1:1 steht auf den Blättern 2 bis %1.").arg(a.seiten);
+}
+
 void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
 {
     KopfMalen(b, d, 1, a.seiten);
@@ -753,6 +766,11 @@ void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
         SchabloneMalen(b, d, s, s.von, s.bis, 1, 1);
         p.restore();
         y += kSchabloneHoehe + kAbstand;
+    } else {
+        b.schrift(8.5, true);
+        b.zeile({kRand, y}, kInhaltB, Schablonenhinweis(d, a));
+        b.schrift(7.5);
+        y += kZeile + kAbstand;
     }
     if (d.waage) WaageMalen(b, d, y);
 }
