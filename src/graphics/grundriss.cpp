@@ -51,30 +51,33 @@ std::vector<QLineF> Flaechenpunkte::knicksehnen() const {
     return sehnen;
 }
 
-Flaechenpunkte TragfluegelPunkte(const GrundrissTexte& texte, int typ, QPointF wurzel) {
-    Flaechenpunkte tf;
-    tf.typ = typ;
-    tf.P[0] = wurzel;
-    for (std::size_t j = 1; j <= 3; ++j) {
-        tf.P[j] = wurzel + QPointF(Zahlwert(texte.x[j]), Zahlwert(texte.s[j]));
-        tf.T[j] = {tf.P[j].x() + Zahlwert(texte.t[j]), tf.P[j].y()};
+namespace {
+
+// Die Stationen 1 bis N−1 aus den Feldern; hat die Fläche weniger als vier,
+// fallen die übrigen Punkte auf die Vorderkante der letzten.
+template <std::size_t N>
+Flaechenpunkte Punkte(const std::array<QString, N>& s, const std::array<QString, N>& x,
+                      const std::array<QString, N>& t, int typ, QPointF wurzel) {
+    Flaechenpunkte f;
+    f.typ = typ;
+    f.P[0] = wurzel;
+    for (std::size_t j = 1; j < N; ++j) {
+        f.P[j] = wurzel + QPointF(Zahlwert(x[j]), Zahlwert(s[j]));
+        f.T[j] = {f.P[j].x() + Zahlwert(t[j]), f.P[j].y()};
     }
-    tf.T[0] = {wurzel.x() + Zahlwert(texte.t[0]), wurzel.y()};
-    return tf;
+    for (std::size_t j = N; j < f.P.size(); ++j) f.P[j] = f.T[j] = f.P[N - 1];
+    f.T[0] = {wurzel.x() + Zahlwert(t[0]), wurzel.y()};
+    return f;
+}
+
+}  // namespace
+
+Flaechenpunkte TragfluegelPunkte(const GrundrissTexte& texte, int typ, QPointF wurzel) {
+    return Punkte(texte.s, texte.x, texte.t, typ, wurzel);
 }
 
 Flaechenpunkte LeitwerkPunkte(const GrundrissTexte& texte, int typ, QPointF wurzel) {
-    Flaechenpunkte hlw;
-    hlw.typ = typ;
-    hlw.P[0] = wurzel;
-    for (std::size_t j = 1; j <= 2; ++j) {
-        hlw.P[j] = wurzel + QPointF(Zahlwert(texte.xH[j]), Zahlwert(texte.sH[j]));
-        hlw.T[j] = {hlw.P[j].x() + Zahlwert(texte.tH[j]), hlw.P[j].y()};
-    }
-    hlw.P[3] = hlw.P[2];
-    hlw.T[3] = hlw.P[2];
-    hlw.T[0] = {wurzel.x() + Zahlwert(texte.tH[0]), wurzel.y()};
-    return hlw;
+    return Punkte(texte.sH, texte.xH, texte.tH, typ, wurzel);
 }
 
 Rumpflinien Rumpf(const Modell& m, QPointF wurzel) {

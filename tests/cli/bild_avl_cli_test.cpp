@@ -271,11 +271,8 @@ TEST(KommandozeileAvl, DateiAusDerGeladenenUndGerechnetenGeometrie)
     EXPECT_NEAR(xref.captured(1).toDouble(), 0.0996, 0.001);
 
     // Endet die Rechnung mit "Fläche ist Null", entsteht keine Datei.
-    QStringList leer = Mue28();
-    leer[4] = "Flügeltiefe innen, 0 ";
-    leer[5] = "Flügeltiefe außen, 0 ";
     const QString ohne = dir.filePath("ohne.avl");
-    const Lauf abbruch = Starte({"--avl", ohne, GeoDatei(dir, "NULL.GEO", leer)});
+    const Lauf abbruch = Starte({"--avl", ohne, GeoDatei(dir, "NULL.GEO", OhneFlaeche(Mue28()))});
     EXPECT_EQ(abbruch.status, 1);
     EXPECT_TRUE(abbruch.fehler.contains("AVL")) << abbruch.fehler.constData();
     EXPECT_FALSE(QFile::exists(ohne));
@@ -294,11 +291,8 @@ TEST(KommandozeileDatenblatt, PdfMitWaegungUndOhneVollstaendigeRechnung)
     // Die Wurzeltiefe von 200 mm passt nicht quer auf A4: die Schablone hat Blatt 2.
     EXPECT_TRUE(pdf.contains("/Count 2"));
 
-    QStringList leer = Mue28();
-    leer[4] = "Flügeltiefe innen, 0 ";
-    leer[5] = "Flügeltiefe außen, 0 ";
     const QString ohne = dir.filePath("ohne.pdf");
-    const Lauf abbruch = Starte({"--datenblatt", ohne, GeoDatei(dir, "NULL.GEO", leer)});
+    const Lauf abbruch = Starte({"--datenblatt", ohne, GeoDatei(dir, "NULL.GEO", OhneFlaeche(Mue28()))});
     EXPECT_EQ(abbruch.status, 1);
     EXPECT_TRUE(abbruch.fehler.contains("Kein Datenblatt")) << abbruch.fehler.constData();
     EXPECT_FALSE(QFile::exists(ohne));

@@ -83,3 +83,11 @@ inline QStringList NurFluegel()
             "Gewicht, 1000 ", "Abstand VKTF-VKHLW, 0 ", "max. Rumpfbreite, 60 ", "Seitenleitwerksfläche,",
             "Vordere Rumpflänge, 200 ", "Rumpflänge, 900 "};
 }
+
+// Dieselbe Geometrie ohne Flügeltiefen: die Rechnung endet mit "Fläche ist Null".
+inline QStringList OhneFlaeche(QStringList zeilen)
+{
+    zeilen[4] = "Flügeltiefe innen, 0 ";
+    zeilen[5] = "Flügeltiefe außen, 0 ";
+    return zeilen;
+}

@@ -69,10 +69,7 @@ TEST(Kommandozeile, StabilitaetsmassUndMehrereDateien)
 TEST(Kommandozeile, FehlerUndRueckgabewerte)
 {
     QTemporaryDir dir;
-    QStringList leer = NurFluegel();
-    leer[4] = "Flügeltiefe innen, 0 ";
-    leer[5] = "Flügeltiefe außen, 0 ";
-    const QString nullFlaeche = GeoDatei(dir, "NULL.GEO", leer);
+    const QString nullFlaeche = GeoDatei(dir, "NULL.GEO", OhneFlaeche(NurFluegel()));
     const QString gut = GeoDatei(dir, "GUT.GEO", NurFluegel());
 
     const Lauf abbruch = Starte({"--json", nullFlaeche});

@@ -147,10 +147,7 @@ TEST(KommandozeileWaage, FalscheWerteEndenMitZwei)
 TEST(KommandozeileWaage, AbgebrocheneRechnungOhneWaegung)
 {
     QTemporaryDir dir;
-    QStringList zeilen = NurFluegel();
-    zeilen[4] = "Flügeltiefe innen, 0 ";
-    zeilen[5] = "Flügeltiefe außen, 0 ";
-    const QString geo = GeoDatei(dir, "NULL.GEO", zeilen);
+    const QString geo = GeoDatei(dir, "NULL.GEO", OhneFlaeche(NurFluegel()));
     for (bool json : {true, false}) {
         const Lauf l = Starte((json ? QStringList{"--json"} : QStringList{}) + QStringList{"--waage", "0:400,50:600", geo});
         EXPECT_EQ(l.status, 1);
