@@ -10,6 +10,7 @@
 
 #include "calc/zahlen.h"
 #include "geofile/laden.h"
+#include "system/pfad.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ std::string Rechenlauf::Json(const QString& datei) const
         {"StabIst", e.StabIst}, {"GzuF", Kurz(m.GzuF)},
     };
     QJsonObject objekt{
-        {"datei", datei}, {"modell", Q(textModell_)}, {"typ_tf", m.TypTF}, {"typ_hlw", m.TypHLW},
+        {"datei", PfadAlsText(datei)}, {"modell", Q(textModell_)}, {"typ_tf", m.TypTF}, {"typ_hlw", m.TypHLW},
         {"felder", felder}, {"werte", werte},
     };
     return QJsonDocument(objekt).toJson(QJsonDocument::Compact).toStdString() + "\n";
@@ -97,7 +98,7 @@ std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
         aus += titel.leftJustified(38) + spalten[0].rightJustified(12) + spalten[1].rightJustified(10)
             + spalten[2].rightJustified(10) + "  " + einheit + "\n";
     };
-    aus += "Datei:  " + datei + "\n";
+    aus += "Datei:  " + PfadAlsText(datei) + "\n";
     aus += "Modell: " + Q(textModell_) + "\n\n";
     std::array<QString, 3> koepfe;
     for (std::size_t i = 0; i < koepfe.size(); ++i)

@@ -7,9 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-
 #include "system/fehlergrund.h"
+#include "system/pfad.h"
 #include "system/sicherschreiben.h"
 
 namespace {
@@ -28,7 +27,7 @@ DateiErgebnis DateiLesen(const QString& pfad, Modell& modell)
 
     // Unmittelbar mit open/fstat/read: ein Ladevorgang soll nicht mehr
     // Systemaufrufe kosten als nötig.
-    const QByteArray name = QFile::encodeName(pfad);
+    const QByteArray name = PfadBytes(pfad);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return Lesefehler(pfad, FehlerGrund(errno));

@@ -2,9 +2,11 @@
 
 #include <QDir>
 
+#include "system/pfad.h"
+
 QString PfadAnzeige(const QString& pfad)
 {
-    return QStringLiteral("„") + QDir::toNativeSeparators(pfad) + QStringLiteral("“");
+    return QStringLiteral("„") + QDir::toNativeSeparators(PfadAlsText(pfad)) + QStringLiteral("“");
 }
 
 DateiErgebnis DateiFehler(const QString& art, const QString& pfad, const QString& was,

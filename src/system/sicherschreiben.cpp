@@ -11,6 +11,7 @@
 #endif
 
 #include "system/fehlergrund.h"
+#include "system/pfad.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ DateiErgebnis SicherSchreiben(const QString& pfad, QByteArrayView bytes, const Q
     if (pfad.isEmpty())
         return DateiErgebnis::Fehlschlag("Es ist keine Datei zum Schreiben angegeben.");
     auto fehlschlag = [&](const QString& grund) { return DateiFehler(art, pfad, kGeschrieben, grund); };
+    // Qt schriebe einen solchen Namen mit Ersatzzeichen, also in eine andere Datei.
+    if (!PfadIstUtf8(pfad))
+        return fehlschlag(QStringLiteral("Der Name enthält Bytes, die kein gültiges UTF-8 sind; bitte "
+                                         "einen anderen Namen wählen"));
     const QFileInfo info(pfad);
     if (info.isDir())
         return fehlschlag(QStringLiteral("Unter diesem Namen besteht ein Ordner"));

@@ -1,6 +1,8 @@
 // Die Kommandozeile von außen: Rückgabewert, JSON-Form, Texte.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -133,4 +135,108 @@ TEST(Kommandozeile, SpeichernSchreibtDieGeladeneGeometrie)
         return QJsonDocument::fromJson(Starte({"--json", datei}).aus).object()["felder"].toObject();
     };
     EXPECT_EQ(felder(aus), felder(ein));
+}
+
+TEST(Kommandozeile, FalscherAufrufWirdDeutschGemeldet)
+{
+    QTemporaryDir dir;
+    const QString gut = GeoDatei(dir, "GUT.GEO", NurFluegel());
+    const QString hilfe = "Hilfe: schwerpunkt-cli --help\n";
+    struct Fall { QStringList argumente; QString meldung; } faelle[] = {
+        {{}, "Keine Geometriedatei angegeben.\n" + hilfe},
+        {{"--unbekannt", gut}, "Unbekannte Option „--unbekannt“.\n" + hilfe},
+        {{gut, "--stab"}, "Nach „--stab“ fehlt der Wert (--stab PROZENT).\n" + hilfe},
+        {{"--json=ja", gut}, "„--json“ nimmt keinen Wert an (erhalten: „ja“).\n" + hilfe},
+        {{"--stab", "abc", gut}, "--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „abc“).\n" + hilfe},
+        {{"--stab", "", gut}, "--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „“).\n" + hilfe},
+        {{"--stab", ",", gut}, "--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „,“).\n" + hilfe},
+        {{"--speichern", dir.filePath("X.GEO"), gut, gut},
+         "--speichern ist nur mit genau einer Eingabedatei möglich (angegeben: 2).\n"},
+        {{"--ersatz", gut}, "--ersatz wirkt nur zusammen mit --bild.\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        const Lauf l = Starte(f.argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(QString::fromUtf8(l.fehler), "schwerpunkt-cli: " + f.meldung);
+        EXPECT_TRUE(l.aus.isEmpty());
+    }
+}
+
+// Ein deutscher Modellbauer tippt das Maß mit Komma.
+TEST(Kommandozeile, StabilitaetsmassMitDezimalkomma)
+{
+    QTemporaryDir dir;
+    const QString pfad = GeoDatei(dir, "BRETT.GEO", NurFluegel());
+    auto text1 = [&](const QString& stab) {
+        const Lauf l = Starte({"--json", "--stab", stab, pfad});
+        EXPECT_EQ(l.status, 0) << l.fehler.constData();
+        EXPECT_TRUE(l.fehler.isEmpty());
+        return QJsonDocument::fromJson(l.aus).object()["felder"].toObject()["Text1"].toString();
+    };
+    EXPECT_EQ(text1("12,5"), "  Schwerpunktlage (Stabilitätsmaß 12.5 % ) :      25 mm");
+    EXPECT_EQ(text1("12,5"), text1("12.5"));
+    EXPECT_EQ(text1("12,5 %"), text1("12.5"));
+}
+
+TEST(Kommandozeile, HilfeUndVersion)
+{
+    const Lauf lang = Starte({"--help"});
+    const Lauf kurz = Starte({"-h"});
+    EXPECT_EQ(lang.status, 0);
+    EXPECT_EQ(kurz.aus, lang.aus);
+    EXPECT_TRUE(lang.fehler.isEmpty());
+    const QStringList zeilen = QString::fromUtf8(lang.aus).split('\n');
+    EXPECT_TRUE(zeilen[0].startsWith("Aufruf: schwerpunkt-cli [--stab PROZENT]")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[0].endsWith(" DATEI.GEO ..."));
+    // Außer der Aufrufzeile passt alles in 80 Spalten.
+    for (qsizetype i = 1; i < zeilen.size(); ++i)
+        EXPECT_LE(zeilen[i].size(), 79) << zeilen[i].toStdString();
+
+    const Lauf version = Starte({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(QString::fromUtf8(version.aus),
+              "schwerpunkt-cli, Version " SCHWERPUNKT_VERSION "\n"
+              "Schwerpunktsermittlung von Flugmodellen. Lizenz: MIT.\n");
+}
+
+// Ein Name aus einer Latin-1-Umgebung ("ä" als Byte E4) wird über seine
+// Bytes geöffnet; schreiben lässt sich unter einem solchen Namen nicht,
+// und dann entsteht auch keine Datei unter einem verwandten Namen.
+TEST(Kommandozeile, DateinameOhneGueltigesUtf8)
+{
+    QTemporaryDir dir;
+    const QString gut = GeoDatei(dir, "GUT.GEO", NurFluegel());
+    const QByteArray ordner = QFile::encodeName(dir.path());
+    const QByteArray latin1 = ordner + "/Gl\xe4ser.GEO";
+    ASSERT_TRUE(QFile::copy(gut, dir.filePath("tmp")));
+    ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("tmp")).constData(), latin1.constData()), 0);
+
+    const Lauf l = StarteMitBytes(CLI_PFAD, {"--json", latin1});
+    ASSERT_EQ(l.status, 0) << l.fehler.constData();
+    const QJsonObject o = QJsonDocument::fromJson(l.aus).object();
+    EXPECT_EQ(o["modell"].toString(), "Brett");
+    EXPECT_EQ(o["datei"].toString(), QString::fromUtf8(ordner) + "/Gl\uFFFDser.GEO");
+
+    const QStringList vorher = DateienIn(dir.path());
+    const Lauf speichern = StarteMitBytes(CLI_PFAD, {"--speichern", ordner + "/Neu\xe4.GEO", QFile::encodeName(gut)});
+    EXPECT_EQ(speichern.status, 2);
+    EXPECT_EQ(QString::fromUtf8(speichern.fehler),
+              "schwerpunkt-cli: Die Datei „" + QString::fromUtf8(ordner)
+                  + "/Neu\uFFFD.GEO“ kann nicht geschrieben werden: Der Name enthält Bytes, die kein "
+                    "gültiges UTF-8 sind; bitte einen anderen Namen wählen\n");
+    EXPECT_EQ(DateienIn(dir.path()), vorher);
+}
+
+// Ein Gewicht, das endlich, aber für die Rechnung zu groß ist, nennt die Ursache.
+TEST(Kommandozeile, ZuGrosseZahlenNennenDieUrsache)
+{
+    QTemporaryDir dir;
+    QStringList zeilen = NurFluegel();
+    zeilen[11] = "Gewicht, 1e308 ";
+    const Lauf l = Starte({"--json", GeoDatei(dir, "SCHWER.GEO", zeilen)});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(QJsonDocument::fromJson(l.aus).object()["felder"].toObject()["Text1"].toString(),
+              "  FEHLER : Zahlen zu groß für die Rechnung ! ");
+    EXPECT_TRUE(l.fehler.isEmpty());
 }
