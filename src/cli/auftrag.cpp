@@ -160,8 +160,7 @@ Aufruf AufrufLesen(const QStringList& argumente)
     if (const QString f = Zusammenfallend(a); !f.isEmpty())
         return Fehler(f);
     if (a.bild && !BildformatBekannt(*a.bild))
-        return Fehler(QStringLiteral("Unbekanntes Bildformat %1 (erlaubt: .png, .svg, .pdf).")
-                          .arg(PfadAnzeige(*a.bild)));
+        return Fehler(UnbekanntesBildformat(*a.bild));
     a.dezimalzeichen = a.json ? '.' : DezimalzeichenDerLaendereinstellung();
 
     Aufruf r = Nur(Aufruf::Art::Rechnen);

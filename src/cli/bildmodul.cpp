@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "system/dateiergebnis.h"
+
 bool BildformatBekannt(const QString& pfad)
 {
     const QString p = pfad.toLower();
     return p.endsWith(".png") || p.endsWith(".pdf") || p.endsWith(".svg");
+}
+
+QString UnbekanntesBildformat(const QString& pfad)
+{
+    return QStringLiteral("Unbekanntes Bildformat %1 (erlaubt: .png, .svg, .pdf).").arg(PfadAnzeige(pfad));
 }
 
 namespace {
