@@ -271,3 +271,28 @@ TEST(KommandozeileAvl, DateiAusDerGeladenenUndGerechnetenGeometrie)
     EXPECT_TRUE(abbruch.fehler.contains("AVL")) << abbruch.fehler.constData();
     EXPECT_FALSE(QFile::exists(ohne));
 }
+
+// Ein gelungener Lauf schreibt nichts auf die Fehlerausgabe, auch ohne
+// Bildschirm und ohne XDG_RUNTIME_DIR (dann warnte Qt beim Anlegen der Anwendung).
+TEST(KommandozeileBild, GelungeneLaeufeSchweigenAufDerFehlerausgabe)
+{
+    QTemporaryDir dir;
+    const QString geo = GeoDatei(dir, "MUE28.GEO", Mue28());
+    const QList<QPair<QString, QString>> ohneAlles = {
+        {"XDG_RUNTIME_DIR", ""}, {"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    const QStringList faelle[] = {
+        {geo},
+        {"--json", geo},
+        {"--avl", dir.filePath("m.avl"), geo},
+        {"--bild", dir.filePath("m.png"), geo},
+        {"--bild", dir.filePath("m.svg"), "--gesamt", geo},
+        {"--bild", dir.filePath("m.pdf"), "--ersatz", "--speichern", dir.filePath("NEU.GEO"), geo},
+    };
+    for (const QStringList& argumente : faelle) {
+        SCOPED_TRACE(argumente.join(' ').toStdString());
+        const Lauf l = Starte(argumente, ohneAlles);
+        EXPECT_EQ(l.status, 0);
+        EXPECT_EQ(l.fehler, QByteArray());
+        EXPECT_FALSE(l.aus.isEmpty());
+    }
+}
