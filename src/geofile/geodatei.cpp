@@ -43,7 +43,7 @@ DateiErgebnis DateiLesen(const QString& pfad, Modell& modell)
         return Lesefehler(pfad, FehlerGrund(EISDIR));
     // Geräte und Pipes nicht: sie könnten endlos liefern oder blockieren.
     if (!S_ISREG(info.st_mode))
-        return Lesefehler(pfad, QStringLiteral("Das ist keine gewöhnliche Datei"));
+        return Lesefehler(pfad, QStringLiteral("Das ist keine normale Datei (sondern z. B. ein Gerät)"));
 
     GeoZerleger z;
     char puffer[4096];

@@ -4,6 +4,11 @@
 
 #include "system/pfad.h"
 
+QString MitPunkt(const QString& satz)
+{
+    return satz.endsWith(u'.') ? satz : satz + u'.';
+}
+
 QString PfadAnzeige(const QString& pfad)
 {
     return QStringLiteral("„") + QDir::toNativeSeparators(PfadAlsText(pfad)) + QStringLiteral("“");
@@ -14,6 +19,6 @@ DateiErgebnis DateiFehler(const QString& art, const QString& pfad, const QString
 {
     return DateiErgebnis::Fehlschlag((QStringLiteral("Die ") + art + u' ' + PfadAnzeige(pfad)
                                       + QStringLiteral(" kann nicht ") + was + QStringLiteral(": ")
-                                      + grund)
+                                      + MitPunkt(grund))
                                          .toStdString());
 }

@@ -30,9 +30,9 @@ DateiErgebnis SicherSchreiben(const QString& pfad, QByteArrayView bytes, const Q
                                          "einen anderen Namen wählen"));
     const QFileInfo info(pfad);
     if (info.isDir())
-        return fehlschlag(QStringLiteral("Unter diesem Namen besteht ein Ordner"));
+        return fehlschlag(QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner"));
     if (info.exists() && !info.isFile())
-        return fehlschlag(QStringLiteral("Das ist keine gewöhnliche Datei"));
+        return fehlschlag(QStringLiteral("Das ist keine normale Datei (sondern z. B. ein Gerät)"));
 
     // QSaveFile schreibt in eine Nachbardatei und ersetzt die alte Datei
     // erst beim commit(); ihre Rechte bleiben erhalten.
@@ -81,6 +81,6 @@ DateiErgebnis StandardausgabeSchreiben(std::string_view text)
     if (ganz && geleert && !std::ferror(stdout))
         return DateiErgebnis::Erfolg();
     return DateiErgebnis::Fehlschlag(
-        (QStringLiteral("Die Standardausgabe kann nicht geschrieben werden: ") + FehlerGrund(nummer))
+        (QStringLiteral("Die Standardausgabe kann nicht geschrieben werden: ") + MitPunkt(FehlerGrund(nummer)))
             .toStdString());
 }

@@ -224,7 +224,7 @@ TEST(Kommandozeile, DateinameOhneGueltigesUtf8)
     EXPECT_EQ(QString::fromUtf8(speichern.fehler),
               "schwerpunkt-cli: Die Datei „" + QString::fromUtf8(ordner)
                   + "/Neu\uFFFD.GEO“ kann nicht geschrieben werden: Der Name enthält Bytes, die kein "
-                    "gültiges UTF-8 sind; bitte einen anderen Namen wählen\n");
+                    "gültiges UTF-8 sind; bitte einen anderen Namen wählen.\n");
     EXPECT_EQ(DateienIn(dir.path()), vorher);
 }
 
