@@ -296,3 +296,32 @@ TEST(KommandozeileBild, GelungeneLaeufeSchweigenAufDerFehlerausgabe)
         EXPECT_FALSE(l.aus.isEmpty());
     }
 }
+
+// Ohne ladbares Bildmodul: deutsch, mit dem, was zu tun ist, und ohne Bild.
+TEST(KommandozeileBild, FehlendesOderKaputtesBildmodul)
+{
+    if (QFile::exists(SCHWERPUNKT_BILDMODUL_EINGERICHTET))
+        GTEST_SKIP() << "ein eingerichtetes Bildmodul würde gefunden";
+    struct Fall { const char* name; bool kaputt; const char* meldung; } faelle[] = {
+        {"fehlt", false, "Das Bildmodul schwerpunkt-bild.so fehlt; ohne es gibt es kein --bild. "
+                         "Bitte das Programm neu einrichten.\n"},
+        {"kaputt", true, "Das Bildmodul schwerpunkt-bild.so lässt sich nicht laden; ohne es gibt es kein "
+                         "--bild. Bitte das Programm neu einrichten.\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        const QString programm = dir.filePath("schwerpunkt-cli");
+        ASSERT_TRUE(QFile::copy(CLI_PFAD, programm));
+        if (f.kaputt) {
+            QFile modul(dir.filePath("schwerpunkt-bild.so"));
+            ASSERT_TRUE(modul.open(QIODevice::WriteOnly));
+            modul.write("kein ELF");
+        }
+        const QString geo = GeoDatei(dir, "MUE28.GEO", Mue28());
+        const Lauf l = StarteProgramm(programm, {"--bild", dir.filePath("m.png"), geo}, {});
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(QString::fromUtf8(l.fehler), QString("schwerpunkt-cli: ") + f.meldung);
+        EXPECT_FALSE(QFile::exists(dir.filePath("m.png")));
+    }
+}
