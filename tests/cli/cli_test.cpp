@@ -9,7 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "cli_hilfen.h"
@@ -239,4 +241,89 @@ TEST(Kommandozeile, ZuGrosseZahlenNennenDieUrsache)
     EXPECT_EQ(QJsonDocument::fromJson(l.aus).object()["felder"].toObject()["Text1"].toString(),
               "  FEHLER : Zahlen zu groß für die Rechnung ! ");
     EXPECT_TRUE(l.fehler.isEmpty());
+}
+
+namespace {
+
+// Was eine Beschreibung des Aufrufs sagt: die Optionen der Aufrufzeile in
+// ihrer Reihenfolge, welche nur mit genau einer Eingabedatei gehen und
+// welche nur mit --bild.
+struct Aufrufzeile {
+    QStringList optionen, eineDatei, mitBild;
+};
+
+Aufrufzeile AufrufzeileIn(QString text)
+{
+    text.replace(QChar(0x2212), '-').replace(QChar(0x2010), '-').remove('`');
+    text = text.simplified();
+    Aufrufzeile a;
+    const qsizetype anfang = text.indexOf("schwerpunkt-cli [");
+    const qsizetype ende = text.indexOf("DATEI.GEO ...", anfang);
+    EXPECT_GE(anfang, 0);
+    EXPECT_GT(ende, anfang);
+    const QRegularExpression option(R"(\[(--[a-z]+))");
+    for (const QRegularExpressionMatch& m : option.globalMatch(text.mid(anfang, ende - anfang)))
+        a.optionen << m.captured(1);
+    auto liste = [&](const QString& bedingung) {
+        const QRegularExpressionMatch m =
+            QRegularExpression("((?:--[a-z]+, )*--[a-z]+ und --[a-z]+) " + QRegularExpression::escape(bedingung))
+                .match(text);
+        EXPECT_TRUE(m.hasMatch()) << bedingung.toStdString();
+        return m.captured(1).replace(" und ", ", ").split(", ");
+    };
+    a.eineDatei = liste("nur mit genau einer Eingabedatei");
+    a.mitBild = liste("nur mit --bild");
+    return a;
+}
+
+QString Quelltext(const char* datei)
+{
+    QFile f(QString(QUELLVERZEICHNIS "/") + datei);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << datei;
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace
+
+// Hilfe, Handbuchseite und README beschreiben denselben Aufruf, und er
+// stimmt mit dem, was das Programm annimmt und ablehnt.
+TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
+{
+    const Aufrufzeile hilfe = AufrufzeileIn(QString::fromUtf8(Starte({"--help"}).aus));
+    QProcess groff;
+    groff.start("groff", {"-k", "-man", "-Tutf8", "-P-cbou", QUELLVERZEICHNIS "/packaging/schwerpunkt-cli.1"});
+    ASSERT_TRUE(groff.waitForFinished(30000));
+    ASSERT_EQ(groff.exitCode(), 0) << groff.readAllStandardError().constData();
+    const Aufrufzeile handbuch = AufrufzeileIn(QString::fromUtf8(groff.readAllStandardOutput()));
+    const QString readmeText = Quelltext("README.md");
+    const Aufrufzeile readme = AufrufzeileIn(readmeText.mid(readmeText.indexOf("## Rechnen ohne Fenster")));
+
+    EXPECT_EQ(hilfe.optionen, (QStringList{"--stab", "--json", "--speichern", "--bild", "--gesamt", "--ersatz", "--avl"}));
+    EXPECT_EQ(hilfe.eineDatei, (QStringList{"--speichern", "--bild", "--avl"}));
+    EXPECT_EQ(hilfe.mitBild, (QStringList{"--gesamt", "--ersatz"}));
+    for (const Aufrufzeile* a : {&handbuch, &readme}) {
+        EXPECT_EQ(a->optionen, hilfe.optionen);
+        EXPECT_EQ(a->eineDatei, hilfe.eineDatei);
+        EXPECT_EQ(a->mitBild, hilfe.mitBild);
+    }
+
+    // Mit zwei Dateien lehnt das Programm genau die genannten Optionen ab.
+    QTemporaryDir dir;
+    const QString a = GeoDatei(dir, "A.GEO", NurFluegel()), b = GeoDatei(dir, "B.GEO", NurFluegel());
+    const QMap<QString, QString> werte = {{"--stab", "8"}, {"--speichern", dir.filePath("X.GEO")},
+                                          {"--bild", dir.filePath("x.png")}, {"--avl", dir.filePath("x.avl")}};
+    for (const QString& o : hilfe.optionen) {
+        SCOPED_TRACE(o.toStdString());
+        QStringList argumente{o};
+        if (werte.contains(o))
+            argumente << werte[o];
+        const Lauf l = Starte(argumente << a << b);
+        const QString fehler = QString::fromUtf8(l.fehler);
+        if (hilfe.eineDatei.contains(o))
+            EXPECT_TRUE(fehler.contains(o + " ist nur mit genau einer Eingabedatei möglich")) << l.fehler.constData();
+        else if (hilfe.mitBild.contains(o))
+            EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --bild")) << l.fehler.constData();
+        else
+            EXPECT_EQ(l.status, 0) << l.fehler.constData();
+    }
 }
