@@ -1,6 +1,7 @@
 // Die Kommandozeile von außen: Rückgabewert, JSON-Form, Texte.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include <QByteArray>
@@ -325,5 +326,38 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
             EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --bild")) << l.fehler.constData();
         else
             EXPECT_EQ(l.status, 0) << l.fehler.constData();
+    }
+}
+
+// Jeder Formcode ergibt seine Formen (Code 2: Flügel mit Knick, Leitwerk
+// ohne), und die Tabelle nennt die mögliche Schwerpunktlage von vorn nach hinten.
+TEST(Kommandozeile, FormenJeCodeUndSchwerpunktbereichVonVornNachHinten)
+{
+    QTemporaryDir dir;
+    struct Fall { QString datei; int typTF, typHLW; } faelle[] = {
+        {QUELLVERZEICHNIS "/beispiele/MUE28.GEO", 1, 1},
+        {QUELLVERZEICHNIS "/beispiele/THERMIK.GEO", 2, 1},
+        {QUELLVERZEICHNIS "/beispiele/DREIFACH.GEO", 3, 1},
+        {QUELLVERZEICHNIS "/beispiele/SEGLER4.GEO", 2, 2},
+        {QUELLVERZEICHNIS "/beispiele/SEGLER5.GEO", 3, 2},
+        {GeoDatei(dir, "BRETT.GEO", NurFluegel()), 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        const Lauf json = Starte({"--json", "--stab", "11", f.datei});
+        ASSERT_EQ(json.status, 0) << json.fehler.constData();
+        const QJsonObject o = QJsonDocument::fromJson(json.aus).object();
+        EXPECT_EQ(o["typ_tf"].toInt(), f.typTF);
+        EXPECT_EQ(o["typ_hlw"].toInt(), f.typHLW);
+        const double vorn = o["werte"].toObject()["xSVorn"].toDouble();
+        const double hinten = o["werte"].toObject()["xSHinten"].toDouble();
+        ASSERT_LT(vorn + 1, hinten);
+
+        const QString tabelle = QString::fromUtf8(Starte({"--stab", "11", f.datei}).aus);
+        const QRegularExpressionMatch z =
+            QRegularExpression(R"(Mögliche Schwerpunktlage\s+(-?\d+)\s+bis\s+(-?\d+)\s+mm)").match(tabelle);
+        ASSERT_TRUE(z.hasMatch()) << tabelle.toStdString();
+        EXPECT_EQ(z.captured(1).toInt(), std::lround(vorn));
+        EXPECT_EQ(z.captured(2).toInt(), std::lround(hinten));
     }
 }
