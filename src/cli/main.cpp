@@ -24,7 +24,7 @@ constexpr int kFehler = 2;
 
 int Melden(const QString& text)
 {
-    std::fprintf(stderr, "schwerpunkt-cli: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "schwerpunkt-cli: %s\n", Sichtbar(text).toUtf8().constData());
     return kFehler;
 }
 

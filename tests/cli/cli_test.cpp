@@ -361,3 +361,50 @@ TEST(Kommandozeile, FormenJeCodeUndSchwerpunktbereichVonVornNachHinten)
         EXPECT_EQ(z.captured(2).toInt(), std::lround(hinten));
     }
 }
+
+// Steuerzeichen im Modellnamen oder Pfad steuern das Terminal nicht, und
+// riesige Werte laufen nicht in ihre Nachbarn.
+TEST(Kommandozeile, TabelleZeigtSteuerzeichenUndTrenntSpalten)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("GROSS.GEO");
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ModellNr ,\r\nModellName ,A\x1b[31mB\x07\x08" "C\tD\r\nSpannweite , 1e16\r\nFl\xfcgelTyp , 1\r\n"
+            "Fl\xfcgeltiefe innen, 1e16 \r\nFl\xfcgeltiefe au\xdf" "en, 1e16 \r\nPfeilung au\xdf" "en, 0 \r\n"
+            "HLW-Spannweite, 3e16 \r\nHLW-Tiefe innen, 7e16 \r\nHLW-Tiefe au\xdf" "en, 7e16 \r\n"
+            "HLW-Pfeilung au\xdf" "en, 0 \r\nGewicht, 1e30 \r\nAbstand VKTF-VKHLW, 1e17 \r\n");
+    f.close();
+    const Lauf l = Starte({pfad});
+    ASSERT_EQ(l.status, 0) << l.fehler.constData();
+    for (const char c : l.aus)
+        EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)) << int(c);
+    const QString text = QString::fromUtf8(l.aus);
+    EXPECT_TRUE(text.contains("\nModell: A\\x1B[31mB\\x07\\x08C\\x09D\n")) << text.toStdString();
+
+    const QStringList zeilen = text.split('\n');
+    const qsizetype kopf = zeilen.indexOf(QRegularExpression("^Ergebnisse .*"));
+    const qsizetype letzte = zeilen.indexOf(QRegularExpression("^ Flächenbelastung \\(ohne HLW\\) .*"));
+    ASSERT_GT(kopf, 0);
+    ASSERT_GT(letzte, kopf);
+    for (qsizetype i = kopf; i <= letzte; ++i)
+        EXPECT_FALSE(zeilen[i].endsWith(' ')) << zeilen[i].toStdString();
+    // Drei Flächen, jede für sich lesbar: Flügel und Leitwerk ergeben zusammen das Ganze.
+    const QRegularExpressionMatch flaeche =
+        QRegularExpression(R"(\n Fläche +(\S+) (\S+) (\S+)  dm²\n)").match(text);
+    ASSERT_TRUE(flaeche.hasMatch()) << text.toStdString();
+    bool ok[3];
+    const double tf = flaeche.captured(1).toDouble(&ok[0]), hlw = flaeche.captured(2).toDouble(&ok[1]),
+                 ges = flaeche.captured(3).toDouble(&ok[2]);
+    EXPECT_TRUE(ok[0] && ok[1] && ok[2]);
+    EXPECT_NEAR(tf + hlw, ges, 1e-6 * ges);
+    EXPECT_TRUE(QRegularExpression(R"(\n Mögliche Schwerpunktlage +\d+ +bis \d+  mm\n)").match(text).hasMatch());
+
+    // Eine leere zweite Meldezeile lässt keine Leerzeile zurück.
+    const QString mue28 = QString::fromUtf8(Starte({QUELLVERZEICHNIS "/beispiele/MUE28.GEO"}).aus);
+    EXPECT_TRUE(mue28.endsWith("\n\n  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      103 mm\n")) << mue28.toStdString();
+
+    const Lauf fehlt = Starte({dir.filePath("a\x1b[2Jb.GEO")});
+    EXPECT_EQ(fehlt.status, 2);
+    EXPECT_TRUE(fehlt.fehler.contains("a\\x1B[2Jb.GEO")) << fehlt.fehler.constData();
+}
