@@ -1,5 +1,6 @@
 #include "zahlen.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -139,4 +140,11 @@ std::string Formatiere(double wert, std::string_view muster, char dezimalzeichen
         ergebnis += rest;
     }
     return ergebnis;
+}
+
+std::string KommaZuPunkt(std::string_view text)
+{
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return s;
 }

@@ -26,3 +26,7 @@ bool PasstInSingle(double wert);
 // Vorkommastellen werden gezeigt. Ein Wert, der zu null gerundet wird,
 // erscheint ohne Minuszeichen. Das Dezimalzeichen gibt der Aufrufer vor.
 std::string Formatiere(double wert, std::string_view muster, char dezimalzeichen = '.');
+
+// Jedes Komma wird ein Punkt: ein Dezimalkomma, wie man es in Deutschland
+// tippt, zählt dann ganz und nicht nur bis zum Komma.
+std::string KommaZuPunkt(std::string_view text);

@@ -82,6 +82,7 @@ TextBox* RasterFeld(QWidget* eltern, const QString& name, double links, double o
                     const QColor& farbe, bool sichtbar)
 {
     TextBox* t = NeueTextBox(eltern, name, QStringLiteral("0"), links, oben, kFeldBreite, kFeldHoehe);
+    Zahlenfeld(t);
     t->setHintergrund(farbe);
     t->setVisible(sichtbar);
     return t;

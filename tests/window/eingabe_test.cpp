@@ -661,10 +661,10 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(m.TF.xK2, 44.0f);
                         EXPECT_EQ(m.TF.xK1, 10.0f);
                     }},
-        Spitzenfall{"DoppeltrapezKnickpfeilung", 2, 1, "Text_x(1)", "12,5",
-                    {{"Text_x(1)", "12,5"}, {"Text_x(3)", "30.0"}},
+        Spitzenfall{"DoppeltrapezKnickpfeilung", 2, 1, "Text_x(1)", "12.5 mm",
+                    {{"Text_x(1)", "12.5 mm"}, {"Text_x(3)", "30.0"}},
                     [](const Modell& m) {
-                        EXPECT_EQ(m.TF.xK1, 12.0f);
+                        EXPECT_EQ(m.TF.xK1, 12.5f);
                         EXPECT_EQ(m.TF.xA, 30.0f);
                     }},
         Spitzenfall{"LeitwerkEinfachtrapezTiefe", 1, 1, "Text_tH(1)", "77",
@@ -694,7 +694,7 @@ TEST_F(EingabeTest, RumpffelderZeichnenInAnsichtEinsDasGewichtNicht)
     ASSERT_EQ(m().Ansicht, 2);
     const QImage gesamt = zeichnung();
     tippeUndVerlasse("Text_Gew", "1234,5");
-    EXPECT_EQ(static_cast<double>(m().Gew), 1234.0);
+    EXPECT_EQ(static_cast<double>(m().Gew), 1234.5);
     EXPECT_EQ(zeichnung(), gesamt) << "das Gewicht zeichnet nicht neu";
 
     struct Fall {
@@ -717,6 +717,67 @@ TEST_F(EingabeTest, RumpffelderZeichnenInAnsichtEinsDasGewichtNicht)
         EXPECT_EQ(kasten("ChkGesAns")->wert(), 1);
         EXPECT_TRUE(gezeichnetIn(1));
     }
+}
+
+// Ein Dezimalkomma wird schon im Feld zum Punkt, getippt, eingefügt oder
+// abgelegt; das Feld zeigt dann, was ins Modell kommt.
+TEST_F(EingabeTest, KommaWirdInJedemZahlenfeldZumPunkt)
+{
+    ASSERT_TRUE(ladeModell(Vielwertmodell()));
+    const struct {
+        const char* feld;
+        std::function<double(const Modell&)> wert;
+    } faelle[] = {
+        {"Text_s(1)", [](const Modell& m) { return m.TF.sK1; }},
+        {"Text_x(2)", [](const Modell& m) { return m.TF.xK2; }},
+        {"Text_t(0)", [](const Modell& m) { return m.TF.tI; }},
+        {"Text_t(3)", [](const Modell& m) { return m.TF.tA; }},
+        {"Text_sH(1)", [](const Modell& m) { return m.HLW.sK1; }},
+        {"Text_xH(2)", [](const Modell& m) { return m.HLW.xA; }},
+        {"Text_tH(1)", [](const Modell& m) { return m.HLW.tK1; }},
+        // Die Spannweiten zuletzt: sie ziehen die Knicke zurück.
+        {"Text_B", [](const Modell& m) { return m.TF.B; }},
+        {"Text_BH", [](const Modell& m) { return m.HLW.B; }},
+        {"Text_lR", [](const Modell& m) { return m.lR; }},
+        {"Text_Dmax", [](const Modell& m) { return m.Dmax; }},
+        {"Text_NA", [](const Modell& m) { return m.NA; }},
+        {"Text_RH", [](const Modell& m) { return m.RH; }},
+        {"Text_Gew", [](const Modell& m) { return m.Gew; }},
+        // Das Stabilitätsmaß gilt beim nächsten Betreten.
+        {"Text_Stabopt", [](const Modell& m) { return m.Stabopt; }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.feld);
+        TextBox* t = feld(fall.feld);
+        betrete(t);
+        tippe(t, "112,5");
+        EXPECT_EQ(t->text(), "112.5");
+        verlasse();
+        betrete(t);
+        EXPECT_EQ(fall.wert(m()), 112.5);
+
+        QGuiApplication::clipboard()->setText("3,25 mm");
+        t->selectAll();
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(t->text(), "3.25 mm");
+        verlasse();
+        betrete(t);
+        EXPECT_EQ(fall.wert(m()), 3.25);
+        verlasse();
+    }
+
+    // Ein eingefügter Wert, den ein Menübefehl übernimmt, ohne dass das Feld
+    // verlassen wird.
+    betrete("Text_t(1)");
+    QGuiApplication::clipboard()->setText("191,5");
+    feld("Text_t(1)")->selectAll();
+    QTest::keyClick(feld("Text_t(1)"), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(speichern(ordner.filePath("komma.GEO")));
+    EXPECT_EQ(m().TF.tK1, 191.5f);
+
+    // Der Modellname ist keine Zahl: sein Komma bleibt.
+    tippeUndVerlasse("Text_Modell", "Segler, 4");
+    EXPECT_EQ(feld("Text_Modell")->text(), "Segler, 4");
 }
 
 TEST_F(EingabeTest, StabilitaetsmassBeimBetretenUndTextRZeichnetNeu)
