@@ -11,8 +11,13 @@
 #include "geofile/geodatei.h"
 #include "model/modell.h"
 
-// Eine Zeile der Tabelle: Titel, drei Wertspalten, Einheit.
+// Eine Zeile der Tabelle: Titel, drei Wertspalten, Einheit, ohne
+// Leerzeichen am Ende.
 QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit);
+
+// Steuerzeichen (ESC, BEL, BS, ...) als \x1B usw., damit ein Name oder Pfad
+// das Terminal nicht steuert.
+QString Sichtbar(const QString& text);
 
 class Rechenlauf : public Melder {
 public:

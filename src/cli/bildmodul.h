@@ -1,6 +1,6 @@
-// Bilder (--bild) und das Datenblatt (--datenblatt) entstehen in einem nachgeladenen Modul: Qt Gui und die
-// Zeichnung kosten beim Start einige Millisekunden, die das reine Rechnen
-// nicht bezahlen soll.
+// Bilder (--bild) und das Datenblatt (--datenblatt) entstehen in einem
+// nachgeladenen Modul: Qt Gui und die Zeichnung kosten beim Start einige
+// Millisekunden, die das reine Rechnen nicht bezahlen soll.
 #pragma once
 
 #include <string>
@@ -41,6 +41,8 @@ inline constexpr const char* kBildModul = "schwerpunkt-bild.so";
 
 // Ob die Endung ein Bildformat ist, das das Modul schreibt (.png, .svg, .pdf).
 bool BildformatBekannt(const QString& pfad);
+// Die Meldung für eine andere Endung.
+QString UnbekanntesBildformat(const QString& pfad);
 
 // Lädt das Modul neben dem Programm (Bauordner) oder im Bibliotheksordner
 // der Einrichtung; leer mit deutschem Fehlertext, wenn es fehlt.

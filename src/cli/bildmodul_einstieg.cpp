@@ -12,6 +12,18 @@ namespace {
 // Objekt, dessen Abbau erst nach dem Ende von Qt liefe.
 QGuiApplication* anwendung = nullptr;
 
+// Ohne XDG_RUNTIME_DIR warnt Qt beim Anlegen der Anwendung, obwohl ein Bild
+// keinen Laufzeitordner braucht; ein gelungener Lauf schreibt nichts auf die
+// Fehlerausgabe. Alles andere geht weiter an den vorigen Empfänger.
+QtMessageHandler voriger = nullptr;
+
+void OhneLaufzeitordnerWarnung(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+{
+    if (art == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    voriger(art, ort, text);
+}
+
 // Zeichnen braucht Qt Gui, aber keinen Bildschirm.
 void Anwendung(int& argc, char** argv)
 {
@@ -19,7 +31,9 @@ void Anwendung(int& argc, char** argv)
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    voriger = qInstallMessageHandler(OhneLaufzeitordnerWarnung);
     anwendung = new QGuiApplication(argc, argv);
+    qInstallMessageHandler(voriger);
 }
 
 }  // namespace

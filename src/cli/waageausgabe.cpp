@@ -33,54 +33,40 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-bool WaageLesen(const std::optional<QString>& waage, const std::optional<QString>& trimmBei,
-                const std::optional<QString>& akku, std::optional<Waageeingabe>& eingabe, QString& fehler)
+QString WaageLesen(const std::optional<QString>& waage, const std::optional<QString>& trimmBei,
+                   const std::optional<QString>& akku, std::optional<Waageeingabe>& eingabe)
 {
     eingabe.reset();
-    if (!waage) {
-        if (trimmBei || akku) {
-            fehler = QStringLiteral("--trimm-bei und --akku gehen nur mit --waage.");
-            return false;
-        }
-        return true;
-    }
+    if (!waage)
+        return {};
     Waageeingabe e;
     const QStringList teile = waage->split(u',');
-    if (teile.size() > kHoechstensAuflagen) {
-        fehler = QStringLiteral("--waage nimmt höchstens drei Auflagen.");
-        return false;
-    }
+    if (teile.size() > kHoechstensAuflagen)
+        return QStringLiteral("--waage nimmt höchstens drei Auflagen.");
     for (const QString& teil : teile) {
         const QStringList paar = teil.split(u':');
         const std::optional<double> x = paar.size() == 2 ? ZahlLesen(paar[0]) : std::nullopt;
         const std::optional<double> masse = paar.size() == 2 ? ZahlLesen(paar[1]) : std::nullopt;
-        if (!x || !masse) {
-            fehler = QStringLiteral("--waage erwartet X:MASSE,X:MASSE[,X:MASSE] (Stelle in mm, Masse in p), "
-                                    "nicht „%1“.").arg(*waage);
-            return false;
-        }
+        if (!x || !masse)
+            return QStringLiteral("--waage erwartet X:MASSE,X:MASSE[,X:MASSE] (Stelle in mm, Masse in p), "
+                                  "nicht „%1“.")
+                .arg(*waage);
         e.auflagen.push_back({*x, *masse});
     }
     if (trimmBei) {
-        e.trimmBei = ZahlLesen(*trimmBei);
-        if (!e.trimmBei) {
-            fehler = QStringLiteral("--trimm-bei erwartet eine Stelle in mm, nicht „%1“.").arg(*trimmBei);
-            return false;
-        }
+        e.trimmBei = ZahlLesen(Q(KommaZuPunkt(trimmBei->toStdString())));
+        if (!e.trimmBei)
+            return QStringLiteral("--trimm-bei erwartet eine Stelle in mm, nicht „%1“.").arg(*trimmBei);
     }
     if (akku) {
-        e.akkuMasse = ZahlLesen(*akku);
-        if (!e.akkuMasse) {
-            fehler = QStringLiteral("--akku erwartet eine Masse in p, nicht „%1“.").arg(*akku);
-            return false;
-        }
+        e.akkuMasse = ZahlLesen(Q(KommaZuPunkt(akku->toStdString())));
+        if (!e.akkuMasse)
+            return QStringLiteral("--akku erwartet eine Masse in p, nicht „%1“.").arg(*akku);
     }
-    if (const Waageergebnis p = WaageeingabePruefen(e); !p.ok()) {
-        fehler = Q(p.meldung);
-        return false;
-    }
+    if (const Waageergebnis p = WaageeingabePruefen(e); !p.ok())
+        return Q(p.meldung);
     eingabe = std::move(e);
-    return true;
+    return {};
 }
 
 std::string JsonMitWaage(const std::string& json, const Waageergebnis& w)

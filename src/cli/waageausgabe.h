@@ -9,11 +9,11 @@
 
 #include "calc/waage.h"
 
-// Liest die drei Optionen (leer: nicht angegeben). Ohne --waage bleibt
-// eingabe leer. Prüft alles, was sich ohne Modell prüfen lässt; false mit
-// deutschem Text in fehler.
-bool WaageLesen(const std::optional<QString>& waage, const std::optional<QString>& trimmBei,
-                const std::optional<QString>& akku, std::optional<Waageeingabe>& eingabe, QString& fehler);
+// Liest die drei Optionen (leer: nicht angegeben); --trimm-bei und --akku
+// nehmen auch ein Dezimalkomma. Ohne --waage bleibt eingabe leer. Prüft
+// alles, was sich ohne Modell prüfen lässt; ergibt sonst den deutschen Text.
+QString WaageLesen(const std::optional<QString>& waage, const std::optional<QString>& trimmBei,
+                   const std::optional<QString>& akku, std::optional<Waageeingabe>& eingabe);
 
 // Die JSON-Zeile eines Rechenlaufs mit dem Block "waage" an seinem Platz.
 // Seine Schlüssel stehen in fester Reihenfolge: masse, xS, StabGewogen,

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "graphics/grundriss.h"
 #include "model/modell.h"
@@ -37,6 +38,7 @@ class ErgebnisPanel;
 class FlaechenPanel;
 class GrafikPanel;
 class Kopfzeile;
+class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
@@ -92,6 +94,11 @@ protected:
     // "Geometrie laden", ohne Dialog.
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
+    // "&Beenden" und das Schließen des Fensters: ist die Geometrie seit dem
+    // letzten Laden, Speichern oder der Neueingabe geändert, fragt das
+    // Fenster einmal, ob gespeichert werden soll; "Abbrechen" oder ein
+    // Speichern, das nicht gelingt, lässt es offen.
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void menueBauen();
@@ -131,6 +138,13 @@ private:
     // Wägung und Datenblatt passen so immer zur Geometrie, und Modell wie
     // Ergebnisfeld des Fensters bleiben, wie sie sind.
     Gerechnet kopieGerechnet() const;
+    // "Geometrie speichern unter ...": true, wenn die Datei geschrieben ist.
+    bool speichernUnter();
+    // Was eine Datei von der Geometrie hielte, samt Modellname: gleich, so
+    // lange nichts zu speichern ist.
+    std::string geometriestand() const;
+    // Die Rückfrage vor dem Beenden; true, wenn das Fenster schließen darf.
+    bool beendenErlaubt();
     // Ein eingetippter, noch nicht übernommener Wert des Feldes mit dem Fokus
     // wird übernommen, als verließe der Fokus das Feld.
     void offeneEingabeUebernehmen();
@@ -159,4 +173,6 @@ private:
     // Die Eingaben der Wägung, für die Sitzung.
     Waagewerte waagewerte_;
     WaageDialog* waageDialog_ = nullptr;
+    // geometriestand() beim letzten Laden, Speichern oder der Neueingabe.
+    std::string gesicherterStand_;
 };

@@ -5,6 +5,7 @@
 #include "graphics/datenblatt.h"
 #include "graphics/drucken.h"
 #include "system/dezimalzeichen.h"
+#include "system/pfad.h"
 #include "window/hauptform.h"
 #include "window/kopfzeile.h"
 #include "window/rumpfpanel.h"
@@ -70,7 +71,7 @@ void HauptForm::MDatenblatt_Click()
     d.modell = g.modell;
     d.ergebnis = g.ergebnis;
     d.modellname = kopf_->modellname();
-    d.datei = geometrieDatei_;
+    d.datei = PfadAlsText(geometrieDatei_);
     d.datum = QDate::currentDate();
     d.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
     // Die Wägung dieser Sitzung, wenn sie zu dieser Geometrie aufgeht.

@@ -47,7 +47,9 @@ TEST(KommandozeileWaage, JsonBlockMitHandgerechnetenWerten)
         {"drei Auflagen, schwanzlastig, falsche Seite",
          {"--waage=-200:100,60:800,700:100", "--trimm-bei", "500", "--akku", "250"},
          1000, 98, -24, 64000.0 / 234, -200, -256},
-        {"gewählte Stelle hilft", {"--waage", "0:400,50:600", "--trimm-bei", "234"}, 1000, 30, 10, 20, 234, kNull},
+        // Mit Dezimalkomma: 4000 / (234,5 − 34).
+        {"gewählte Stelle hilft", {"--waage", "0:400,50:600", "--trimm-bei", "234,5"}, 1000, 30, 10, 4000 / 200.5,
+         234.5, kNull},
         // xS = 34,3: weniger als ein halber Millimeter neben RSP.
         {"an der gewünschten Lage", {"--waage", "0:657,100:343", "--akku", "200"}, 1000, 34.3, 7.85, 0, kNull, 0},
     };
@@ -122,9 +124,9 @@ TEST(KommandozeileWaage, FalscheWerteEndenMitZwei)
         {{"--waage", "0:400,50:600", "--akku", "180p"}, "--akku erwartet eine Masse in p, nicht „180p“."},
         {{"--waage", "0:400,50:600", "--trimm-bei", "Nase"},
          "--trimm-bei erwartet eine Stelle in mm, nicht „Nase“."},
-        {{"--akku", "180"}, "--trimm-bei und --akku gehen nur mit --waage."},
-        {{"--trimm-bei", "700"}, "--trimm-bei und --akku gehen nur mit --waage."},
-        {{"--waage", "0:400,50:600", geo}, "--waage geht nur mit genau einer Eingabedatei."},
+        {{"--akku", "180"}, "--akku wirkt nur zusammen mit --waage."},
+        {{"--trimm-bei", "700"}, "--trimm-bei wirkt nur zusammen mit --waage."},
+        {{"--waage", "0:400,50:600", geo}, "--waage ist nur mit genau einer Eingabedatei möglich (angegeben: 2)."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.optionen.join(' ').toStdString());
@@ -154,6 +156,6 @@ TEST(KommandozeileWaage, AbgebrocheneRechnungOhneWaegung)
         EXPECT_TRUE(l.aus.contains("Fläche ist Null"));
         EXPECT_FALSE(l.aus.contains("waage"));
         EXPECT_FALSE(l.aus.contains("Wägung"));
-        EXPECT_TRUE(QString::fromUtf8(l.fehler).contains("Keine Wägung: die Rechnung ist nicht vollständig"));
+        EXPECT_TRUE(QString::fromUtf8(l.fehler).contains("Keine Wägung: Die Rechnung endete mit einer Fehlermeldung"));
     }
 }
