@@ -15,7 +15,8 @@
 
 namespace {
 
-double Zahlwert(const QString& text) { return Wert(text.toStdString()); }
+// Wie in den Zahlenfeldern des Fensters zählt ein Komma als Dezimalpunkt.
+double Zahlwert(const QString& text) { return Wert(KommaZuPunkt(text.toStdString())); }
 
 QString Text(double wert, const char* muster, char sep) { return QString::fromStdString(Formatiere(wert, muster, sep)); }
 

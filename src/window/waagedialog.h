@@ -29,7 +29,8 @@ struct Waagewerte {
 };
 
 // Die Eingabe des Kerns aus den Texten: jede Auflage, deren Masse nicht leer
-// ist; Zahlen nach der Regel der führenden Zahl; leere Trimmstelle: die Nase.
+// ist; Zahlen nach der Regel der führenden Zahl, ein Komma als Dezimalpunkt;
+// leere Trimmstelle: die Nase.
 Waageeingabe EingabeAus(const Waagewerte& werte);
 
 // Ein Modell mit einer eigenen Rechnung und deren Meldung bei einem Abbruch.

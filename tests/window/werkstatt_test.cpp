@@ -130,6 +130,25 @@ TEST_F(Werkstatt, WiegenAusDemMenueRechnetBeimTippen)
     EXPECT_EQ(eingabe("Waage_Trimm")->placeholderText(), QStringLiteral("Nase (x = %1)").arg(-m().NA));
 }
 
+TEST(Waagewerte, LeereMassenFallenWegUndKommaIstDezimalpunkt)
+{
+    Waagewerte w;
+    w.x = {"12,5", "", "700 mm"};
+    w.masse = {"400", "  ", "99,5"};
+    const Waageeingabe e = EingabeAus(w);
+    ASSERT_EQ(e.auflagen.size(), 2u);
+    EXPECT_EQ(e.auflagen[0].x, 12.5);
+    EXPECT_EQ(e.auflagen[1].x, 700);
+    EXPECT_EQ(e.auflagen[1].masse, 99.5);
+    EXPECT_FALSE(e.trimmBei.has_value());
+    EXPECT_FALSE(e.akkuMasse.has_value());
+    w.trimmBei = "-250,5";
+    w.akku = "180";
+    const Waageeingabe mit = EingabeAus(w);
+    EXPECT_EQ(mit.trimmBei, -250.5);
+    EXPECT_EQ(mit.akkuMasse, 180.0);
+}
+
 TEST_F(Werkstatt, SeitenansichtZeigtDieLagenInIhrerFolge)
 {
     ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));  // gewünscht 121 mm, Neutralpunkt 137 mm
