@@ -136,6 +136,9 @@ TEST(Wirbelgitter, AuftriebsanstiegDesRechteckfluegels)
 // Doppelte Teilung in beiden Richtungen verschiebt den Neutralpunkt um
 // weniger als 0,1 % der Ersatztiefe, mit dem Leitwerk in der Flügelebene
 // (die freien Wirbel des Flügels laufen durch das Leitwerk) und darüber.
+// Auch jede Streifenzahl dazwischen bleibt so nah: lägen Aufpunkte des
+// Leitwerks bald nah an, bald fern von den freien Wirbeln des Flügels,
+// spränge der Neutralpunkt in der Ebene von Teilung zu Teilung.
 TEST(Wirbelgitter, KonvergiertBeiFeineremGitter)
 {
     const Modell m = Beispiel("SEGLER4.GEO");
@@ -149,6 +152,11 @@ TEST(Wirbelgitter, KonvergiertBeiFeineremGitter)
         EXPECT_LT(std::fabs(fein.caGes / grob.caGes - 1), 1e-3);
         EXPECT_GE(grob.verteilungHLW.size(), 8u);
         EXPECT_GT(fein.verteilungHLW.size(), grob.verteilungHLW.size());
+        for (int streifen : {20, 25, 35, 40, 45}) {
+            const WirbelgitterErgebnis r = Wirbelgitter(m, Gitter(hoehe, 12, streifen));
+            ASSERT_TRUE(r.ok) << streifen;
+            EXPECT_LT(std::fabs(r.xNProz - fein.xNProz), 0.1) << streifen;
+        }
     }
 }
 
