@@ -21,6 +21,8 @@ constexpr int kMindestStreifenHLW = 8;
 // Grundriss auf dem Flügel, fielen Aufpunkte auf Wirbel des anderen.
 constexpr double kMindestHoeheJeTiefe = 0.01;
 constexpr double kMindestKondition = 1e-12;
+// Die eigene Rechnung bildet die Fläche in einfacher Genauigkeit.
+constexpr double kFlaechenabweichung = 1e-5;
 
 constexpr const char* kMeldungNichtEndlich =
     "Die Geometrie enthält Werte, die keine endlichen Zahlen sind.";
@@ -545,9 +547,14 @@ WirbelgitterErgebnis Wirbelgitter(const Modell& m, const WirbelgitterEinstellung
         if (!fehler.empty())
             return Abbruch(fehler);
     }
-    if (!(te > 0))
-        return Abbruch("Es fehlt die vollständige Rechnung: die Ersatztiefe des Tragflügels ist nicht "
-                       "größer als 0.");
+    // TF.te, TF.xe und RSP sind Bezugswerte der eigenen Rechnung: gehört
+    // die Fläche der Rechnung nicht zu dieser Geometrie, wurde seither
+    // etwas geändert und die Prozentwerte stimmten nicht.
+    auto passt = [](float gerechnet, double halbe) {
+        return std::fabs(gerechnet - 2 * halbe) <= kFlaechenabweichung * 2 * halbe;
+    };
+    if (!(te > 0) || !passt(m.TF.F, tf.flaeche) || (mitHLW && !passt(m.HLW.F, hlw.flaeche)))
+        return Abbruch("Die eigene Rechnung fehlt oder passt nicht zur Geometrie; zuerst vollständig rechnen.");
 
     const Teilung teilung = Streifengrenzen(tf, mitHLW ? &hlw : nullptr, e.nSpannweite);
     const std::vector<Streifen> streifenTF = StreifenBauen(tf, teilung.tf);

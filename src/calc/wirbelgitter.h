@@ -4,7 +4,8 @@
 //
 // Koordinaten aller Längen in mm: x nach hinten ab der Vorderkante der
 // Flügelwurzel, y nach rechts ab der Mittellinie, z nach oben ab der
-// Flügelebene.
+// Flügelebene. Mit dem Vorgabegitter schnell genug, um bei jeder Eingabe
+// neu zu rechnen (Messung: make bench).
 #pragma once
 
 #include <string>
@@ -15,8 +16,8 @@
 struct WirbelgitterEinstellung {
     int nTiefe = 12;        // Wirbel hintereinander in jedem Streifen (beide Flächen)
     int nSpannweite = 30;   // Streifen je Hälfte des Tragflügels
-    double hlwHoehe = 0;    // mm, Höhe des Höhenleitwerks über der Flügelebene
-    double Stabopt = 8;     // %, gewünschtes Stabilitätsmaß, wie es die eigene Rechnung nahm
+    double hlwHoehe = 0;    // mm, Höhe des Höhenleitwerks über der Flügelebene (negativ: darunter)
+    double Stabopt = 8;     // %, gewünschtes Stabilitätsmaß in % von TF.te, dasselbe wie für Berechne
 };
 
 // Ein Streifen der Auftriebsverteilung über der halben Spannweite.
@@ -46,10 +47,13 @@ struct WirbelgitterErgebnis {
     double xNProz = 0;      // %, derselbe in % von TF.te ab TF.xe
     double xNTF = 0;        // mm, Neutralpunkt des Tragflügels allein
     double xNTFProz = 0;    // %, derselbe in % von TF.te ab TF.xe
-    double caGes = 0;       // 1/rad, Auftriebsanstieg des Modells, bezogen auf die Flügelfläche
-    double caTF = 0;        // 1/rad, Auftriebsanstieg des Tragflügels allein
-    double RSP = 0;         // mm, Schwerpunkt für Stabopt: Stabopt % von TF.te vor xN
-    double StabBeiRSP = 0;  // %, Stabilitätsmaß, das der eigene RSP des Modells unter xN hat
+    double caGes = 0;       // 1/rad, Auftriebsanstieg des Modells, bezogen auf die Flügelfläche TF.F
+    double caTF = 0;        // 1/rad, Auftriebsanstieg des Tragflügels allein, ebenso bezogen
+    double RSP = 0;         // mm, Schwerpunkt für das gewünschte Maß: Stabopt % von TF.te vor xN
+    // %, Stabilitätsmaß, das der eigene Schwerpunkt RSP des Modells unter
+    // xN hat: 100·(xN − RSP)/TF.te. Kleiner als Stabopt heißt, der eigene
+    // Schwerpunkt liegt näher am Neutralpunkt des Gitters als gewünscht.
+    double StabBeiRSP = 0;
     double hlwHoehe = 0;    // mm, die gerechnete Höhe des Leitwerks (0 ohne Leitwerk)
 
     // Auftriebsverteilung des Modells von der Mitte zur Spitze; ohne
@@ -63,7 +67,10 @@ struct WirbelgitterErgebnis {
 // TF.te, TF.xe und RSP als Bezug. Schnitte an Wurzel, Knicken und Spitze je
 // nach Form, die Wurzelvorderkante des Leitwerks bei x = RH. HLW.B <= 0
 // heißt: Tragflügel allein. Eine leere, widersprüchliche oder nicht
-// endliche Geometrie gibt ok = false mit einer Meldung und lauter Nullen.
+// endliche Geometrie gibt ok = false mit einer Meldung und lauter Nullen,
+// ebenso ein Modell, dessen Flächen TF.F und HLW.F nicht zur Geometrie
+// passen (nicht oder vor einer Änderung gerechnet). Ein Leitwerk in der
+// Flügelebene, das im Grundriss auf dem Flügel liegt, wird abgelehnt.
 WirbelgitterErgebnis Wirbelgitter(const Modell& modell, const WirbelgitterEinstellung& einstellung);
 
 // Ein Hufeisenwirbel: der gebundene Wirbel läuft von (xa, ya) nach (xb, yb)

@@ -299,6 +299,7 @@ TEST(Wirbelgitter, MeldungenBeiUnbrauchbarerGeometrie)
     };
     const char* knickeTF = "Die Knicke des Tragflügels liegen nicht der Reihe nach zwischen Wurzel und Spitze.";
     const char* nichtEndlich = "Die Geometrie enthält Werte, die keine endlichen Zahlen sind.";
+    const char* nichtGerechnet = "Die eigene Rechnung fehlt oder passt nicht zur Geometrie; zuerst vollständig rechnen.";
     const Fall faelle[] = {
         {"Flügel ohne Tiefe", [](Modell& m, auto&) { m.TF.tI = 0; m.TF.tK1 = 0; m.TF.tA = 0; }, "Der Tragflügel hat keine Fläche."},
         {"Leitwerk ohne Tiefe", [](Modell& m, auto&) { m.HLW.tI = 0; m.HLW.tK1 = 0; m.HLW.tA = 0; },
@@ -323,8 +324,9 @@ TEST(Wirbelgitter, MeldungenBeiUnbrauchbarerGeometrie)
         {"Abstand unendlich", [=](Modell& m, auto&) { m.RH = unendlich; }, nichtEndlich},
         {"Höhe NaN", [=](Modell&, WirbelgitterEinstellung& e) { e.hlwHoehe = nan; }, nichtEndlich},
         {"Stabilitätsmaß NaN", [=](Modell&, WirbelgitterEinstellung& e) { e.Stabopt = nan; }, nichtEndlich},
-        {"nicht gerechnet", [](Modell& m, auto&) { m.TF.te = 0; },
-         "Es fehlt die vollständige Rechnung: die Ersatztiefe des Tragflügels ist nicht größer als 0."},
+        {"nicht gerechnet", [](Modell& m, auto&) { m.TF.te = 0; }, nichtGerechnet},
+        {"Flügel nach der Rechnung geändert", [](Modell& m, auto&) { m.TF.tI = 250; }, nichtGerechnet},
+        {"Leitwerk nach der Rechnung geändert", [](Modell& m, auto&) { m.HLW.B = 700; }, nichtGerechnet},
         {"Leitwerk auf dem Flügel", [](Modell& m, auto&) { m.RH = 100; },
          "Das Höhenleitwerk liegt in der Flügelebene auf dem Tragflügel."},
         {"Tiefe ohne Wirbel", [](Modell&, WirbelgitterEinstellung& e) { e.nTiefe = 0; },
