@@ -366,18 +366,19 @@ Block StueckW(const Aufpunkte& p, double ax, double ay, double bx, double by, do
 
 // Spalte j: Einfluss des Hufeisens j auf alle Aufpunkte. Das Spiegelbild
 // an y = 0 läuft im selben Drehsinn um: gebundener Wirbel von b' nach a'.
+// Die Matrix hat Zeilen bis zum nächsten vollen Block; die Zeilen ab n
+// gehören zu Kopien des letzten Aufpunkts und bleiben ungenutzt.
 Eigen::MatrixXd Einflussmatrix(const std::vector<Hufeisen>& hufeisen, bool spiegeln)
 {
     const Eigen::Index n = static_cast<Eigen::Index>(hufeisen.size());
+    const Eigen::Index zeilen = (n + kBlock - 1) / kBlock * kBlock;
     const Enden enden = EndenSammeln(hufeisen);
     std::vector<Endwirkung> wirkung(enden.ende.size()), bild(spiegeln ? enden.ende.size() : 0);
-    Eigen::MatrixXd a(n, n);
+    Eigen::MatrixXd a(zeilen, n);
     for (Eigen::Index anfang = 0; anfang < n; anfang += kBlock) {
-        const Eigen::Index laenge = std::min(kBlock, n - anfang);
-        // Der letzte Block wird mit seinem letzten Aufpunkt aufgefüllt.
         Aufpunkte p;
         for (Eigen::Index i = 0; i < kBlock; ++i) {
-            const Hufeisen& h = hufeisen[anfang + std::min(i, laenge - 1)];
+            const Hufeisen& h = hufeisen[std::min(anfang + i, n - 1)];
             p.x[i] = h.xp;
             p.y[i] = h.yp;
             p.z[i] = h.z;
@@ -391,12 +392,14 @@ Eigen::MatrixXd Einflussmatrix(const std::vector<Hufeisen>& hufeisen, bool spieg
         for (Eigen::Index j = 0; j < n; ++j) {
             const Hufeisen& h = hufeisen[j];
             const auto [ia, ib] = enden.vonHufeisen[j];
-            Block w = StueckW(p, h.xa, h.ya, h.xb, h.yb, h.z, wirkung[ia].abstand, wirkung[ib].abstand)
-                      + wirkung[ib].schenkel - wirkung[ia].schenkel;
+            auto spalte = a.col(j).segment<kBlock>(anfang).array();
+            spalte = (StueckW(p, h.xa, h.ya, h.xb, h.yb, h.z, wirkung[ia].abstand, wirkung[ib].abstand)
+                      + wirkung[ib].schenkel - wirkung[ia].schenkel)
+                     / (4 * std::numbers::pi);
             if (spiegeln)
-                w += StueckW(p, h.xb, -h.yb, h.xa, -h.ya, h.z, bild[ib].abstand, bild[ia].abstand)
-                     + bild[ia].schenkel - bild[ib].schenkel;
-            a.col(j).segment(anfang, laenge) = w.head(laenge).matrix() / (4 * std::numbers::pi);
+                spalte += (StueckW(p, h.xb, -h.yb, h.xa, -h.ya, h.z, bild[ib].abstand, bild[ia].abstand)
+                           + bild[ia].schenkel - bild[ib].schenkel)
+                          / (4 * std::numbers::pi);
         }
     }
     return a;
@@ -512,12 +515,12 @@ Zirkulation Zirkulationen(const std::vector<Hufeisen>& hufeisen, std::size_t nTF
     if (h == 0) {
         gesamt = allein;
     } else {
-        const Eigen::MatrixXd x = luTF.solve(a.topRightCorner(v, h));
-        const Eigen::MatrixXd schur = a.bottomRightCorner(h, h) - a.bottomLeftCorner(h, v) * x;
+        const Eigen::MatrixXd x = luTF.solve(a.block(0, v, v, h));
+        const Eigen::MatrixXd schur = a.block(v, v, h, h) - a.block(v, 0, h, v) * x;
         const Eigen::PartialPivLU<Eigen::MatrixXd> luHLW(schur);
         if (!Regulaer(luHLW))
             return {};
-        gesamt.tail(h) = luHLW.solve(rechts.tail(h) - a.bottomLeftCorner(h, v) * allein);
+        gesamt.tail(h) = luHLW.solve(rechts.tail(h) - a.block(v, 0, h, v) * allein);
         gesamt.head(v) = allein - x * gesamt.tail(h);
     }
     if (!gesamt.allFinite() || !allein.allFinite())

@@ -229,17 +229,24 @@ TEST(Wirbelgitter, BlockweiseWieInEinemStueck)
     EXPECT_GT(abweichung, 1e-4);  // die hintere Fläche wirkt wirklich zurück
 }
 
+// Ohne Spannweite zählen die übrigen Felder des Leitwerks nicht, auch
+// wenn sie unbrauchbar sind.
 TEST(Wirbelgitter, OhneLeitwerkDerFluegelAllein)
 {
-    Modell m = FluegelMitLeitwerk();
-    m.HLW.B = 0;
-    const WirbelgitterErgebnis r = Wirbelgitter(m, Gitter(100));
-    ASSERT_TRUE(r.ok) << r.meldung;
-    EXPECT_DOUBLE_EQ(r.xN, r.xNTF);
-    EXPECT_DOUBLE_EQ(r.caGes, r.caTF);
-    EXPECT_EQ(r.hlwHoehe, 0);
-    EXPECT_TRUE(r.verteilungHLW.empty());
-    EXPECT_EQ(r.verteilungTF.size(), 30u);
+    for (float B : {0.0f, -500.0f}) {
+        Modell m = FluegelMitLeitwerk();
+        m.HLW.B = B;
+        m.HLW.tI = std::numeric_limits<float>::quiet_NaN();
+        m.HLW.tA = -3;
+        const WirbelgitterErgebnis r = Wirbelgitter(m, Gitter(100));
+        ASSERT_TRUE(r.ok) << r.meldung;
+        EXPECT_DOUBLE_EQ(r.xN, r.xNTF);
+        EXPECT_DOUBLE_EQ(r.caGes, r.caTF);
+        EXPECT_NEAR(r.xNTFProz, 24.38, 0.3);
+        EXPECT_EQ(r.hlwHoehe, 0);
+        EXPECT_TRUE(r.verteilungHLW.empty());
+        EXPECT_EQ(r.verteilungTF.size(), 30u);
+    }
 }
 
 // Der Schwerpunkt für das gewünschte Maß liegt Stabopt % der Ersatztiefe
