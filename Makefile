@@ -5,11 +5,12 @@
 #   make deb    Debian-Paket bauen (build/pakete/schwerpunkt_*.deb)
 #   make fuzz   GEO-Leser, Rechnung und Zeichnung mit libFuzzer prüfen
 #               (FUZZZEIT und FUZZBILDZEIT Sekunden)
+# WERROR=ON (so baut .ci/run) macht in beiden Bauordnern jede Warnung zum Fehler.
 
 PAKETE := cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev \
           fonts-liberation2 xvfb xauth poppler-utils desktop-file-utils libxml2-utils \
           imagemagick hyperfine dpkg-dev groff-base shared-mime-info qt6-translations-l10n \
-          libeigen3-dev
+          lintian libeigen3-dev
 # Nur für make fuzz: libFuzzer gibt es bei clang, nicht bei g++.
 FUZZPAKETE := clang libclang-rt-14-dev
 BAU    := build
@@ -18,6 +19,7 @@ FUZZ   := build-fuzz
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZZEIT ?= 60
 FUZZBILDZEIT ?= 30
+WERROR ?= OFF
 
 # Sanitizer für den zweiten Testlauf: jede UBSan-Meldung bricht ab.
 SANITIZER := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
@@ -28,6 +30,13 @@ SAN_UMGEBUNG := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:stri
 .PHONY: all pakete pakete-fuzz konfiguration bau run test test-asan deb fuzz bench clean
 
 all: bau
+
+# $(call werror_abgleichen,BAUORDNER): ein schon eingerichteter Bauordner
+# übernimmt WERROR, wenn er es anders kennt.
+define werror_abgleichen
+@grep -qx 'SCHWERPUNKT_WERROR:BOOL=$(WERROR)' $(1)/CMakeCache.txt || \
+	cmake -S . -B $(1) -DSCHWERPUNKT_WERROR=$(WERROR) >/dev/null
+endef
 
 # $(call einrichten,PAKETLISTE)
 define einrichten
@@ -53,12 +62,14 @@ pakete:
 pakete-fuzz:
 	$(call einrichten,$(FUZZPAKETE))
 
-# Präfix /usr wie im Debian-Paket: eingebaute Pfade (etwa der Beispielordner)
-# stimmen dann im Paket.
+# Präfix /usr wie im Debian-Paket: eingebaute Pfade (etwa der Ordner des
+# Bildmoduls) stimmen dann im Paket.
 $(BAU)/CMakeCache.txt: | pakete
-	cmake -S . -B $(BAU) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+	cmake -S . -B $(BAU) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DSCHWERPUNKT_WERROR=$(WERROR)
 
 konfiguration: pakete $(BAU)/CMakeCache.txt
+	$(call werror_abgleichen,$(BAU))
 
 bau: konfiguration
 	cmake --build $(BAU) -j $(JOBS)
@@ -73,9 +84,10 @@ test: bau
 $(ASAN)/CMakeCache.txt: | pakete
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZER)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZER)" \
-	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZER)"
+	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZER)" -DSCHWERPUNKT_WERROR=$(WERROR)
 
 test-asan: pakete $(ASAN)/CMakeCache.txt
+	$(call werror_abgleichen,$(ASAN))
 	$(SAN_UMGEBUNG) cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && QT_QPA_PLATFORM=offscreen $(SAN_UMGEBUNG) ctest --output-on-failure -j $(JOBS)
 

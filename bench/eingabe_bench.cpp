@@ -51,8 +51,8 @@ void FeldVerlassen(benchmark::State& state)
         state.SkipWithError("Beispiel nicht lesbar");
         return;
     }
-    werkzeug::TextBox* tiefe = f.form.Text_t(3);
-    werkzeug::TextBox* anderes = f.form.Text_Modell();
+    auto* tiefe = f.form.steuerelement<werkzeug::TextBox>(QStringLiteral("Text_t(3)"));
+    auto* anderes = f.form.steuerelement<werkzeug::TextBox>(QStringLiteral("Text_Modell"));
     int n = 0;
     for (auto _ : state) {
         tiefe->setFocus(Qt::MouseFocusReason);
@@ -94,8 +94,8 @@ void GanzesFensterMalen(benchmark::State& state)
     QApplication::processEvents();
     for (auto _ : state) {
         f.form.update();
-        f.form.grund()->update();
-        for (QWidget* w : f.form.grund()->findChildren<QWidget*>())
+        f.form.centralWidget()->update();
+        for (QWidget* w : f.form.centralWidget()->findChildren<QWidget*>())
             w->update();
         QApplication::processEvents();
     }

@@ -33,7 +33,7 @@ void Neuzeichnen(benchmark::State& state) {
     const qreal dpr = static_cast<qreal>(state.range(1));
     Leinwand lw(QSize(369, 473), dpr);
     lw.setzeAussenmass(QSizeF(5532, 7092));
-    lw.setzeHintergrund(Farben::GrafikHintergrund);
+    lw.setzeHintergrund(Farben::Hellgelb);
     Modell m = Beispiel();
     const GrundrissTexte texte = GrundrissTexteAusModell(m);
     for (auto _ : state) {

@@ -7,7 +7,8 @@
 #   share/mime/packages/schwerpunkt.xml
 #   share/icons/hicolor/scalable/apps/schwerpunkt.svg
 #   share/man/man1/schwerpunkt.1.gz, schwerpunkt-cli.1.gz
-#   share/doc/schwerpunkt/copyright
+#   share/doc/schwerpunkt/copyright, changelog.Debian.gz
+#   share/lintian/overrides/schwerpunkt
 
 set(SCHWERPUNKT_PAKETDATEIEN ${PROJECT_SOURCE_DIR}/packaging)
 
@@ -16,7 +17,7 @@ set(SCHWERPUNKT_PAKETDATEIEN ${PROJECT_SOURCE_DIR}/packaging)
 
 # Beispielmodelle; die Endung kommt in jeder Schreibweise vor.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/beispiele/
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/schwerpunkt/beispiele
+  DESTINATION ${SCHWERPUNKT_BEISPIELE_ZIEL}
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
   FILES_MATCHING REGEX "\\.[Gg][Ee][Oo]$")
 
@@ -29,38 +30,53 @@ install(FILES ${SCHWERPUNKT_PAKETDATEIEN}/schwerpunkt.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${SCHWERPUNKT_PAKETDATEIEN}/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/schwerpunkt)
+# Was lintian an diesem Paket zu Unrecht anmerkt; die Gründe stehen in der
+# Datei.
+install(FILES ${SCHWERPUNKT_PAKETDATEIEN}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME schwerpunkt)
 
-# Handbuchseiten, wie Debian sie will: gzip -9n (ohne Name und Zeit, damit
-# das Paket reproduzierbar bleibt). Ohne gzip unkomprimiert.
+# Handbuchseiten und Paketchronik, wie Debian sie will: gzip -9n (ohne Name
+# und Zeit, damit das Paket reproduzierbar bleibt). Ohne gzip unkomprimiert.
 find_program(SCHWERPUNKT_GZIP gzip)
-set(_handbuecher schwerpunkt.1 schwerpunkt-cli.1)
-if(SCHWERPUNKT_GZIP)
-  set(_gepackt)
-  foreach(seite IN LISTS _handbuecher)
-    set(ziel ${CMAKE_CURRENT_BINARY_DIR}/handbuch/${seite}.gz)
-    add_custom_command(OUTPUT ${ziel}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/handbuch
-      COMMAND ${SCHWERPUNKT_GZIP} -9n -c ${SCHWERPUNKT_PAKETDATEIEN}/${seite} > ${ziel}
-      DEPENDS ${SCHWERPUNKT_PAKETDATEIEN}/${seite}
-      COMMENT "Handbuchseite ${seite}"
-      VERBATIM)
-    list(APPEND _gepackt ${ziel})
-  endforeach()
-  add_custom_target(handbuch ALL DEPENDS ${_gepackt})
-  install(FILES ${_gepackt} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-  list(TRANSFORM _handbuecher PREPEND ${SCHWERPUNKT_PAKETDATEIEN}/)
-  install(FILES ${_handbuecher} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+set(_gepackt)
+# _gepackt_einrichten(QUELLE NAME ZIELORDNER): QUELLE als NAME.gz in ZIELORDNER.
+function(_gepackt_einrichten quelle name zielordner)
+  if(NOT SCHWERPUNKT_GZIP)
+    install(FILES ${quelle} DESTINATION ${zielordner} RENAME ${name})
+    return()
+  endif()
+  set(ziel ${CMAKE_CURRENT_BINARY_DIR}/gepackt/${name}.gz)
+  add_custom_command(OUTPUT ${ziel}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/gepackt
+    COMMAND ${SCHWERPUNKT_GZIP} -9n -c ${quelle} > ${ziel}
+    DEPENDS ${quelle}
+    COMMENT "Packe ${name}"
+    VERBATIM)
+  install(FILES ${ziel} DESTINATION ${zielordner})
+  set(_gepackt ${_gepackt} ${ziel} PARENT_SCOPE)
+endfunction()
+foreach(seite schwerpunkt.1 schwerpunkt-cli.1)
+  _gepackt_einrichten(${SCHWERPUNKT_PAKETDATEIEN}/${seite} ${seite} ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+# Das Paket ist nicht Debian-eigen (Version mit Paketstand), daher
+# changelog.Debian; die Einträge gelten den Ständen des Pakets.
+_gepackt_einrichten(${SCHWERPUNKT_PAKETDATEIEN}/changelog changelog.Debian
+  ${CMAKE_INSTALL_DATADIR}/doc/schwerpunkt)
+add_custom_target(gepackt ALL DEPENDS ${_gepackt})
 
 # --- Debian-Paket ----------------------------------------------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME schwerpunkt)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# Paketstand zur Programmversion; jeder Stand hat seinen Eintrag in
+# packaging/changelog.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_VENDOR "Projekt Schwerpunktsermittlung")
-# Kein Ansprechpartner mit Adresse: das Projekt selbst.
-set(CPACK_PACKAGE_CONTACT "Projekt Schwerpunktsermittlung")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Projekt Schwerpunktsermittlung")
+# Debian verlangt eine Adresse beim Betreuer; das Projekt hat keine eigene,
+# daher die Platzhalteradresse. Die Paketchronik nennt denselben Betreuer.
+set(CPACK_PACKAGE_CONTACT "Projekt Schwerpunktsermittlung <schwerpunkt@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Schwerpunktsermittlung von Flugmodellen")
 # Die Kurzbeschreibung steht davor; CPack rückt die Zeilen ein und macht aus
 # der Leerzeile den Absatz " .".
@@ -85,12 +101,12 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # die Schrift lädt Qt erst zur Laufzeit über fontconfig.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-# Deutsche Beschriftungen der Qt-Dialoge (Datei, Drucken).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-# Arbeitsflächenmenü, MIME-Datenbank und Symbolzwischenspeicher aktualisieren
-# die dpkg-Auslöser von desktop-file-utils, shared-mime-info und
+# qt6-translations-l10n: deutsche Beschriftungen der Qt-Dialoge (Datei,
+# Drucken). Arbeitsflächenmenü, MIME-Datenbank und Symbolzwischenspeicher
+# aktualisieren die dpkg-Auslöser von desktop-file-utils, shared-mime-info und
 # hicolor-icon-theme; eigene Betreuerskripte braucht das Paket nicht.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "qt6-translations-l10n, shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/pakete)
 include(CPack)
 

@@ -15,6 +15,7 @@
 
 #include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
+#include "calc/waage.h"
 #include "cli/avl.h"
 #include "geofile/geodatei.h"
 #include "geofile/laden.h"
@@ -138,6 +139,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                 PruefeText("AVL-Datei", a.text.substr(a.text.find('\n') + 1));
             else if (a.fehler.empty() || !a.text.empty())
                 Verstoss("AVL-Ablehnung ohne Grund oder mit Text");
+
+            // Wiegen mit Zahlen aus der Datei: Auflagen, Trimmstelle, Akku, zweiter Neutralpunkt.
+            const Waageeingabe waage{{{-r.NA, r.Gew}, {r.RH, r.Dmax}, {r.lR, r.HLW.B}}, r.TF.B, r.HLW.tI};
+            const Waageergebnis w = Wiege(r, e, waage, r.HLW.xA);
+            for (const char sep : {'.', ','})
+                PruefeText("Waagesatz", Waagesatz(w, sep));
+            for (double v : {w.masse, w.xS, w.StabGewogen, w.abstand, w.trimmMasse,
+                             w.trimmBei.value_or(0), w.akkuWeg.value_or(0)})
+                if (!std::isfinite(v))
+                    Verstoss("Waage nicht endlich", Waagesatz(w, '.'));
+            if (w.ok() != w.meldung.empty())
+                Verstoss("Waagemeldung passt nicht zum Ergebnis", w.meldung);
         }
     }
     return 0;

@@ -5,12 +5,6 @@
 #include "calc/ergebnistexte.h"
 #include "calc/zahlen.h"
 
-namespace {
-
-bool endlich(double w) { return std::isfinite(w); }
-
-}  // namespace
-
 Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
 {
     Ergebnis e;
@@ -24,11 +18,16 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
         melder.Text1(kWarnungInstabil);
     }
 
-    auto widerspruch = [&]() {
+    // Nach einem Abbruch trägt das Ergebnis keine halb gerechneten Werte,
+    // die unendlich sein könnten.
+    auto abbrechen = [&](const char* meldung) {
         melder.Piep();
-        melder.Text1(kMeldungWiderspruch);
+        melder.Text1(meldung);
         m.Fehler = 0;
-        return e;
+        Ergebnis abgebrochen;
+        abgebrochen.StabMass = e.StabMass;
+        abgebrochen.instabil = e.instabil;
+        return abgebrochen;
     };
 
     m.Fehler = 0;
@@ -49,20 +48,20 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
             return e;
         }
         e.rN = (static_cast<double>(m.RH) - m.TF.xN) + m.HLW.xN;
-        // rN = 0 oder TF.B = 0 teilten im Abwindterm durch null.
-        if (e.rN == 0 || m.TF.B == 0)
-            return widerspruch();
+        // Ein Flügel ohne Spannweite oder Neutralpunkte, die (gemessen an der
+        // Spannweite) aufeinander liegen, teilten im Abwindterm durch null.
+        if (m.TF.B == 0)
+            return abbrechen(kMeldungWiderspruch);
         const double w = std::sqrt(static_cast<double>(m.TF.la) * m.TF.la / 4 + 1);
         const double a = e.rN * 4 / m.TF.B;
+        if (a * a == 0)
+            return abbrechen(kMeldungWiderspruch);
         e.deda = ((w - 1) - 1 / (a * a)) / (w + 1);
     } else {
         e.StabMin = 0.04;
         e.StabMax = 0.08;
-        m.HLW.tI = 0;
-        m.HLW.tK1 = 0;
-        m.HLW.tA = 0;
-        m.HLW.xK1 = 0;
-        m.HLW.xA = 0;
+        // Nur die berechneten Werte: Tiefen und Pfeilungen des Leitwerks
+        // bleiben, wie eingegeben, für die nächste Rechnung mit Leitwerk.
         m.HLW.F = 0;
         m.HLW.te = 0;
         m.HLW.la = 0;
@@ -73,8 +72,8 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
 
     const float q1 = static_cast<float>((static_cast<double>(m.HLW.F) / m.TF.F) * m.HLW.ca);
     e.caGes = m.TF.ca + e.deda * q1;
-    if (e.caGes == 0 || !endlich(e.caGes))
-        return widerspruch();
+    if (e.caGes == 0)
+        return abbrechen(kMeldungWiderspruch);
     const float q2 = static_cast<float>(static_cast<double>(m.HLW.F) / m.TF.F);
     e.xNGes = m.TF.xN + e.deda * ((m.HLW.ca * (e.rN * q2)) / e.caGes);
     e.xNProz = 100 * ((e.xNGes - m.TF.xN) / m.TF.te) + 25;
@@ -84,14 +83,16 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
     e.StabIst = 100 * ((e.xNGes - rsp) / m.TF.te);
     const double gzuf = 10000 * (static_cast<double>(m.Gew) / m.TF.F);
 
-    for (double w : {e.deda, e.xNGes, e.xNProz, rsp, e.xSHinten, e.xSVorn, e.StabIst, gzuf})
-        if (!endlich(w))
-            return widerspruch();
-    if (std::fabs(gzuf) > 3.4e38)
-        return widerspruch();
+    // Alle Teiler sind hier von null verschieden; was jetzt nicht endlich
+    // ist, kommt von zu großen Eingaben.
+    for (double w : {e.caGes, e.deda, e.xNGes, e.xNProz, rsp, e.xSHinten, e.xSVorn, e.StabIst})
+        if (!std::isfinite(w))
+            return abbrechen(kMeldungZuGross);
+    if (!PasstInSingle(gzuf))
+        return abbrechen(kMeldungZuGross);
 
     m.RSP = rsp;
-    m.GzuF = static_cast<float>(gzuf);
+    m.GzuF = Single(gzuf);
     e.streckungZuKlein = !(m.TF.la >= 3.0f && m.HLW.la >= 3.0f);
     e.ende = Ergebnis::Ende::Vollstaendig;
     return e;

@@ -5,17 +5,87 @@
 
 #include "calc/zahlen.h"
 
+namespace {
+
+// Flächen in dm², in einfacher Genauigkeit geteilt.
+double Dm2(float mm2)
+{
+    return mm2 / 10000.0f;
+}
+
+}  // namespace
+
+const std::vector<Ergebniszeile>& Ergebniszeilen()
+{
+    using M = const Modell&;
+    using E = const Ergebnis&;
+    static const std::vector<Ergebniszeile> zeilen = {
+        {"Bez_F", " Fläche",
+         {{"Text_F(1)", 1, "####0.00", "", [](M m, E) { return Dm2(m.TF.F); }},
+          {"Text_F(2)", 2, "####0.00", "", [](M m, E) { return Dm2(m.HLW.F); }},
+          {"Text_F(3)", 3, "####0.00", "", [](M m, E) { return Dm2(m.TF.F + m.HLW.F); }}},
+         "Einheit_F", "dm²"},
+        {"Bez_be", " Ersatz-Spannweite",
+         {{"Text_be(1)", 1, "####0", "   ", [](M m, E) { return double(m.TF.be); }},
+          {"Text_be(2)", 2, "####0", "    ", [](M m, E) { return double(m.HLW.be); }}},
+         "Einheit_be", "mm"},
+        {"Bez_te", " Ersatz-Profiltiefe",
+         {{"Text_te(1)", 1, "####0", "    ", [](M m, E) { return double(m.TF.te); }},
+          {"Text_te(2)", 2, "####0", "    ", [](M m, E) { return double(m.HLW.te); }}},
+         "Einheit_te", "mm"},
+        {"Bez_xE", " x-Lage Ersatzflügel",
+         {{"Text_xe(1)", 1, "####0", "    ", [](M m, E) { return double(m.TF.xe); }},
+          {"Text_xe(2)", 2, "####0", "    ", [](M m, E) { return double(m.HLW.xe); }}},
+         "Einheit_xe", "mm"},
+        {"Bez_La", " Streckung",
+         {{"Text_la(1)", 1, "####0.00", "", [](M m, E) { return double(m.TF.la); }},
+          {"Text_la(2)", 2, "####0.00", "", [](M m, E) { return double(m.HLW.la); }}},
+         "Einheit_la", "--"},
+        {"Bez_Caal", " Auftriebsanstieg",
+         {{"Text_ca(1)", 1, "####0.00", "", [](M m, E) { return double(m.TF.ca); }},
+          {"Text_ca(2)", 2, "####0.00", "", [](M m, E) { return double(m.HLW.ca); }},
+          {"Text_ca(3)", 3, "####0.00", "", [](M, E e) { return e.caGes; }}},
+         "Einheit_ca", "--"},
+        {"Bezeichnung7", "Neutralpunktlage",
+         {{"Text_RNP(1)", 1, "####0", "    ", [](M m, E) { return double(m.TF.xN); }},
+          {"Text_RNP(2)", 2, "####0", "    ", [](M m, E) { return double(m.HLW.xN); }},
+          {"Text_RNP(3)", 3, "####0", "    ", [](M, E e) { return e.xNGes; }}},
+         "Einheit_RNP", "mm", false, nullptr, nullptr, " Neutralpunktlage"},
+        {"", "",
+         {{"Text_RNPP(1)", 1, "####0.0", " ", [](M, E) { return 25.0; }},
+          {"Text_RNPP(2)", 2, "####0.0", " ", [](M, E) { return 25.0; }},
+          {"Text_RNPP(3)", 3, "####0.0", " ", [](M, E e) { return e.xNProz; }}},
+         "Einheit_RNPP", "%"},
+        {"Bez_RH(1)", "  Neutralpunktsabstand F - HLW",
+         {{"Text_R", 3, "####0", "", [](M, E e) { return e.rN; }}},
+         "Einheit_R", "mm"},
+        {"Bez_DEDA(2)", " Abwindfaktor",
+         {{"Text_deda", 1, "####0.0", "", [](M, E e) { return e.deda; }}},
+         "Einheit_deda", "--", true},
+        {"Bez_XS(3)", " Mögliche Schwerpunktlage",
+         {{"Text_RSP(1)", 3, "####0", "", [](M, E e) { return e.xSHinten; }, "hintere Grenze"},
+          {"Text_RSP(2)", 1, "####0", "", [](M, E e) { return e.xSVorn; }, "vordere Grenze"}},
+         "Einheit_RSP", "mm", true, "Bez_bis(5)", "bis"},
+        {"Bez_XSP(4)", " Stabilitätsmaß  / Ersatzflügeltiefe",
+         {{"Text_Stab(1)", 3, "####0", "", [](M, E e) { return 100 * e.StabMin; }, "hintere Grenze"},
+          {"Text_Stab(2)", 1, "####0", "", [](M, E e) { return 100 * e.StabMax; }, "vordere Grenze"}},
+         "Einheit_Stab", "%", true},
+        {"Bez_GzuF", "Flächenbelastung (ohne HLW)",
+         {{"Text_GzuF", 1, "##0", "", [](M m, E) { return double(m.GzuF); }}},
+         "Bezeichnung4", "p/dm²", true},
+    };
+    return zeilen;
+}
+
 const std::vector<std::string>& ErgebnisFeldnamen()
 {
-    static const std::vector<std::string> namen = {
-        "Text_F(1)", "Text_F(2)", "Text_F(3)",
-        "Text_be(1)", "Text_be(2)", "Text_te(1)", "Text_te(2)", "Text_xe(1)", "Text_xe(2)",
-        "Text_la(1)", "Text_la(2)", "Text_ca(1)", "Text_ca(2)", "Text_ca(3)",
-        "Text_RNP(1)", "Text_RNP(2)", "Text_RNP(3)",
-        "Text_RNPP(1)", "Text_RNPP(2)", "Text_RNPP(3)",
-        "Text_R", "Text_deda", "Text_RSP(1)", "Text_RSP(2)", "Text_Stab(1)", "Text_Stab(2)",
-        "Text_GzuF",
-    };
+    static const std::vector<std::string> namen = [] {
+        std::vector<std::string> n;
+        for (const Ergebniszeile& z : Ergebniszeilen())
+            for (const Ergebnisfeld& f : z.felder)
+                n.emplace_back(f.name);
+        return n;
+    }();
     return namen;
 }
 
@@ -39,39 +109,9 @@ ErgebnisTexte FormatiereErgebnis(const Modell& m, const Ergebnis& e, char sep)
     if (e.ende != Ergebnis::Ende::Vollstaendig)
         return t;
 
-    const auto& namen = ErgebnisFeldnamen();
-    std::size_t n = 0;
-    auto feld = [&](double wert, const char* muster, const char* anhang = "") {
-        t.felder.push_back({namen[n++], Formatiere(wert, muster, sep) + anhang});
-    };
-
-    feld(m.TF.F / 10000.0f, "####0.00");
-    feld(m.HLW.F / 10000.0f, "####0.00");
-    feld((m.TF.F + m.HLW.F) / 10000.0f, "####0.00");
-    feld(m.TF.be, "####0", "   ");
-    feld(m.HLW.be, "####0", "    ");
-    feld(m.TF.te, "####0", "    ");
-    feld(m.HLW.te, "####0", "    ");
-    feld(m.TF.xe, "####0", "    ");
-    feld(m.HLW.xe, "####0", "    ");
-    feld(m.TF.la, "####0.00");
-    feld(m.HLW.la, "####0.00");
-    feld(m.TF.ca, "####0.00");
-    feld(m.HLW.ca, "####0.00");
-    feld(e.caGes, "####0.00");
-    feld(m.TF.xN, "####0", "    ");
-    feld(m.HLW.xN, "####0", "    ");
-    feld(e.xNGes, "####0", "    ");
-    feld(25, "####0.0", " ");
-    feld(25, "####0.0", " ");
-    feld(e.xNProz, "####0.0", " ");
-    feld(e.rN, "####0");
-    feld(e.deda, "####0.0");
-    feld(e.xSHinten, "####0");
-    feld(e.xSVorn, "####0");
-    feld(100 * e.StabMin, "####0");
-    feld(100 * e.StabMax, "####0");
-    feld(m.GzuF, "##0");
+    for (const Ergebniszeile& z : Ergebniszeilen())
+        for (const Ergebnisfeld& f : z.felder)
+            t.felder.push_back({f.name, Formatiere(f.wert(m, e), f.muster, sep) + f.anhang});
 
     if (static_cast<double>(m.RSP) != 0 && !e.instabil)
         t.text1 = Schwerpunktzeile(e.StabIst, m.RSP, sep);

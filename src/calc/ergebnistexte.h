@@ -11,6 +11,53 @@
 inline constexpr const char* kWarnungInstabil = "  Wahrscheinlich ist der Flieger instabil ! ";
 inline constexpr const char* kWarnungStreckung = "    Rechnung evtl. ungenau wegen zu kleiner Streckung";
 
+// --- Die Zeilen des Ergebnisrahmens -------------------------------------------
+// Eine Tabelle für alle, die Ergebnisse zeigen: das Fenster baut daraus
+// seinen Rahmen, FormatiereErgebnis die Texte, die Kommandozeile ihre
+// Tabelle und ihr JSON.
+
+// Die drei Wertspalten mit ihren Köpfen.
+struct Ergebnisspalte {
+    const char* name;  // Name der Kopfbeschriftung
+    const char* text;
+};
+inline constexpr Ergebnisspalte kErgebnisspalten[] = {
+    {"Bez_TF", "Tragflügel"}, {"Bez_HLW", "HLW"}, {"Bez_GES", "Gesamt"}};
+inline constexpr const char* kErgebnisTitel = "Ergebnisse";
+
+struct Ergebnisfeld {
+    const char* name;    // Textfeld, z. B. "Text_F(1)"
+    int spalte;          // 1 Tragflügel, 2 HLW, 3 Gesamt
+    const char* muster;  // Zahlenmuster
+    const char* anhang;  // Leerzeichen hinter der Zahl
+    double (*wert)(const Modell&, const Ergebnis&);
+    // Unter dem Raster, wo zwei Felder einer Zeile die Grenzen eines
+    // Bereichs zeigen: welche Grenze.
+    const char* grenze = "";
+};
+
+struct Ergebniszeile {
+    // Beschriftung links; leer, wo die der vorigen Zeile auch für diese gilt.
+    const char* bezeichnung;
+    const char* text;
+    // Die Wertfelder in der Reihenfolge des Schreibens.
+    std::vector<Ergebnisfeld> felder;
+    const char* einheitName;
+    const char* einheit;
+    bool unterDemRaster = false;
+    // Eine Beschriftung zwischen den Feldern, in Spalte 2 ("bis").
+    const char* zwischenName = nullptr;
+    const char* zwischen = nullptr;
+    // Nur wo die Tabelle der Kommandozeile die Zeile anders betitelt als
+    // das Fenster: die Beschriftung über zwei Zeilen steht dort eingerückt.
+    const char* tabellentitel = nullptr;
+
+    const char* titel() const { return tabellentitel ? tabellentitel : text; }
+};
+
+// Von oben nach unten; geschrieben wird in dieser Reihenfolge.
+const std::vector<Ergebniszeile>& Ergebniszeilen();
+
 struct Feldtext {
     std::string name;   // Name des Textfeldes, z. B. "Text_F(1)"
     std::string text;

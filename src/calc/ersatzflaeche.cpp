@@ -8,8 +8,6 @@
 
 namespace {
 
-bool endlich(double w) { return std::isfinite(w); }
-
 struct Ersatzwerte {
     float te = 0;
     float xe = 0;
@@ -28,7 +26,7 @@ void ErsatzFlaeche(Flaeche& f, float Pi, int& Fehler, Melder& melder)
     auto flaecheGeprueft = [&]() -> bool {
         if (std::isinf(f.F)) {
             f.F = 0;
-            abbrechen(kMeldungWiderspruch);
+            abbrechen(kMeldungZuGross);
             return false;
         }
         if (f.F == 0 || std::isnan(f.F)) {
@@ -108,19 +106,23 @@ void ErsatzFlaeche(Flaeche& f, float Pi, int& Fehler, Melder& melder)
     }
 
     // Schritt 2. Eine Ersatztiefe von 0 bei vorhandener Fläche (nur bei
-    // widersprüchlicher Eingabe möglich) oder unendliche Zwischenwerte
-    // würden durch null teilen: dann wie bei der leeren Fläche abbrechen,
-    // ohne unendliche Werte zu speichern.
+    // widersprüchlicher Eingabe möglich) teilte durch null; sonst kommt ein
+    // nicht endlicher Wert von Eingaben, die zu groß sind. Beides bricht ab
+    // wie die leere Fläche, ohne unendliche Werte zu speichern.
     const float be = f.F / neu.te;
     const float la = be / neu.te;
     const double w = std::sqrt(static_cast<double>(la) * la / 4 + 1);
     const float ca = static_cast<float>((static_cast<double>(Pi) * la) / (w + 1));
     const float xN = neu.te / 4 + neu.xe;
-    if (neu.te == 0 || !endlich(neu.te) || !endlich(neu.xe) || !endlich(be) || !endlich(la)
-        || !endlich(ca) || !endlich(xN)) {
+    if (neu.te == 0) {
         abbrechen(kMeldungWiderspruch);
         return;
     }
+    for (float w : {neu.te, neu.xe, be, la, ca, xN})
+        if (!std::isfinite(w)) {
+            abbrechen(kMeldungZuGross);
+            return;
+        }
     f.te = neu.te;
     f.xe = neu.xe;
     f.be = be;

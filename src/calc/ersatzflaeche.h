@@ -18,9 +18,11 @@ public:
 
 inline constexpr const char* kMeldungFlaecheNull = "  FEHLER : Fläche ist Null ! ";
 inline constexpr const char* kMeldungWiderspruch = "  FEHLER : Geometrie widersprüchlich ! ";
+inline constexpr const char* kMeldungZuGross = "  FEHLER : Zahlen zu groß für die Rechnung ! ";
 
 // Berechnet F, te, xe, be, la, ca und xN der Fläche (beim Rechteck vorher
-// tA := tI, xA := 0). Bei einer Fläche ohne Inhalt oder einer Geometrie, die
-// keine endlichen Werte ergibt, wird Fehler := 1 gesetzt, gepiept und die
-// Meldung in Text1 geschrieben; die Ersatzwerte bleiben dann unverändert.
+// tA := tI, xA := 0). Bei einer Fläche ohne Inhalt, einer Ersatztiefe 0
+// (widersprüchliche Geometrie) oder Werten, die überlaufen, wird Fehler := 1
+// gesetzt, gepiept und die passende Meldung in Text1 geschrieben; die
+// Ersatzwerte bleiben dann unverändert.
 void ErsatzFlaeche(Flaeche& flaeche, float Pi, int& Fehler, Melder& melder);

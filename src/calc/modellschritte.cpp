@@ -1,5 +1,7 @@
 #include "modellschritte.h"
 
+#include "calc/stationen.h"
+
 void TFMaskeModell(Modell& m, std::int16_t typ)
 {
     m.TypTF = typ;
@@ -23,23 +25,26 @@ void HLWMaskeModell(Modell& m, std::int16_t typ)
         m.HLW.xI = 0;
 }
 
+namespace {
+
+// Geladen wird mindestens ein Einfachtrapez: die Spitze ist nie die des Rechtecks.
+template <std::size_t N>
+void UnbenutzteKnickeAnDieSpitze(Flaeche& f, int typ)
+{
+    constexpr int hoechste = static_cast<int>(N) - 1;
+    std::array<Station, N> spalten;
+    Rasterstationen(f, hoechste, spalten);
+    SpitzeNachAussen(std::span(spalten), std::max(typ, 1), Spitze(f, hoechste));
+    for (int k = 1; k < hoechste; ++k)
+        SetzeKnick(f, k, spalten[static_cast<std::size_t>(k)]);
+}
+
+}  // namespace
+
 void KnickeAnDieSpitze(Modell& m)
 {
-    if (m.DateiTypTF < 3) {
-        m.TF.tK2 = m.TF.tA;
-        m.TF.xK2 = m.TF.xA;
-        m.TF.sK2 = m.TF.B / 2;
-    }
-    if (m.DateiTypTF < 2) {
-        m.TF.tK1 = m.TF.tA;
-        m.TF.xK1 = m.TF.xA;
-        m.TF.sK1 = m.TF.B / 2;
-    }
-    if (m.DateiTypHLW < 2) {
-        m.HLW.xK1 = m.HLW.xA;
-        m.HLW.sK1 = m.HLW.B / 2;
-        m.HLW.tK1 = m.HLW.tA;
-    }
+    UnbenutzteKnickeAnDieSpitze<kSpaltenTF>(m.TF, m.DateiTypTF);
+    UnbenutzteKnickeAnDieSpitze<kSpaltenHLW>(m.HLW, m.DateiTypHLW);
 }
 
 void ErgebnisseLoeschenModell(Modell& m)

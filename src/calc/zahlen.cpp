@@ -79,6 +79,14 @@ float Single(double wert)
     return static_cast<float>(wert);
 }
 
+bool PasstInSingle(double wert)
+{
+    // Die Mitte zwischen FLT_MAX und 2^128; genau sie rundet schon zur
+    // geraden Mantisse, also nach unendlich.
+    constexpr double grenze = 0x1.ffffffp127;
+    return std::fabs(wert) < grenze;
+}
+
 std::string Formatiere(double wert, std::string_view muster, char dezimalzeichen)
 {
     const auto punkt = muster.find('.');

@@ -16,6 +16,10 @@ double Wert(std::string_view text);
 // endlichen float-Wert begrenzt statt unendlich zu werden.
 float Single(double wert);
 
+// Ob die Rundung auf einfache Genauigkeit (zur nächsten Zahl, bei Gleichstand
+// zur geraden) endlich bleibt; knapp über FLT_MAX wird noch zu FLT_MAX gerundet.
+bool PasstInSingle(double wert);
+
 // Schreibt eine Zahl nach einem Muster wie "###0.0" oder "#0.00":
 // so viele Nachkommastellen wie nach dem Punkt stehen, mindestens so viele
 // Vorkommastellen wie Nullen davor, keine Zifferngruppen, alle weiteren

@@ -1,5 +1,6 @@
 #include "ausgabe.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -87,34 +88,34 @@ std::string Rechenlauf::Json(const QString& datei) const
 std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
 {
     const ErgebnisTexte t = FormatiereErgebnis(modell_, ergebnis_, sep);
-    std::map<std::string, QString> f;
+    std::map<std::string, QString> texte;
     for (const Feldtext& ft : t.felder)
-        f[ft.name] = Q(ft.text).trimmed();
-    auto w = [&](const char* name) { return f.count(name) ? f[name] : QString(); };
+        texte[ft.name] = Q(ft.text).trimmed();
 
     QString aus;
-    auto zeile = [&](const QString& titel, const QString& a, const QString& b, const QString& c,
-                     const QString& einheit) {
-        aus += titel.leftJustified(38) + a.rightJustified(12) + b.rightJustified(10)
-            + c.rightJustified(10) + "  " + einheit + "\n";
+    auto zeile = [&](const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit) {
+        aus += titel.leftJustified(38) + spalten[0].rightJustified(12) + spalten[1].rightJustified(10)
+            + spalten[2].rightJustified(10) + "  " + einheit + "\n";
     };
     aus += "Datei:  " + datei + "\n";
     aus += "Modell: " + Q(textModell_) + "\n\n";
-    zeile("Ergebnisse", "Tragflügel", "HLW", "Gesamt", "");
-    zeile(" Fläche", w("Text_F(1)"), w("Text_F(2)"), w("Text_F(3)"), "dm²");
-    zeile(" Ersatz-Spannweite", w("Text_be(1)"), w("Text_be(2)"), "", "mm");
-    zeile(" Ersatz-Profiltiefe", w("Text_te(1)"), w("Text_te(2)"), "", "mm");
-    zeile(" x-Lage Ersatzflügel", w("Text_xe(1)"), w("Text_xe(2)"), "", "mm");
-    zeile(" Streckung", w("Text_la(1)"), w("Text_la(2)"), "", "--");
-    zeile(" Auftriebsanstieg", w("Text_ca(1)"), w("Text_ca(2)"), w("Text_ca(3)"), "--");
-    zeile(" Neutralpunktlage", w("Text_RNP(1)"), w("Text_RNP(2)"), w("Text_RNP(3)"), "mm");
-    zeile("", w("Text_RNPP(1)"), w("Text_RNPP(2)"), w("Text_RNPP(3)"), "%");
-    zeile("  Neutralpunktsabstand F - HLW", "", "", w("Text_R"), "mm");
-    aus += "\n";
-    zeile(" Abwindfaktor", w("Text_deda"), "", "", "--");
-    zeile(" Mögliche Schwerpunktlage", w("Text_RSP(2)"), "bis", w("Text_RSP(1)"), "mm");
-    zeile(" Stabilitätsmaß  / Ersatzflügeltiefe", w("Text_Stab(2)"), "", w("Text_Stab(1)"), "%");
-    zeile("Flächenbelastung (ohne HLW)", w("Text_GzuF"), "", "", "p/dm²");
+    std::array<QString, 3> koepfe;
+    for (std::size_t i = 0; i < koepfe.size(); ++i)
+        koepfe[i] = QString::fromUtf8(kErgebnisspalten[i].text);
+    zeile(QString::fromUtf8(kErgebnisTitel), koepfe, QString());
+    bool unterDemRaster = false;
+    for (const Ergebniszeile& z : Ergebniszeilen()) {
+        if (z.unterDemRaster && !unterDemRaster)
+            aus += "\n";
+        unterDemRaster = z.unterDemRaster;
+        std::array<QString, 3> spalten;
+        for (const Ergebnisfeld& f : z.felder)
+            if (const auto it = texte.find(f.name); it != texte.end())
+                spalten[static_cast<std::size_t>(f.spalte - 1)] = it->second;
+        if (z.zwischen)
+            spalten[1] = QString::fromUtf8(z.zwischen);
+        zeile(QString::fromUtf8(z.titel()), spalten, QString::fromUtf8(z.einheit));
+    }
     aus += "\n" + Q(t.text1.value_or(text1_)) + "\n" + Q(t.text2.value_or(text2_)) + "\n";
     return aus.toStdString();
 }

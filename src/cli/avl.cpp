@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include <QSaveFile>
-
 namespace {
 
 // Spannweite und Tiefe sind in mm gespeichert, AVL bekommt Meter.
@@ -183,17 +181,4 @@ AvlErgebnis AvlText(const Modell& m, const std::string& titel)
                            hlw, rh);
     e.ok = true;
     return e;
-}
-
-DateiErgebnis AvlSchreiben(const QString& pfad, const std::string& text)
-{
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return DateiErgebnis::Fehlschlag("Die AVL-Datei " + pfad.toStdString()
-                                         + " lässt sich nicht anlegen: " + datei.errorString().toStdString());
-    datei.write(text.data(), static_cast<qint64>(text.size()));
-    if (!datei.commit())
-        return DateiErgebnis::Fehlschlag("Die AVL-Datei " + pfad.toStdString()
-                                         + " lässt sich nicht schreiben: " + datei.errorString().toStdString());
-    return DateiErgebnis::Erfolg();
 }

@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include <QString>
-
-#include "geofile/geodatei.h"
 #include "model/modell.h"
 
 // Ergebnis des Umsetzens: der Dateitext, oder ein deutscher Grund, warum
@@ -26,6 +23,3 @@ struct AvlErgebnis {
 // Spannweitenlagen von der Wurzel zur Spitze abnehmen; ein Schnitt auf der
 // Lage des vorigen entfällt (das Feld dazwischen hat keine Breite).
 AvlErgebnis AvlText(const Modell& m, const std::string& titel);
-
-// Schreibt den Text atomar (die alte Datei bleibt bei einem Fehler erhalten).
-DateiErgebnis AvlSchreiben(const QString& pfad, const std::string& text);

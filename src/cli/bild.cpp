@@ -5,11 +5,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #ifdef SCHWERPUNKT_MIT_SVG
 #include <QSvgGenerator>
 #endif
+
+#include "system/sicherschreiben.h"
 
 namespace {
 
@@ -34,19 +35,6 @@ Format FormatVon(const QString& pfad)
     if (endung == QLatin1String("pdf"))
         return Format::Pdf;
     return Format::Unbekannt;
-}
-
-DateiErgebnis Schreiben(const QString& pfad, const QByteArray& bytes)
-{
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return DateiErgebnis::Fehlschlag("Die Bilddatei " + pfad.toStdString()
-                                         + " lässt sich nicht anlegen: " + datei.errorString().toStdString());
-    datei.write(bytes);
-    if (!datei.commit())
-        return DateiErgebnis::Fehlschlag("Die Bilddatei " + pfad.toStdString()
-                                         + " lässt sich nicht schreiben: " + datei.errorString().toStdString());
-    return DateiErgebnis::Erfolg();
 }
 
 const QString kTitel = QStringLiteral("Grundriss – Schwerpunktsermittlung von Flugmodellen");
@@ -120,5 +108,5 @@ DateiErgebnis BildSchreiben(const QString& pfad, const Modell& m, const Grundris
                                          + " (erlaubt: .png, .svg, .pdf).");
     }
     puffer.close();
-    return Schreiben(pfad, bytes);
+    return SicherSchreiben(pfad, QByteArrayView(bytes), QStringLiteral("Bilddatei"));
 }

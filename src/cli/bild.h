@@ -4,10 +4,9 @@
 #include <QString>
 
 #include "cli/bildmodul.h"
-#include "geofile/geodatei.h"
 #include "graphics/grundriss.h"
 #include "model/modell.h"
-
+#include "system/dateiergebnis.h"
 
 // Die Zeichnung, wie das Fenster sie nach dem Laden und "Weiter mit
 // Berechnung" zeigt, wenn "Grafikdarstellung" angekreuzt wird: Grundriss,
@@ -20,6 +19,7 @@ QImage PlanformBild(const Modell& m, const GrundrissTexte& texte, const BildAuft
                     qreal dpr = 1.0);
 
 // Schreibt das Bild; das Format folgt der Endung (.png, .svg, .pdf, in jeder
-// Schreibweise). Braucht eine QGuiApplication.
+// Schreibweise). Es entsteht ganz im Speicher und geht über SicherSchreiben
+// in die Datei. Braucht eine QGuiApplication.
 DateiErgebnis BildSchreiben(const QString& pfad, const Modell& m, const GrundrissTexte& texte,
                             const BildAuftrag& auftrag);

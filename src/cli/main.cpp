@@ -1,20 +1,18 @@
 // schwerpunkt-cli: rechnet GEO-Dateien ohne Fenster, so wie das Fenster
 // nach "Geometrie laden" und "Weiter mit Berechnung".
+#include <algorithm>
 #include <cstdio>
-#include <iostream>
+#include <optional>
+#include <string_view>
 
-#include <QCommandLineParser>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringList>
 
-#include <memory>
-
+#include "cli/auftrag.h"
 #include "cli/ausgabe.h"
 #include "cli/avl.h"
-#include "geofile/geodatei.h"
-
 #include "cli/bildmodul.h"
+#include "system/sicherschreiben.h"
 
 namespace {
 
@@ -54,9 +52,108 @@ const char* const kHilfe =
     "  2  falscher Aufruf, eine Datei ist nicht lesbar oder eine Ausgabedatei\n"
     "     ließ sich nicht schreiben\n";
 
-void Fehler(const QString& text)
+// Rückgabewerte; ein Lauf über mehrere Dateien endet mit dem höchsten.
+constexpr int kVollstaendig = 0;
+constexpr int kMitFehlermeldung = 1;
+constexpr int kFehler = 2;
+
+int Melden(const QString& text)
 {
     std::fprintf(stderr, "schwerpunkt-cli: %s\n", text.toLocal8Bit().constData());
+    return kFehler;
+}
+
+int Melden(const DateiErgebnis& e) { return Melden(QString::fromStdString(e.fehler)); }
+
+// Standardausgabe; was dort nicht ankommt, ist verloren und wird gemeldet.
+int Ausgeben(std::string_view text)
+{
+    const DateiErgebnis e = StandardausgabeSchreiben(text);
+    return e.ok ? kVollstaendig : Melden(e);
+}
+
+int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& datei, bool vollstaendig)
+{
+    if (!vollstaendig) {
+        Melden("Keine AVL-Datei: die Rechnung ist nicht vollständig, es fehlen Bezugstiefe "
+               "und Schwerpunkt.");
+        return kMitFehlermeldung;
+    }
+    // Text_Modell erhält beim Laden Dateifeld(4) unverändert.
+    std::string titel = lauf.modell().Dateifeld[4];
+    if (titel.empty())
+        titel = QFileInfo(datei).completeBaseName().toStdString();
+    const AvlErgebnis a = AvlText(lauf.modell(), titel);
+    if (!a.ok) {
+        Melden(QString::fromStdString(a.fehler));
+        return kMitFehlermeldung;
+    }
+    const DateiErgebnis e = SicherSchreiben(pfad, a.text, QStringLiteral("AVL-Datei"));
+    return e.ok ? kVollstaendig : Melden(e);
+}
+
+struct Bildausgabe {
+    BildModul modul;
+    int& argc;
+    char** argv;
+};
+
+int BildAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Modell& nachLaden,
+                 const Modell& nachRechnung, bool vollstaendig)
+{
+    BildAuftrag art;
+    art.gesamt = auftrag.gesamt;
+    art.ersatz = auftrag.ersatz;
+    art.gerechnet = vollstaendig;
+    std::string grund;
+    if (!ausgabe.modul.schreiben(ausgabe.argc, ausgabe.argv, *auftrag.bild, nachLaden, nachRechnung,
+                                 art, grund))
+        return Melden(QString::fromStdString(grund));
+    return kVollstaendig;
+}
+
+// Eine Datei wie im Fenster laden, rechnen und ausgeben; ein Lese- oder
+// Speicherfehler beendet nur diese Datei.
+int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* bild)
+{
+    Rechenlauf lauf;
+    if (const DateiErgebnis e = lauf.Laden(datei); !e.ok)
+        return Melden(e);
+    if (auftrag.speichern)
+        if (const DateiErgebnis e = lauf.Speichern(*auftrag.speichern); !e.ok)
+            return Melden(e);
+    // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte nach
+    // dem Laden; die Rechnung ändert danach nur das Modell.
+    std::optional<Modell> nachLaden;
+    if (bild)
+        nachLaden = lauf.modell();
+    const bool vollstaendig = lauf.Rechnen(auftrag.stab);
+
+    int status = vollstaendig ? kVollstaendig : kMitFehlermeldung;
+    status = std::max(status, Ausgeben(auftrag.json ? lauf.Json(datei)
+                                                    : lauf.Tabelle(datei, auftrag.dezimalzeichen)));
+    if (auftrag.avl)
+        status = std::max(status, AvlAusgeben(*auftrag.avl, lauf, datei, vollstaendig));
+    if (bild)
+        status = std::max(status, BildAusgeben(auftrag, *bild, *nachLaden, lauf.modell(), vollstaendig));
+    return status;
+}
+
+int Rechnen(const Auftrag& auftrag, int& argc, char** argv)
+{
+    std::optional<Bildausgabe> bild;
+    if (auftrag.bild) {
+        std::string grund;
+        bild.emplace(Bildausgabe{BildModulLaden(grund), argc, argv});
+        if (!bild->modul)
+            return Melden(QString::fromStdString(grund));
+    }
+    int status = kVollstaendig;
+    for (const QString& datei : auftrag.dateien)
+        status = std::max(status, DateiBearbeiten(auftrag, datei, bild ? &*bild : nullptr));
+    if (bild)
+        bild->modul.ende();
+    return status;
 }
 
 }  // namespace
@@ -67,147 +164,17 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption stab("stab", "Stabilitätsmaß", "PROZENT", "8");
-    const QCommandLineOption json("json", "JSON-Ausgabe");
-    const QCommandLineOption speichern("speichern", "Geometrie speichern", "AUSGABE.GEO");
-    const QCommandLineOption bild("bild", "Grundriss als Bild", "AUSGABE");
-    const QCommandLineOption gesamt("gesamt", "Gesamtansicht");
-    const QCommandLineOption ersatz("ersatz", "Ersatzrechtecke");
-    const QCommandLineOption avl("avl", "AVL-Datei", "AUSGABE.avl");
-    const QCommandLineOption hilfe(QStringList{"h", "help"}, "Hilfe");
-    parser.addOptions({stab, json, speichern, bild, gesamt, ersatz, avl, hilfe});
-
-    if (!parser.parse(argumente)) {
-        Fehler(parser.errorText());
-        std::fputs("Hilfe: schwerpunkt-cli --help\n", stderr);
-        return 2;
+    const Aufruf aufruf = AufrufLesen(argumente);
+    switch (aufruf.art) {
+    case Aufruf::Art::Hilfe:
+        return Ausgeben(kHilfe);
+    case Aufruf::Art::Fehler:
+        Melden(aufruf.fehler);
+        if (aufruf.hilfeNennen)
+            std::fputs("Hilfe: schwerpunkt-cli --help\n", stderr);
+        return kFehler;
+    case Aufruf::Art::Rechnen:
+        break;
     }
-    if (parser.isSet(hilfe)) {
-        std::fputs(kHilfe, stdout);
-        return 0;
-    }
-    const QStringList dateien = parser.positionalArguments();
-    if (dateien.isEmpty()) {
-        Fehler("Keine Geometriedatei angegeben.");
-        std::fputs("Hilfe: schwerpunkt-cli --help\n", stderr);
-        return 2;
-    }
-    for (const QCommandLineOption* o : {&speichern, &bild, &avl}) {
-        if (parser.isSet(*o) && dateien.size() != 1) {
-            Fehler("--" + o->names().front() + " geht nur mit genau einer Eingabedatei.");
-            return 2;
-        }
-    }
-    // Ein Bild oder eine AVL-Datei über die Geometriedatei (oder übereinander)
-    // zu schreiben, zerstörte sie.
-    {
-        auto gleich = [](const QString& a, const QString& b) {
-            const QFileInfo x(a), y(b);
-            return x.absoluteFilePath() == y.absoluteFilePath()
-                   || (x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath());
-        };
-        const bool bildUeberEingabe = parser.isSet(bild) && gleich(parser.value(bild), dateien.front());
-        const bool avlUeberEingabe = parser.isSet(avl) && gleich(parser.value(avl), dateien.front());
-        const bool bildGleichAvl = parser.isSet(bild) && parser.isSet(avl)
-                                   && gleich(parser.value(bild), parser.value(avl));
-        if (bildUeberEingabe || avlUeberEingabe || bildGleichAvl) {
-            Fehler("Die Ausgabedatei darf weder die Eingabedatei noch eine andere Ausgabedatei sein.");
-            return 2;
-        }
-    }
-    if ((parser.isSet(gesamt) || parser.isSet(ersatz)) && !parser.isSet(bild)) {
-        Fehler("--gesamt und --ersatz gehen nur mit --bild.");
-        return 2;
-    }
-    BildModul bildModul;
-    if (parser.isSet(bild)) {
-        if (!BildformatBekannt(parser.value(bild))) {
-            Fehler("Unbekanntes Bildformat: " + parser.value(bild) + " (erlaubt: .png, .svg, .pdf).");
-            return 2;
-        }
-        std::string grund;
-        bildModul = BildModulLaden(grund);
-        if (!bildModul) {
-            Fehler(QString::fromStdString(grund));
-            return 2;
-        }
-    }
-
-    const std::string stabText = parser.value(stab).toStdString();
-    const bool alsJson = parser.isSet(json);
-    // Ein Dezimalzeichen, das kein einzelnes ASCII-Zeichen ist, wird wie im
-    // Fenster durch den Punkt ersetzt.
-    char dezimalzeichen = '.';
-    if (!alsJson) {
-        const QString d = QLocale::system().decimalPoint();
-        if (d.size() == 1 && d.at(0).unicode() > 32 && d.at(0).unicode() < 127)
-            dezimalzeichen = static_cast<char>(d.at(0).unicode());
-    }
-
-    int status = 0;
-    for (const QString& datei : dateien) {
-        Rechenlauf lauf;
-        const DateiErgebnis gelesen = lauf.Laden(datei);
-        if (!gelesen.ok) {
-            Fehler(QString::fromStdString(gelesen.fehler));
-            status = 2;
-            continue;
-        }
-        if (parser.isSet(speichern)) {
-            const DateiErgebnis geschrieben = lauf.Speichern(parser.value(speichern));
-            if (!geschrieben.ok) {
-                Fehler(QString::fromStdString(geschrieben.fehler));
-                status = 2;
-                continue;
-            }
-        }
-        // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte
-        // nach dem Laden; die Rechnung ändert danach nur das Modell.
-        std::unique_ptr<Modell> nachLaden;
-        if (bildModul)
-            nachLaden = std::make_unique<Modell>(lauf.modell());
-        const bool vollstaendig = lauf.Rechnen(stabText);
-        if (!vollstaendig && status == 0)
-            status = 1;
-        const std::string text = alsJson ? lauf.Json(datei) : lauf.Tabelle(datei, dezimalzeichen);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-
-        if (parser.isSet(avl)) {
-            if (!vollstaendig) {
-                Fehler("Keine AVL-Datei: die Rechnung ist nicht vollständig, es fehlen Bezugstiefe "
-                       "und Schwerpunkt.");
-            } else {
-                // Text_Modell erhält beim Laden Dateifeld(4) unverändert.
-                std::string titel = lauf.modell().Dateifeld[4];
-                if (titel.empty())
-                    titel = QFileInfo(datei).completeBaseName().toStdString();
-                const AvlErgebnis a = AvlText(lauf.modell(), titel);
-                if (!a.ok) {
-                    Fehler(QString::fromStdString(a.fehler));
-                    if (status == 0)
-                        status = 1;
-                } else if (const DateiErgebnis g = AvlSchreiben(parser.value(avl), a.text); !g.ok) {
-                    Fehler(QString::fromStdString(g.fehler));
-                    status = 2;
-                }
-            }
-        }
-        if (bildModul) {
-            BildAuftrag auftrag;
-            auftrag.gesamt = parser.isSet(gesamt);
-            auftrag.ersatz = parser.isSet(ersatz);
-            auftrag.gerechnet = vollstaendig;
-            std::string grund;
-            if (!bildModul.schreiben(argc, argv, parser.value(bild), *nachLaden, lauf.modell(), auftrag, grund)) {
-                Fehler(QString::fromStdString(grund));
-                status = 2;
-            }
-        }
-    }
-    if (bildModul)
-        bildModul.ende();
-    std::fflush(stdout);
-    return status;
+    return Rechnen(aufruf.auftrag, argc, argv);
 }

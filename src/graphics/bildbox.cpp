@@ -18,7 +18,7 @@ const Legendenlinie kLinie1{{5160, 6540}, {4740, 6540}, Farben::Rot, Qt::DashDot
 }  // namespace
 
 BildBox::BildBox(QWidget* eltern) : QWidget(eltern), leinwand_(QSize(1, 1), devicePixelRatioF()) {
-    leinwand_.setzeHintergrund(Farben::GrafikHintergrund);
+    leinwand_.setzeHintergrund(Farben::Hellgelb);
     leinwand_.setzeTextfarbe(Farben::Fenstertext);
     leinwand_.loeschen();
     leinwand_.setzeAenderungsMeldung([this] { update(); });
@@ -41,15 +41,15 @@ void BildBox::groesseAnpassen() const {
     // Zeichnung muss aber schon vorher in der richtigen Größe entstehen.
     leinwand_.setzeGroesse(size(), devicePixelRatioF());
     const bool entwurf = !twips_.isEmpty() &&
-                         size() == QSize(qRound(twips_.width() / kTwipsJePixel),
-                                         qRound(twips_.height() / kTwipsJePixel));
-    leinwand_.setzeAussenmass(entwurf ? twips_ : QSizeF(size()) * kTwipsJePixel);
+                         size() == QSize(qRound(twips_.width() / kEinheitenJePixel),
+                                         qRound(twips_.height() / kEinheitenJePixel));
+    leinwand_.setzeAussenmass(entwurf ? twips_ : QSizeF(size()) * kEinheitenJePixel);
 }
 
-void BildBox::setGeometrieTwips(int links, int oben, int breite, int hoehe) {
-    twips_ = QSizeF(breite, hoehe);
-    setGeometry(qRound(links / kTwipsJePixel), qRound(oben / kTwipsJePixel),
-                qRound(breite / kTwipsJePixel), qRound(hoehe / kTwipsJePixel));
+void BildBox::setGeometrieTwips(const QRectF& e) {
+    twips_ = e.size();
+    setGeometry(qRound(e.left() / kEinheitenJePixel), qRound(e.top() / kEinheitenJePixel),
+                qRound(e.width() / kEinheitenJePixel), qRound(e.height() / kEinheitenJePixel));
     groesseAnpassen();
 }
 
@@ -66,7 +66,7 @@ void BildBox::setLegendeErsatzSichtbar(bool sichtbar) {
 }
 
 QSize BildBox::sizeHint() const {
-    return {qRound(5532 / kTwipsJePixel), qRound(7092 / kTwipsJePixel)};
+    return kBildfeldPixel;
 }
 
 void BildBox::resizeEvent(QResizeEvent* ereignis) {
@@ -87,6 +87,6 @@ void BildBox::paintEvent(QPaintEvent*) {
         pen.setWidthF(devicePixelRatioF());
         pen.setStyle(linie.art);
         maler.setPen(pen);
-        maler.drawLine(linie.von / kTwipsJePixel, linie.nach / kTwipsJePixel);
+        maler.drawLine(linie.von / kEinheitenJePixel, linie.nach / kEinheitenJePixel);
     }
 }

@@ -19,7 +19,7 @@ public:
     // Position und Größe in Layout-Einheiten (15 je Pixel); das genaue
     // Außenmaß bestimmt das Seitenverhältnis der Zeichnung. Ein einfaches
     // setGeometry() geht auch, dann gilt Pixelgröße * 15.
-    void setGeometrieTwips(int links, int oben, int breite, int hoehe);
+    void setGeometrieTwips(const QRectF& einheiten);
 
     // Linie_Layout(0): Legende der Originalkontur, beim Entwurf sichtbar.
     void setLegendeOriginalSichtbar(bool sichtbar);

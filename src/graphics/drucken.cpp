@@ -2,9 +2,11 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QWidget>
+
+#include "system/sicherschreiben.h"
 
 namespace {
 
@@ -72,11 +76,50 @@ DruckErgebnis Fehlschlag(const QString& grund) {
     return {DruckErgebnis::Art::Fehlgeschlagen, kFehler + grund};
 }
 
-QString Ziel(const QPrinter& drucker) {
-    if (!drucker.outputFileName().isEmpty())
-        return QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben.")
-            .arg(QDir::toNativeSeparators(drucker.outputFileName()));
+QString DruckerFehler(const QPrinter& drucker) {
     return QStringLiteral("Der Drucker „%1“ lässt sich nicht öffnen.").arg(drucker.printerName());
+}
+
+// Das Bild seitenfüllend mit erhaltenem Seitenverhältnis und mittig.
+void SeiteMalen(QPainter& maler, const QImage& bild) {
+    const QRect seite = maler.viewport();
+    QSizeF groesse = QSizeF(bild.size()).scaled(QSizeF(seite.size()), Qt::KeepAspectRatio);
+    const QRectF ziel(seite.x() + (seite.width() - groesse.width()) / 2,
+                      seite.y() + (seite.height() - groesse.height()) / 2, groesse.width(),
+                      groesse.height());
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawImage(ziel, bild, QRectF(bild.rect()));
+}
+
+// Druck in eine PDF-Datei: die Seite entsteht mit Seitenlage und Auflösung
+// des Druckers im Speicher und geht über den geprüften Schreibweg in die
+// Datei. Ein QPrinter schriebe selbst und meldete einen vollen Datenträger
+// nicht; die alte Datei wäre dann zerstört.
+DruckErgebnis PdfSchreiben(const QImage& bild, const QPrinter& drucker) {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setPageLayout(drucker.pageLayout());
+        pdf.setResolution(drucker.resolution());
+        pdf.setPdfVersion(drucker.pdfVersion());
+        pdf.setTitle(drucker.docName());
+        pdf.setCreator(drucker.creator());
+        QPainter maler;
+        if (!maler.begin(&pdf))
+            return Fehlschlag(QStringLiteral("Die PDF-Seite ließ sich nicht anlegen."));
+        // QPdfWriter kennt keinen Graustufendruck; das Bild wird vorher grau.
+        SeiteMalen(maler, drucker.colorMode() == QPrinter::GrayScale
+                              ? bild.convertToFormat(QImage::Format_Grayscale8)
+                              : bild);
+        if (!maler.end())
+            return Fehlschlag(QStringLiteral("Die Seite ließ sich nicht fertigstellen."));
+    }
+    puffer.close();
+    const DateiErgebnis e = SicherSchreiben(drucker.outputFileName(), QByteArrayView(bytes));
+    if (!e.ok) return Fehlschlag(QString::fromStdString(e.fehler));
+    return {DruckErgebnis::Art::Gedruckt, {}};
 }
 
 }  // namespace
@@ -127,15 +170,11 @@ QImage FensterBild(QWidget* bereich, qreal aufloesung) {
 
 DruckErgebnis BildDrucken(const QImage& bild, QPrinter& drucker) {
     if (bild.isNull()) return Fehlschlag(QStringLiteral("Das Fensterbild ist leer."));
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
+        return PdfSchreiben(bild, drucker);
     QPainter maler;
-    if (!maler.begin(&drucker)) return Fehlschlag(Ziel(drucker));
-    const QRect seite = maler.viewport();
-    QSizeF groesse = QSizeF(bild.size()).scaled(QSizeF(seite.size()), Qt::KeepAspectRatio);
-    const QRectF ziel(seite.x() + (seite.width() - groesse.width()) / 2,
-                      seite.y() + (seite.height() - groesse.height()) / 2, groesse.width(),
-                      groesse.height());
-    maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    maler.drawImage(ziel, bild, QRectF(bild.rect()));
+    if (!maler.begin(&drucker)) return Fehlschlag(DruckerFehler(drucker));
+    SeiteMalen(maler, bild);
     if (!maler.end() || drucker.printerState() == QPrinter::Error)
         return Fehlschlag(QStringLiteral("Die Seite ließ sich nicht fertigstellen."));
     return {DruckErgebnis::Art::Gedruckt, {}};

@@ -54,7 +54,9 @@ struct DruckErgebnis {
 QImage FensterBild(QWidget* bereich, qreal aufloesung = 1.0);
 
 // Druckt bild auf drucker als eine Seite, seitenfüllend mit erhaltenem
-// Seitenverhältnis und mittig.
+// Seitenverhältnis und mittig. Druckt er in eine PDF-Datei, entsteht die
+// Seite im Speicher und wird geprüft geschrieben: schlägt das fehl, bleibt
+// eine vorhandene Datei, wie sie war, und die Meldung nennt den Grund.
 DruckErgebnis BildDrucken(const QImage& bild, QPrinter& drucker);
 
 // Menübefehl Drucken: Dialog zeigen; nur wenn ein Drucker gewählt wurde, das

@@ -1,5 +1,6 @@
 #include "graphics/grundriss.h"
 
+#include "calc/stationen.h"
 #include "calc/zahlen.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@ namespace {
 
 double Zahlwert(const QString& text) { return Wert(text.toStdString()); }
 
-QString Feld(double wert) { return QString::fromStdString(Formatiere(wert, "###0.0")); }
+QString Feld(double wert) { return QString::fromStdString(Eingabetext(wert)); }
 
 // Punkte einer Fläche: Vorderkante P0..P3, Hinterkante T0..T3.
 struct Flaechenpunkte {
@@ -29,35 +30,27 @@ void FlaecheZeichnen(Leinwand& lw, const Flaechenpunkte& f, double spiegel) {
 
 }  // namespace
 
+namespace {
+
+// Die Wurzel zeigt "0" für Lage und Pfeilung, wie nach dem Füllen.
+template <std::size_t N>
+void Spaltentexte(const Flaeche& f, int typ, std::array<QString, N>& s, std::array<QString, N>& x,
+                  std::array<QString, N>& t) {
+    std::array<Station, N> st;
+    Rasterstationen(f, typ, st);
+    for (std::size_t i = 0; i < N; ++i) {
+        s[i] = i == 0 ? QStringLiteral("0") : Feld(st[i].s);
+        x[i] = i == 0 ? QStringLiteral("0") : Feld(st[i].x);
+        t[i] = Feld(st[i].t);
+    }
+}
+
+}  // namespace
+
 GrundrissTexte GrundrissTexteAusModell(const Modell& m) {
     GrundrissTexte t;
-    struct Station {
-        double s, x, tiefe;
-    };
-    auto fuellen = [](auto& s, auto& x, auto& tt, const std::vector<Station>& st) {
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const Station& a = st[std::min(i, st.size() - 1)];
-            s[i] = i == 0 ? QStringLiteral("0") : Feld(a.s);
-            x[i] = i == 0 ? QStringLiteral("0") : Feld(a.x);
-            tt[i] = Feld(a.tiefe);
-        }
-    };
-    const Flaeche& w = m.TF;
-    const int typTF = m.TypTF;
-    const Station wurzel{0, 0, w.tI};
-    const Station spitze = typTF <= 0 ? Station{w.B / 2.0f, 0, w.tI} : Station{w.B / 2.0f, w.xA, w.tA};
-    std::vector<Station> tf{wurzel};
-    if (typTF >= 2) tf.push_back({w.sK1, w.xK1, w.tK1});
-    if (typTF >= 3) tf.push_back({w.sK2, w.xK2, w.tK2});
-    tf.push_back(spitze);
-    fuellen(t.s, t.x, t.t, tf);
-
-    const Flaeche& h = m.HLW;
-    const int typH = m.TypHLW;
-    std::vector<Station> hlw{{0, 0, h.tI}};
-    if (typH >= 2) hlw.push_back({h.sK1, h.xK1, h.tK1});
-    hlw.push_back(typH <= 0 ? Station{h.B / 2.0f, 0, h.tI} : Station{h.B / 2.0f, h.xA, h.tA});
-    fuellen(t.sH, t.xH, t.tH, hlw);
+    Spaltentexte(m.TF, m.TypTF, t.s, t.x, t.t);
+    Spaltentexte(m.HLW, m.TypHLW, t.sH, t.xH, t.tH);
     return t;
 }
 
@@ -185,7 +178,7 @@ bool ErsatzZeichnen(Leinwand& lw, const Modell& m, bool ersatz, int ansicht) {
 
 QImage GrundrissBild(const Modell& m, const GrundrissTexte& texte, const GrundrissOptionen& opt) {
     Leinwand lw(opt.groesse, opt.dpr);
-    lw.setzeHintergrund(Farben::GrafikHintergrund);
+    lw.setzeHintergrund(Farben::Hellgelb);
     lw.setzeTextfarbe(Farben::Fenstertext);
     if (!opt.aussenmass.isEmpty()) lw.setzeAussenmass(opt.aussenmass);
     Modell kopie = m;

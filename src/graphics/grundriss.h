@@ -43,7 +43,7 @@ struct GrundrissOptionen {
     int ansicht = 1;
     bool ueberlagerung = false;
     bool ersatz = false;
-    QSize groesse{369, 473};
+    QSize groesse = kBildfeldPixel;
     qreal dpr = 1.0;
     QSizeF aussenmass{};  // leer: groesse * 15
 };

@@ -53,20 +53,27 @@ Leinwand::Leinwand(QSize groesse, qreal dpr) { setzeGroesse(groesse, dpr); }
 void Leinwand::setzeGroesse(QSize groesse, qreal dpr) {
     groesse = groesse.expandedTo(QSize(1, 1));
     if (!(dpr > 0) || !std::isfinite(dpr)) dpr = 1.0;
-    if (!bild_.isNull() && groesse == groesse_ && dpr == bild_.devicePixelRatio()) return;
+    const bool angelegt = !bild_.isNull();
+    if ((angelegt || einfarbig_) && groesse == groesse_ && dpr == dpr_) return;
 
-    QImage neu(QSize(qCeil(groesse.width() * dpr), qCeil(groesse.height() * dpr)),
-               QImage::Format_RGB32);
-    neu.setDevicePixelRatio(dpr);
-    neu.fill(hintergrund_);
-    if (!bild_.isNull()) {
+    if (!angelegt && (!einfarbig_ || *einfarbig_ == hintergrund_)) {
+        // Einfarbig im Hintergrund bleibt einfarbig, in jeder Größe.
+        einfarbig_ = hintergrund_;
+    } else {
+        anlegen();
+        QImage neu(QSize(qCeil(groesse.width() * dpr), qCeil(groesse.height() * dpr)),
+                   QImage::Format_RGB32);
+        neu.setDevicePixelRatio(dpr);
+        neu.fill(hintergrund_);
         QPainter maler(&neu);
-        maler.setRenderHint(QPainter::SmoothPixmapTransform, dpr != bild_.devicePixelRatio());
+        maler.setRenderHint(QPainter::SmoothPixmapTransform, dpr != dpr_);
         maler.drawImage(QPointF(0, 0), bild_);  // logische Größe über die dpr des alten Bildes
+        maler.end();
+        bild_ = std::move(neu);
     }
-    bild_ = std::move(neu);
     groesse_ = groesse;
-    aussenmass_ = QSizeF(groesse) * kTwipsJePixel;
+    dpr_ = dpr;
+    aussenmass_ = QSizeF(groesse) * kEinheitenJePixel;
     if (twipsMassstab_) {
         x2_ = aussenmass_.width();
         y2_ = aussenmass_.height();
@@ -74,8 +81,28 @@ void Leinwand::setzeGroesse(QSize groesse, qreal dpr) {
     geaendert();
 }
 
+const QImage& Leinwand::bild() const {
+    anlegen();
+    return bild_;
+}
+
+void Leinwand::anlegen() const {
+    if (!bild_.isNull()) return;
+    bild_ = QImage(QSize(qCeil(groesse_.width() * dpr_), qCeil(groesse_.height() * dpr_)),
+                   QImage::Format_RGB32);
+    bild_.setDevicePixelRatio(dpr_);
+    bild_.fill(einfarbig_.value_or(hintergrund_));
+    einfarbig_.reset();
+}
+
+QImage& Leinwand::flaeche() {
+    anlegen();
+    return bild_;
+}
+
 void Leinwand::zeichneIn(QPainter& maler, const QRectF& ziel) const {
-    maler.drawImage(ziel, bild_, QRectF(QPointF(0, 0), QSizeF(bild_.size())));
+    const QImage& b = bild();
+    maler.drawImage(ziel, b, QRectF(QPointF(0, 0), QSizeF(b.size())));
 }
 
 void Leinwand::geaendert() {
@@ -124,7 +151,10 @@ QPen stift(const QColor& farbe, int breite, Leinwand::Linienart art, qreal dpr) 
 }  // namespace
 
 void Leinwand::loeschen() {
-    bild_.fill(hintergrund_);
+    if (bild_.isNull())
+        einfarbig_ = hintergrund_;
+    else
+        bild_.fill(hintergrund_);
     aktuell_ = QPointF(0, 0);
     geaendert();
 }
@@ -133,7 +163,7 @@ void Leinwand::punkt(QPointF p, std::optional<QColor> farbe) {
     aktuell_ = p;
     const QPointF d = abbilden(p);
     if (!endlich(d) || std::abs(d.x()) > kRand || std::abs(d.y()) > kRand) return;
-    QPainter maler(&bild_);
+    QPainter maler(&flaeche());
     QPen pen = stift(farbe.value_or(textfarbe_), linienbreite_, Linienart::Voll, dpr());
     maler.setPen(pen);
     maler.drawPoint(d);
@@ -149,7 +179,7 @@ void Leinwand::linie(QPointF von, QPointF nach, std::optional<QColor> farbe) {
     if (!endlich(a) || !endlich(b)) return;
     const QRectF grenze(-kRand, -kRand, groesse_.width() + 2 * kRand, groesse_.height() + 2 * kRand);
     if (!abschneiden(a, b, grenze)) return;
-    QPainter maler(&bild_);
+    QPainter maler(&flaeche());
     maler.setPen(stift(farbe.value_or(textfarbe_), linienbreite_, linienart_, dpr()));
     maler.drawLine(a, b);
     maler.end();
@@ -167,7 +197,7 @@ void Leinwand::rechteck(QPointF ecke1, QPointF ecke2, std::optional<QColor> farb
                        std::clamp(p.y(), grenze.top(), grenze.bottom()));
     };
     const QRectF r = QRectF(begrenzt(a), begrenzt(b)).normalized();
-    QPainter maler(&bild_);
+    QPainter maler(&flaeche());
     maler.setPen(stift(farbe.value_or(textfarbe_), linienbreite_, linienart_, dpr()));
     if (fuellart_ == Fuellart::Voll) maler.setBrush(fuellfarbe_);
     maler.drawRect(r);
@@ -205,7 +235,7 @@ void Leinwand::maleEllipse(QPointF mitte, double radius, double aspekt, const QC
     if (std::abs(m.x()) > kRand + rx || std::abs(m.y()) > kRand + ry) return;
     const QRectF rahmen(m.x() - rx, m.y() - ry, 2 * rx, 2 * ry);
 
-    QPainter maler(&bild_);
+    QPainter maler(&flaeche());
     maler.setPen(stift(farbe, linienbreite_, linienart_, dpr()));
     if (!winkel) {
         if (fuellart_ == Fuellart::Voll) maler.setBrush(fuellfarbe_);

@@ -14,18 +14,9 @@
 #include <functional>
 #include <optional>
 
+#include "graphics/entwurf.h"
+
 class QPainter;
-
-// Feste Farben statt der Systemfarben, damit Bild und Tests überall gleich sind.
-namespace Farben {
-inline const QColor Fenstertext{0, 0, 0};
-inline const QColor Grautext{128, 128, 128};
-inline const QColor GrafikHintergrund{255, 255, 224};
-inline const QColor Rot{255, 0, 0};
-}  // namespace Farben
-
-// Layout-Einheiten (1/1440 Zoll) je Pixel bei 96 dpi.
-inline constexpr double kTwipsJePixel = 15.0;
 
 class Leinwand {
 public:
@@ -40,7 +31,7 @@ public:
     // den Inhalt. Das Außenmaß folgt der Größe (Pixel * 15).
     void setzeGroesse(QSize groesse, qreal dpr = 1.0);
     QSize groesse() const { return groesse_; }
-    qreal dpr() const { return bild_.devicePixelRatio(); }
+    qreal dpr() const { return dpr_; }
 
     // Außenmaß in Layout-Einheiten; daraus bildet die Grundrisszeichnung ihr
     // Seitenverhältnis. Vorgabe: logische Größe * 15.
@@ -48,7 +39,7 @@ public:
     QSizeF aussenmass() const { return aussenmass_; }
 
     // Das gehaltene Bild (mit gesetzter devicePixelRatio).
-    const QImage& bild() const { return bild_; }
+    const QImage& bild() const;
     // Malt das gehaltene Bild in ziel (Bildschirm, Drucker, Testbild).
     void zeichneIn(QPainter& maler, const QRectF& ziel) const;
 
@@ -106,7 +97,13 @@ private:
     void maleEllipse(QPointF mitte, double radius, double aspekt, const QColor& farbe,
                      std::optional<std::pair<double, double>> winkel);
 
-    QImage bild_;
+    // Das Bild entsteht erst, wenn jemand es braucht; bis dahin ist es in
+    // einfarbig_ einfarbig (ein verborgenes Bildfeld kostet so keinen Speicher).
+    void anlegen() const;
+    QImage& flaeche();
+    mutable QImage bild_;
+    mutable std::optional<QColor> einfarbig_;
+    qreal dpr_ = 1.0;
     QSize groesse_;
     QSizeF aussenmass_;
     std::function<void()> meldung_;

@@ -11,10 +11,16 @@
 #include <algorithm>
 
 #include "calc/modellschritte.h"
+#include "geofile/beispielordner.h"
 #include "geofile/geodatei.h"
 #include "geofile/laden.h"
 #include "graphics/drucken.h"
+#include "window/ergebnispanel.h"
+#include "window/flaechenpanel.h"
+#include "window/grafikpanel.h"
 #include "window/hauptform.h"
+#include "window/kopfzeile.h"
+#include "window/rumpfpanel.h"
 
 using namespace werkzeug;
 
@@ -31,24 +37,7 @@ QString Q(const std::string& s)
 
 QString HauptForm::Anfangsordner()
 {
-    // Die Beispiele: neben dem eingerichteten Programm, am Einrichtungsort,
-    // im Quellbaum (Programm aus dem Bauordner); sonst das Heimatverzeichnis.
-    QStringList kandidaten;
-    if (QCoreApplication::instance())
-        kandidaten << QCoreApplication::applicationDirPath()
-                          + QStringLiteral("/../share/schwerpunkt/beispiele");
-#ifdef SCHWERPUNKT_BEISPIELE_EINGERICHTET
-    kandidaten << QStringLiteral(SCHWERPUNKT_BEISPIELE_EINGERICHTET);
-#endif
-#ifdef SCHWERPUNKT_BEISPIELE_QUELLE
-    kandidaten << QStringLiteral(SCHWERPUNKT_BEISPIELE_QUELLE);
-#endif
-    for (const QString& k : kandidaten) {
-        const QFileInfo info(k);
-        if (info.isDir())
-            return QDir::cleanPath(info.absoluteFilePath());
-    }
-    return QDir::homePath();
+    return Beispielordner(QDir::homePath());
 }
 
 QString HauptForm::dateiDialog(bool speichern)
@@ -85,9 +74,9 @@ bool HauptForm::GeometrieOeffnen(const QString& pfad)
 
 void HauptForm::GeometrieAnzeigen()
 {
-    std::string name = textModell_->text().toStdString();
-    DateiwerteUebernehmen(modell_, name, textStabopt_->text().toStdString());
-    textModell_->setText(Q(name));
+    std::string name = kopf_->modellname().toStdString();
+    DateiwerteUebernehmen(modell_, name, rumpf_->stabilitaetsmass().toStdString());
+    kopf_->setModellname(Q(name));
     TypenSetzen();
     MaskenFuellen();
     ErgebnisseLoeschen();
@@ -95,43 +84,36 @@ void HauptForm::GeometrieAnzeigen()
 
 bool HauptForm::geometrieLaden(const QString& pfad)
 {
-    arbeitsflaecheBauen();
     Sanduhr();
-    // Dateifeld leeren und lesen (Schritte 3 und 6); bei einem Fehler bleibt
-    // das Modell unverändert.
+    // Dateifeld leeren und lesen; bei einem Fehler bleibt das Modell unverändert.
     const DateiErgebnis gelesen = GeometrieEinlesen(pfad, modell_);
     if (!gelesen.ok) {
         Normalzeiger();
         dialoge_->meldung(kDialogTitel, Q(gelesen.fehler));
         return false;
     }
-    // 1. und 2.
     lblAbout_->hide();
     modell_.GeoVorhanden = 1;
-    // 7. bis 11.
     BereicheZeigen(63);
     GeometrieAnzeigen();
-    // 12. bis 14.
     Normalzeiger();
     befBerechnung_->show();
-    fraErgebnis_->hide();
+    ergebnis_->hide();
     return true;
 }
 
 void HauptForm::MGeoEditor_Click()
 {
-    arbeitsflaecheBauen();
-    // 1. bis 3.: Dateifeld leer, nur der Code 5.
+    // Dateifeld leer, nur der Code 5.
     NeueingabeVorbereiten(modell_);
     modell_.GeoVorhanden = 1;
-    // 4. bis 9.
     Sanduhr();
     GeometrieAnzeigen();
     Normalzeiger();
-    // 10. bis 12. Die Einführung bleibt, wie sie ist.
+    // Die Einführung bleibt, wie sie ist.
     BereicheZeigen(63);
     befBerechnung_->show();
-    fraErgebnis_->hide();
+    ergebnis_->hide();
 }
 
 void HauptForm::MSaveas_Click()
@@ -142,35 +124,44 @@ void HauptForm::MSaveas_Click()
     const QString pfad = dateiDialog(true);
     if (pfad.isEmpty())
         return;
-    const DateiErgebnis e = DateiSchreiben(pfad, Text_Modell()->text().toStdString(), modell_);
+    const DateiErgebnis e = DateiSchreiben(pfad, kopf_->modellname().toStdString(), modell_);
     if (!e.ok)
         dialoge_->meldung(QStringLiteral("Geometrie speichern"), Q(e.fehler));
 }
 
 void HauptForm::TypenSetzen()
 {
-    arbeitsflaecheBauen();
-    Modell& m = modell_;
-    // 1.
-    m.TF.F = 0;
-    // 2. Die Auswahl löst die Klicks aus, wo sie sich ändert.
-    const auto typTF = static_cast<std::int16_t>(std::clamp(m.DateiTypTF, 0, 3));
-    const auto typHLW = std::clamp<std::int16_t>(m.DateiTypHLW, 0, 2);
-    trap_[typTF]->setChecked(true);
-    hTrap_[typHLW]->setChecked(true);
-    // 3.
-    TFMaske(typTF);
-    HLWMaske(typHLW);
-    // 4. bis 6. Ungenutzte Knicke an die Spitze.
-    KnickeAnDieSpitze(m);
-    // 7. Anzeigeschalter; ihre Klicks laufen, wo sich der Wert ändert.
+    modell_.TF.F = 0;
+    // Die Wahl löst die Klicks aus, wo sie sich ändert.
+    const auto typTF = static_cast<std::int16_t>(std::clamp(modell_.DateiTypTF, 0, 3));
+    const auto typHLW = std::clamp<std::int16_t>(modell_.DateiTypHLW, 0, 2);
+    tf_->FormWaehlen(typTF);
+    hlw_->FormWaehlen(typHLW);
+    tf_->Maske(typTF);
+    hlw_->Maske(typHLW);
+    KnickeAnDieSpitze(modell_);
+    // Die Anzeigeschalter; ihre Klicks laufen, wo sich der Wert ändert.
     chkGrafik_->setWert(1);
-    chkGesAns_->setWert(0);
-    chkErsatz_->setEnabled(false);
-    chkErsatz_->setWert(0);
-    // 8.
-    m.Ansicht = 1;
+    grafik_->SchalterZuruecksetzen();
+    modell_.Ansicht = 1;
     GrafikZeichnen(1);
+}
+
+void HauptForm::MaskenFuellen()
+{
+    rumpf_->Fuellen();
+    kopf_->Fuellen();
+    tf_->Fuellen();
+    hlw_->Fuellen();
+}
+
+void HauptForm::offeneEingabeUebernehmen()
+{
+    // Ein Menü nimmt dem Feld den Fokus nicht, also lief seine Übernahme
+    // nicht. Gesucht wird in allen Feldern, denn während der Menüführung mit
+    // der Tastatur hat die Menüleiste den Fokus; getippt ist höchstens in einem.
+    for (TextBox* feld : grund_->findChildren<TextBox*>())
+        feld->uebernehmen();
 }
 
 void HauptForm::StartArgumente(const QStringList& argumente)

@@ -1,9 +1,10 @@
+// Aufbau und Verbindung der Teile, Start, Anzeigezustände, die Rechnung und
+// die Zeichnung.
 #include "window/hauptform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,17 +12,24 @@
 
 #include <cmath>
 
-#include "graphics/bildbox.h"
+#include "calc/berechnung.h"
+#include "calc/ergebnistexte.h"
+#include "calc/modellschritte.h"
+#include "system/dezimalzeichen.h"
+#include "window/ergebnispanel.h"
+#include "window/flaechenpanel.h"
+#include "window/grafikpanel.h"
+#include "window/kopfzeile.h"
+#include "window/rumpfpanel.h"
 
 using namespace werkzeug;
 
 namespace {
 
-// Die Textfarbe des Fensters (0, 0, 128) gälte nur für Ausgaben auf die
-// Fensterfläche selbst; das Programm schreibt dort nichts.
-const QColor kFensterFarbe(255, 255, 192);
-
-// Entwurfsmaße des Einführungs- und Infofeldes.
+// Entwurfsmaße der Fensterfläche (ohne Menüleiste) und des Einführungs- und
+// Infofeldes, Layout-Einheiten.
+constexpr double kBreite = 14265;
+constexpr double kHoehe = 9870;
 constexpr double kAboutBreite = 8835;
 constexpr double kAboutHoehe = 3375;
 constexpr double kOkBreite = 972;
@@ -51,6 +59,7 @@ QString Einfuehrungstext()
         + lf + QStringLiteral("(Endung .GEO)") + lf;
 }
 
+
 }  // namespace
 
 HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
@@ -69,50 +78,59 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
 
     grund_ = new Malgrund(this);
     grund_->setObjectName(QStringLiteral("Fensterflaeche"));
-    grund_->setHintergrund(kFensterFarbe);
+    // Die Textfarbe des Fensters (0, 0, 128) gälte nur für Ausgaben auf die
+    // Fensterfläche selbst; das Programm schreibt dort nichts.
+    grund_->setHintergrund(Farben::Fensterflaeche);
     grund_->setFixedSize(Px(kBreite), Px(kHoehe));
     setCentralWidget(grund_);
 
-    // Gemalte Elemente der Fensterfläche, in Malreihenfolge.
-    shpModell_ = &grund_->neueForm(QStringLiteral("SHP_Modell"));
-    shpModell_->setGeometry(PxRechteck(240, 120, 2112, 432));
-    shpModell_->setRand(QColor(192, 0, 0), 3);
-    shpModell_->setFuellung(Systemfarbe::Fensterhintergrund);
-    shpModell_->hide();
-
-    bezGewicht_ = &grund_->neueBeschriftung(QStringLiteral("Bez_Gewicht"));
-    bezGewicht_->setText(QStringLiteral(" Gewicht (p)"));
-    bezGewicht_->setGeometry(PxRechteck(2520, 180, 1272, 312));
-    bezGewicht_->setRand(true);
-    bezGewicht_->setHintergrund(QColor(0, 0, 255));
-    bezGewicht_->setTextfarbe(QColor(255, 255, 0));
-    bezGewicht_->hide();
-
-    bezErgebnis_ = &grund_->neueBeschriftung(QStringLiteral("Bez_Ergebnis"));
-    bezErgebnis_->setText(QStringLiteral("   Ergebnisse"));
-    bezErgebnis_->setGeometry(PxRechteck(4920, 120, 5532, 432));
-    bezErgebnis_->setHintergrund(QColor(255, 0, 0));
-    bezErgebnis_->setTextfarbe(QColor(255, 255, 255));
+    // Anlegereihenfolge ist Stapel- und Tab-Folge: picGrafik über
+    // fra_Ergebnis, "OK" zuletzt über allem.
+    bezErgebnis_ = &NeueBeschriftung(*grund_, QStringLiteral("Bez_Ergebnis"), QStringLiteral("   Ergebnisse"),
+                                     4920, 120, 5532, 432);
+    bezErgebnis_->setHintergrund(Farben::Rot);
+    bezErgebnis_->setTextfarbe(Farben::Weiss);
     bezErgebnis_->hide();
 
-    lblAbout_ = &grund_->neueBeschriftung(QStringLiteral("lblAbout"));
-    lblAbout_->setGeometry(PxRechteck(2580, 1920, kAboutBreite, kAboutHoehe));
+    lblAbout_ = &NeueBeschriftung(*grund_, QStringLiteral("lblAbout"), QString(), 2580, 1920, kAboutBreite,
+                                  kAboutHoehe);
     lblAbout_->setRand(true);
     lblAbout_->setAusrichtung(Beschriftung::Ausrichtung::Mitte);
-    lblAbout_->setHintergrund(Systemfarbe::Fensterhintergrund);
-    lblAbout_->setTextfarbe(Systemfarbe::Fenstertext);
+    lblAbout_->setHintergrund(Farben::Fensterhintergrund);
+    lblAbout_->setTextfarbe(Farben::Fenstertext);
     lblAbout_->hide();
 
     cmdAbout_ = new Knopf(QStringLiteral("OK"), grund_);
     cmdAbout_->setObjectName(QStringLiteral("cmdAbout"));
     Platziere(cmdAbout_, 5640, 5160, kOkBreite, kOkHoehe);
     cmdAbout_->setFont(Schrift(QStringLiteral("Verdana"), 8.25, true));
-    cmdAbout_->setHintergrund(QColor(255, 0, 0));
+    cmdAbout_->setHintergrund(Farben::Rot);
     cmdAbout_->setDefault(true);
-    cmdAbout_->beiKlick([this] { cmdAbout_Click(); });
     cmdAbout_->hide();
 
     menueBauen();
+
+    kopf_ = new Kopfzeile(modell_, *grund_);
+
+    chkGrafik_ = new CheckBox(QStringLiteral("Grafikdarstellung"), grund_);
+    chkGrafik_->setObjectName(QStringLiteral("ChkGrafik"));
+    Platziere(chkGrafik_, 8520, 180, 1812, 312);
+    chkGrafik_->setFarben(Farben::Gelb, Farben::Fenstertext);
+    chkGrafik_->hide();
+
+    befBerechnung_ = new Knopf(QStringLiteral("Weiter mit Berechnung"), grund_);
+    befBerechnung_->setObjectName(QStringLiteral("Bef_Berechnung"));
+    Platziere(befBerechnung_, 240, 7320, 2232, 312);
+    befBerechnung_->setHintergrund(Farben::Fensterhintergrund);
+    befBerechnung_->hide();
+
+    tf_ = new FlaechenPanel(kTragfluegelRaster, modell_, *dialoge_, grund_);
+    hlw_ = new FlaechenPanel(kLeitwerkRaster, modell_, *dialoge_, grund_);
+    rumpf_ = new RumpfPanel(modell_, grund_);
+    ergebnis_ = new ErgebnisPanel(*dialoge_, grund_);
+    grafik_ = new GrafikPanel(grund_);
+    cmdAbout_->raise();
+    teileVerbinden();
 
     // Feste Größe: die Fensterfläche trägt das Entwurfsmaß, das Fenster
     // folgt ihr samt Menüleiste.
@@ -128,46 +146,77 @@ void HauptForm::menueBauen()
 {
     QMenuBar* leiste = menuBar();
     leiste->setObjectName(QStringLiteral("Menueleiste"));
+    struct Punkt {
+        const char* name;
+        const char* titel;
+        void (HauptForm::*befehl)();
+    };
+    struct Menue {
+        const char* name;
+        const char* titel;
+        std::initializer_list<Punkt> punkte;
+    };
+    const Menue menues[] = {
+        {"DateiTeil", " &Datei     ",
+         {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click},
+          {"MSaveas", "Geometrie &speichern unter ...", &HauptForm::MSaveas_Click},
+          {"MDruck", "&Drucken", &HauptForm::MDruck_Click},
+          {"MEnde", "&Beenden", &HauptForm::MEnde_Click}}},
+        {"BearbeitenTeil", "&Bearbeiten",
+         {{"MGeoEditor", "Geometrie-&Neueingabe", &HauptForm::MGeoEditor_Click},
+          {"MCls", "Bilds&chirm löschen", &HauptForm::MCls_Click}}},
+        {"HilfeTeil", "&Hilfe  ",
+         {{"MAnleitung", "&Anleitung", &HauptForm::MAnleitung_Click},
+          {"MInfo", "In&fo...        ", &HauptForm::MInfo_Click}}},
+    };
     // Die Menüs nehmen die Fensterschrift: eine zweite Schrift kostete beim
     // Start ein weiteres Laden und Rastern.
-    const QFont menueSchrift = font();
+    for (const Menue& m : menues) {
+        QMenu* menue = leiste->addMenu(QString::fromUtf8(m.titel));
+        menue->setObjectName(QString::fromLatin1(m.name));
+        menue->setFont(font());
+        for (const Punkt& p : m.punkte) {
+            QAction* a = menue->addAction(QString::fromUtf8(p.titel));
+            a->setObjectName(QString::fromLatin1(p.name));
+            connect(a, &QAction::triggered, this, p.befehl);
+        }
+    }
+}
 
-    auto menue = [&](const char* name, const QString& titel) {
-        QMenu* m = leiste->addMenu(titel);
-        m->setObjectName(QString::fromLatin1(name));
-        m->setFont(menueSchrift);
-        return m;
-    };
-    auto eintrag = [&](QMenu* m, const char* name, const QString& titel, void (HauptForm::*befehl)()) {
-        QAction* a = m->addAction(titel);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, befehl] { (this->*befehl)(); });
-        return a;
-    };
+void HauptForm::teileVerbinden()
+{
+    cmdAbout_->beiKlick([this] { cmdAbout_Click(); });
+    chkGrafik_->beiKlick([this] { ChkGrafik_Click(); });
+    befBerechnung_->beiKlick([this] { Bef_Berechnung_Click(); });
+    for (FlaechenPanel* flaeche : {tf_, hlw_}) {
+        connect(flaeche, &FlaechenPanel::formGewaehlt, this,
+                [this] { GrafikZeichnen(static_cast<std::int16_t>(modell_.Ansicht)); });
+        connect(flaeche, &FlaechenPanel::uebernommen, this, [this] { GrafikZeichnen(1); });
+    }
+    connect(rumpf_, &RumpfPanel::uebernommen, this, [this] { GrafikZeichnen(1); });
+    connect(ergebnis_, &ErgebnisPanel::Text_R_verlassen, this, [this] { GrafikZeichnen(1); });
+    connect(grafik_, &GrafikPanel::gesamtansichtGeklickt, this, &HauptForm::ChkGesAns_Click);
+    connect(grafik_, &GrafikPanel::ersatzGeklickt, this, &HauptForm::chkErsatz_Click);
 
-    dateiTeil_ = menue("DateiTeil", QStringLiteral(" &Datei     "));
-    mDateiLaden_ = eintrag(dateiTeil_, "MDateiLaden", QStringLiteral("Geometrie &laden"),
-                           &HauptForm::MDateiLaden_Click);
-    mSaveas_ = eintrag(dateiTeil_, "MSaveas", QStringLiteral("Geometrie &speichern unter ..."),
-                       &HauptForm::MSaveas_Click);
-    mDruck_ = eintrag(dateiTeil_, "MDruck", QStringLiteral("&Drucken"), &HauptForm::MDruck_Click);
-    mEnde_ = eintrag(dateiTeil_, "MEnde", QStringLiteral("&Beenden"), &HauptForm::MEnde_Click);
-
-    bearbeitenTeil_ = menue("BearbeitenTeil", QStringLiteral("&Bearbeiten"));
-    mGeoEditor_ = eintrag(bearbeitenTeil_, "MGeoEditor", QStringLiteral("Geometrie-&Neueingabe"),
-                          &HauptForm::MGeoEditor_Click);
-    mCls_ = eintrag(bearbeitenTeil_, "MCls", QStringLiteral("Bilds&chirm löschen"),
-                    &HauptForm::MCls_Click);
-
-    hilfeTeil_ = menue("HilfeTeil", QStringLiteral("&Hilfe  "));
-    mAnleitung_ = eintrag(hilfeTeil_, "MAnleitung", QStringLiteral("&Anleitung"),
-                          &HauptForm::MAnleitung_Click);
-    mInfo_ = eintrag(hilfeTeil_, "MInfo", QStringLiteral("In&fo...        "), &HauptForm::MInfo_Click);
+    // Tab-Folge in Lesereihenfolge: Kopf, Flügel und Leitwerk Zeile für
+    // Zeile, Rumpf, dann "Weiter mit Berechnung". Verborgene und gesperrte
+    // Felder übergeht Qt von selbst.
+    QStringList folge{QStringLiteral("Text_Modell"), QStringLiteral("Text_Gew")};
+    for (const Flaechenraster* r : {&kTragfluegelRaster, &kLeitwerkRaster}) {
+        folge << QString::fromLatin1(r->spannweiteFeld);
+        for (const char* stamm : {r->form, r->s, r->x, r->t})
+            for (int i = 0; i < r->spalten; ++i)
+                folge << QStringLiteral("%1(%2)").arg(QString::fromLatin1(stamm)).arg(i);
+    }
+    folge << QStringLiteral("Text_lR") << QStringLiteral("Text_Dmax") << QStringLiteral("Text_NA")
+          << QStringLiteral("Text_RH") << QStringLiteral("Text_Stabopt") << QStringLiteral("Bef_Berechnung");
+    for (qsizetype i = 1; i < folge.size(); ++i)
+        setTabOrder(steuerelement(folge[i - 1]), steuerelement(folge[i]));
 }
 
 void HauptForm::Form_Load()
 {
-    // 1. Mittig auf den Bildschirm (Außenmaß des Fensters, einfache Genauigkeit).
+    // Mittig auf den Bildschirm (Außenmaß des Fensters, einfache Genauigkeit).
     if (QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect s = schirm->geometry();
         const QSize aussen = frameGeometry().size().expandedTo(size());
@@ -176,14 +225,9 @@ void HauptForm::Form_Load()
         move(s.left() + static_cast<int>(std::lround(links)),
              s.top() + static_cast<int>(std::lround(oben)));
     }
-
-    // 2. Pi in doppelter Genauigkeit gerechnet, einfach gespeichert.
+    // Pi in doppelter Genauigkeit gerechnet, einfach gespeichert.
     modell_.Pi = static_cast<float>(4 * std::atan(1.0));
-
-    // 3. Mauszeiger: Pfeil.
     Normalzeiger();
-
-    // 4. bis 7. Einführung zeigen.
     lblAbout_->setText(Einfuehrungstext());
     infoFeldPlatzieren();
     lblAbout_->show();
@@ -204,26 +248,20 @@ void HauptForm::infoFeldPlatzieren()
     Verschiebe(cmdAbout_, okLinks, okOben);
 }
 
+// --- Anzeigezustände --------------------------------------------------------------
+
 void HauptForm::BildschirmLoeschen()
 {
     grund_->flaecheLoeschen();
-    if (gebaut_) {
-        fraTF_->hide();
-        fraHLW_->hide();
-        fraRumpf_->hide();
-        textModell_->hide();
-    }
-    shpModell_->hide();
-    bezGewicht_->hide();
-    if (gebaut_)
-        textGew_->hide();
+    tf_->hide();
+    hlw_->hide();
+    rumpf_->hide();
+    kopf_->setVisible(false);
     bezErgebnis_->hide();
-    if (gebaut_) {
-        chkGrafik_->hide();
-        fraErgebnis_->hide();
-        picGrafik_->hide();
-        befBerechnung_->hide();
-    }
+    chkGrafik_->hide();
+    ergebnis_->hide();
+    grafik_->hide();
+    befBerechnung_->hide();
     cmdAbout_->hide();
     lblAbout_->hide();
 }
@@ -231,26 +269,20 @@ void HauptForm::BildschirmLoeschen()
 void HauptForm::BereicheZeigen(std::int16_t maske)
 {
     int r = maske;
-    if (r <= 0)
-        return;
-    arbeitsflaecheBauen();
     if (r >= 32) {
-        textModell_->show();
-        shpModell_->show();
-        bezGewicht_->show();
-        textGew_->show();
+        kopf_->setVisible(true);
         r -= 32;
     }
     if (r >= 16) {
-        fraTF_->show();
+        tf_->show();
         r -= 16;
     }
     if (r >= 8) {
-        fraHLW_->show();
+        hlw_->show();
         r -= 8;
     }
     if (r >= 4) {
-        fraRumpf_->show();
+        rumpf_->show();
         r -= 4;
     }
     if (r >= 2) {
@@ -280,7 +312,6 @@ void HauptForm::MEnde_Click()
 
 void HauptForm::keyPressEvent(QKeyEvent* ereignis)
 {
-    // "OK" ist Standard- und Abbruchschaltfläche des Fensters.
     const int taste = ereignis->key();
     const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
     if ((eingabe || taste == Qt::Key_Escape) && cmdAbout_->isVisible()
@@ -292,74 +323,90 @@ void HauptForm::keyPressEvent(QKeyEvent* ereignis)
     QMainWindow::keyPressEvent(ereignis);
 }
 
-void HauptForm::arbeitsflaecheBauen()
+// --- Rechnung ------------------------------------------------------------------------
+
+void HauptForm::Bef_Berechnung_Click()
 {
-    if (gebaut_)
+    const std::string stabopt = rumpf_->stabilitaetsmass().toStdString();
+
+    // Ergebnisrahmen statt der Zeichnung.
+    chkGrafik_->setWert(0);
+    grafik_->hide();
+    ergebnis_->show();
+
+    const Ergebnis e = Berechne(modell_, stabopt, *ergebnis_);
+    if (e.ende != Ergebnis::Ende::Vollstaendig)
+        return;  // Die Felder bleiben, wie sie waren; die Meldung steht in Text1.
+    ergebnis_->Zeigen(FormatiereErgebnis(modell_, e, DezimalzeichenDerLaendereinstellung()));
+    grafik_->ErsatzFreigeben();
+}
+
+void HauptForm::ErgebnisseLoeschen()
+{
+    ErgebnisseLoeschenModell(modell_);
+    ergebnis_->Loeschen();
+}
+
+// --- Zeichnung -----------------------------------------------------------------------
+
+GrundrissTexte HauptForm::grundrissTexte() const
+{
+    GrundrissTexte g;
+    tf_->Texte(g.s, g.x, g.t);
+    hlw_->Texte(g.sH, g.xH, g.tH);
+    return g;
+}
+
+void HauptForm::GrafikZeichnen(std::int16_t ansicht)
+{
+    if (chkGrafik_->wert() != 1) {
+        grafik_->hide();
         return;
-    gebaut_ = true;
-    // Anlegereihenfolge ist Stapelreihenfolge: picGrafik über fra_Ergebnis,
-    // "OK" über allem.
-    kopfBauen();
-    eingabeRahmenBauen();
-    rumpfBauen();
-    ergebnisBauen();
-    grafikBauen();
-    feldbearbeitungVerbinden();
-    cmdAbout_->raise();
-}
-
-// --- Zugriffe ------------------------------------------------------------------------
-
-#define ZUGRIFF(Typ, Name, Mitglied) \
-    Typ* HauptForm::Name()           \
-    {                                \
-        arbeitsflaecheBauen();       \
-        return Mitglied;             \
     }
-
-ZUGRIFF(TextBox, Text_Modell, textModell_)
-ZUGRIFF(TextBox, Text_Gew, textGew_)
-ZUGRIFF(CheckBox, ChkGrafik, chkGrafik_)
-ZUGRIFF(Knopf, Bef_Berechnung, befBerechnung_)
-ZUGRIFF(Rahmen, fra_TF, fraTF_)
-ZUGRIFF(Rahmen, fra_HLW, fraHLW_)
-ZUGRIFF(Rahmen, fra_Rumpf, fraRumpf_)
-ZUGRIFF(Rahmen, fra_Ergebnis, fraErgebnis_)
-ZUGRIFF(BildBox, picGrafik, picGrafik_)
-ZUGRIFF(TextBox, Text_lR, textLR_)
-ZUGRIFF(TextBox, Text_Dmax, textDmax_)
-ZUGRIFF(TextBox, Text_NA, textNA_)
-ZUGRIFF(TextBox, Text_RH, textRH_)
-ZUGRIFF(TextBox, Text_Stabopt, textStabopt_)
-ZUGRIFF(CheckBox, chkErsatz, chkErsatz_)
-ZUGRIFF(CheckBox, ChkGesAns, chkGesAns_)
-ZUGRIFF(QLabel, Bez_OrigKontur, bezOrigKontur_)
-ZUGRIFF(TextBox, Text1, text1_)
-ZUGRIFF(TextBox, Text2, text2_)
-
-#undef ZUGRIFF
-
-TextBox* HauptForm::ergebnisFeld(const QString& name)
-{
-    arbeitsflaecheBauen();
-    const auto it = ergebnisFelder_.find(name);
-    return it == ergebnisFelder_.end() ? nullptr : it->second;
+    grafik_->Zeichnen(modell_, grundrissTexte(), ansicht);
 }
 
-QWidget* HauptForm::steuerelement(const QString& name)
+void HauptForm::ErsatzZeichnen(std::int16_t ansicht)
 {
-    if (name == cmdAbout_->objectName())
-        return cmdAbout_;
-    arbeitsflaecheBauen();
+    if (chkGrafik_->wert() != 1)
+        return;
+    grafik_->Ueberlagern(modell_, ansicht);
+}
+
+void HauptForm::ChkGrafik_Click()
+{
+    const auto ansicht = static_cast<std::int16_t>(modell_.Ansicht);
+    GrafikZeichnen(ansicht);
+    ErsatzZeichnen(ansicht);
+}
+
+void HauptForm::chkErsatz_Click()
+{
+    const auto ansicht = static_cast<std::int16_t>(modell_.Ansicht);
+    GrafikZeichnen(ansicht);
+    ErsatzZeichnen(ansicht);
+}
+
+void HauptForm::ChkGesAns_Click()
+{
+    modell_.Ansicht = grafik_->gesamtansicht() ? 2 : 1;
+    const auto ansicht = static_cast<std::int16_t>(modell_.Ansicht);
+    GrafikZeichnen(ansicht);
+    ErsatzZeichnen(ansicht);
+}
+
+// --- Steuerelemente nach Namen -----------------------------------------------------
+
+QWidget* HauptForm::steuerelement(const QString& name) const
+{
     return findChild<QWidget*>(name);
 }
 
-Element* HauptForm::element(const QString& name)
+Element* HauptForm::element(const QString& name) const
 {
     if (Element* e = grund_->element(name))
         return e;
-    arbeitsflaecheBauen();
-    for (Malgrund* m : findChildren<Malgrund*>())
+    for (Malgrund* m : grund_->findChildren<Malgrund*>())
         if (Element* e = m->element(name))
             return e;
     return nullptr;

@@ -39,6 +39,11 @@ void Platziere(QWidget* w, double links, double oben, double breite, double hoeh
     w->setGeometry(PxRechteck(links, oben, breite, hoehe));
 }
 
+void Platziere(QWidget* w, const QRectF& e)
+{
+    Platziere(w, e.left(), e.top(), e.width(), e.height());
+}
+
 void Verschiebe(QWidget* w, double links, double oben)
 {
     w->move(Px(links), Px(oben));
@@ -136,6 +141,33 @@ void TextBox::setTextfarbe(const QColor& farbe)
 QColor TextBox::textfarbe() const
 {
     return palette().color(QPalette::Text);
+}
+
+void TextBox::beiUebernahme(std::function<void()> f)
+{
+    fokusVerlust_ = [this, uebernahme = std::move(f)] {
+        setModified(false);
+        uebernahme();
+    };
+    uebernimmt_ = true;
+}
+
+bool TextBox::uebernehmen()
+{
+    if (!uebernimmt_ || !isModified())
+        return false;
+    fokusVerlust_();
+    return true;
+}
+
+void TextBox::setGesperrt(bool gesperrt)
+{
+    if (isReadOnly() == gesperrt)
+        return;
+    setReadOnly(gesperrt);
+    setFocusPolicy(gesperrt ? Qt::ClickFocus : Qt::StrongFocus);
+    // setReadOnly setzt den Mauszeiger um; der des Entwurfs gilt.
+    setZeiger(zeiger_);
 }
 
 void TextBox::setZeiger(Zeiger zeiger)

@@ -19,30 +19,22 @@
 #include <optional>
 #include <vector>
 
+#include "graphics/entwurf.h"
+
 namespace werkzeug {
 
 // --- Layout-Einheiten --------------------------------------------------------
-// 1/1440 Zoll; bei 96 dpi 15 je Pixel. Positionen werden in Einheiten
+// 1/1440 Zoll (kEinheitenJePixel je Pixel). Positionen werden in Einheiten
 // angegeben und erst beim Setzen auf ganze (logische) Pixel gerundet; die
 // Skalierung hoher Auflösungen übernimmt Qt.
-inline constexpr double kEinheitenJePixel = 15.0;
-
 int Px(double einheiten);
 double Einheiten(int pixel);
 QRect PxRechteck(double links, double oben, double breite, double hoehe);
 // Setzt Position und Größe eines Widgets in Layout-Einheiten.
 void Platziere(QWidget* w, double links, double oben, double breite, double hoehe);
+void Platziere(QWidget* w, const QRectF& einheiten);
 // Nur die Lage, die Größe bleibt.
 void Verschiebe(QWidget* w, double links, double oben);
-
-// --- Systemfarben ------------------------------------------------------------
-// Feste klassische Werte statt der Palette der Oberfläche, damit Fenster,
-// Zeichnung und Druck überall gleich aussehen.
-namespace Systemfarbe {
-inline const QColor Fensterhintergrund{255, 255, 255};
-inline const QColor Fenstertext{0, 0, 0};
-inline const QColor Grautext{128, 128, 128};
-}  // namespace Systemfarbe
 
 // --- Schriften ---------------------------------------------------------------
 // Ersatz für Schriften, die der Desktop nicht hat ("MS Sans Serif",
@@ -91,6 +83,18 @@ public:
     void beiFokusVerlust(std::function<void()> f) { fokusVerlust_ = std::move(f); }
     void beiFokusErhalt(std::function<void()> f) { fokusErhalt_ = std::move(f); }
     void beiTaste(Tastenfilter f) { tastenfilter_ = std::move(f); }
+    // Übernahme: ein Fokusverlust-Handler, der den Wert des Feldes ins Modell
+    // bringt. Er läuft auch durch uebernehmen(), wenn seit dem letzten
+    // Übernehmen getippt wurde (jedes setText löscht diese Marke); so kommt
+    // ein Wert an, auch wenn ein Menübefehl das Feld nicht verlassen hat.
+    void beiUebernahme(std::function<void()> f);
+    bool uebernehmen();
+
+    // Gesperrt: nimmt keine Änderung an (auch kein Einfügen, Löschen, Ablegen,
+    // Rückgängig); markieren bleibt. Die Tab-Taste übergeht das Feld, ein
+    // Klick setzt die Schreibmarke weiterhin hinein.
+    void setGesperrt(bool gesperrt);
+    bool gesperrt() const { return isReadOnly(); }
 
     // Ob ein Fokuswechsel mit diesem Grund und diesem neuen Fokuselement ein
     // Wechsel innerhalb des Fensters ist. Öffentlich für Tests.
@@ -107,6 +111,7 @@ private:
     std::function<void()> fokusVerlust_;
     std::function<void()> fokusErhalt_;
     Tastenfilter tastenfilter_;
+    bool uebernimmt_ = false;
     Zeiger zeiger_ = Zeiger::Standard;
 };
 
@@ -239,7 +244,7 @@ private:
     QString text_;
     QRect rect_;
     std::optional<QColor> hintergrund_;
-    QColor textfarbe_{Systemfarbe::Fenstertext};
+    QColor textfarbe_{Farben::Fenstertext};
     bool rand_ = false;
     Ausrichtung ausrichtung_ = Ausrichtung::Links;
     std::optional<QFont> schrift_;
@@ -263,7 +268,7 @@ public:
 
 private:
     QRect rect_;
-    QColor randfarbe_{Systemfarbe::Fenstertext};
+    QColor randfarbe_{Farben::Fenstertext};
     int randbreite_ = 1;
     std::optional<QColor> fuellung_;
 };
@@ -285,7 +290,7 @@ public:
 
 private:
     QPoint von_, nach_;
-    QColor farbe_{Systemfarbe::Fenstertext};
+    QColor farbe_{Farben::Fenstertext};
     Qt::PenStyle art_ = Qt::SolidLine;
     int breite_ = 1;
 };
@@ -323,7 +328,7 @@ private:
     template <class T>
     T& anlegen(const QString& name);
 
-    QColor hintergrund_{Systemfarbe::Fensterhintergrund};
+    QColor hintergrund_{Farben::Fensterhintergrund};
     std::vector<std::unique_ptr<Element>> elemente_;
 };
 
@@ -346,7 +351,7 @@ protected:
 
 private:
     QString titel_;
-    QColor titelfarbe_{Systemfarbe::Fenstertext};
+    QColor titelfarbe_{Farben::Fenstertext};
     std::optional<QFont> titelschrift_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
@@ -119,4 +120,27 @@ TEST(Schwerpunktzeile, RundetUndZeigtAlleStellen)
         EXPECT_EQ(Schwerpunktzeile(10, f.rsp, '.'),
                   std::string("  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :     ") + f.mm + " mm")
             << f.rsp;
+}
+
+// Fenster und Kommandozeile setzen jedes Feld an seine Spalte: ein Name
+// oder eine Spalte doppelt in einer Zeile legte zwei Felder übereinander.
+TEST(Ergebniszeilen, JedesFeldEinmalUndJedeSpalteEinerZeileEinmal)
+{
+    std::set<std::string> namen;
+    const auto& zeilen = Ergebniszeilen();
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_TRUE(*zeilen.front().bezeichnung) << "die erste Zeile hat ihre eigene Beschriftung";
+    for (const Ergebniszeile& z : zeilen) {
+        std::set<int> spalten;
+        for (const Ergebnisfeld& f : z.felder) {
+            EXPECT_TRUE(namen.insert(f.name).second) << f.name;
+            EXPECT_TRUE(f.spalte >= 1 && f.spalte <= 3) << f.name;
+            EXPECT_TRUE(spalten.insert(f.spalte).second) << f.name;
+            EXPECT_NE(f.wert, nullptr) << f.name;
+        }
+        if (z.zwischen) {
+            EXPECT_FALSE(spalten.count(2)) << z.zwischenName << " liegt auf einem Feld";
+        }
+    }
+    EXPECT_EQ(namen.size(), ErgebnisFeldnamen().size());
 }

@@ -29,27 +29,30 @@ Flaeche Trapez(float B, float tI, float tA, float xA)
     return f;
 }
 
+// Ein Trapez mit einem Knick (Doppeltrapez) oder zweien (Dreifachtrapez).
+Flaeche MitKnicken(Flaeche f, float sK1, float tK1, float xK1)
+{
+    f.Typ = 2;
+    f.sK1 = sK1; f.tK1 = tK1; f.xK1 = xK1;
+    return f;
+}
+
+Flaeche MitKnicken(Flaeche f, float sK1, float tK1, float xK1, float sK2, float tK2, float xK2)
+{
+    f = MitKnicken(f, sK1, tK1, xK1);
+    f.Typ = 3;
+    f.sK2 = sK2; f.tK2 = tK2; f.xK2 = xK2;
+    return f;
+}
+
 Flaeche Doppeltrapez()
 {
-    Flaeche f = Trapez(1000, 200, 100, 50);
-    f.Typ = 2;
-    f.sK1 = 250;
-    f.tK1 = 150;
-    f.xK1 = 25;
-    return f;
+    return MitKnicken(Trapez(1000, 200, 100, 50), 250, 150, 25);
 }
 
 Flaeche Dreifachtrapez()
 {
-    Flaeche f = Trapez(1000, 200, 100, 50);
-    f.Typ = 3;
-    f.sK1 = 100;
-    f.tK1 = 180;
-    f.xK1 = 10;
-    f.sK2 = 300;
-    f.tK2 = 140;
-    f.xK2 = 30;
-    return f;
+    return MitKnicken(Trapez(1000, 200, 100, 50), 100, 180, 10, 300, 140, 30);
 }
 
 struct Erwartet {
@@ -97,20 +100,138 @@ TEST(ErsatzFlaeche, RechteckSetztSpitzeAufDieWurzel)
     EXPECT_EQ(f.xA, 0);
 }
 
-TEST(ErsatzFlaeche, GenauigkeitWieVorgegeben)
+TEST(ErsatzFlaeche, KnickeAufDerGeradenGebenDasEinfachtrapez)
 {
-    // Die Fläche entsteht in float-Arithmetik, die Ersatztiefe aus doppelt
-    // genauen Quadratsummen; bei diesen Werten unterscheiden sich beide Wege.
-    Flaeche f = Trapez(1234.567f, 201.3f, 99.7f, 33.3f);
+    // Felder verschiedener Breite: wer die Breiten vertauscht, weicht ab.
+    const Flaeche einfachTrapez = Trapez(1000, 200, 100, 50);
+    struct Fall { const char* name; Flaeche f; } faelle[] = {
+        {"Doppeltrapez 250/250", Doppeltrapez()},
+        {"Doppeltrapez 100/400", MitKnicken(einfachTrapez, 100, 180, 10)},
+        {"Dreifachtrapez 100/200/200", Dreifachtrapez()},
+        {"Dreifachtrapez 100/150/250", MitKnicken(einfachTrapez, 100, 180, 10, 250, 150, 25)},
+    };
+    Flaeche einfach = einfachTrapez;
     MelderAufzeichnung melder;
     int fehler = 0;
-    ErsatzFlaeche(f, kPi, fehler, melder);
-    const float H = f.B / 2;
-    const float F = H * (f.tI + f.tA);
-    EXPECT_EQ(f.F, F);
-    const double tI = f.tI, tA = f.tA;
-    const double Q = ((tI * tI + tA * tA) + tI * tA) * f.B;
-    EXPECT_EQ(f.te, static_cast<float>((Q / 3) / F));
+    ErsatzFlaeche(einfach, kPi, fehler, melder);
+    for (auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Flaeche f = fall.f;
+        ErsatzFlaeche(f, kPi, fehler, melder);
+        EXPECT_EQ(fehler, 0);
+        EXPECT_FLOAT_EQ(f.F, einfach.F);
+        EXPECT_FLOAT_EQ(f.te, einfach.te);
+        EXPECT_FLOAT_EQ(f.xe, einfach.xe);
+        EXPECT_FLOAT_EQ(f.xN, einfach.xN);
+        EXPECT_FLOAT_EQ(f.be, einfach.be);
+        EXPECT_FLOAT_EQ(f.la, einfach.la);
+        EXPECT_FLOAT_EQ(f.ca, einfach.ca);
+    }
+}
+
+namespace {
+
+struct Ersatz {
+    float F = 0, te = 0, xe = 0;
+    bool operator==(const Ersatz&) const = default;
+};
+
+// Dieselben Formeln mit wählbarer Genauigkeit: S für die Flächen- und
+// Lageterme, D für die Quadratsummen der Ersatztiefe. Vorgeschrieben ist
+// <float, double>; <double, double> und <float, float> sind die beiden
+// naheliegenden Fehler.
+template <typename S, typename D>
+Ersatz Nachgerechnet(const Flaeche& f)
+{
+    const S B = f.B, H = B / 2, tI = f.tI, tA = f.tA, tK1 = f.tK1, tK2 = f.tK2;
+    const S xA = f.xA, xK1 = f.xK1, xK2 = f.xK2, sK1 = f.sK1, sK2 = f.sK2;
+    const D dI = f.tI, dA = f.tA, dK1 = f.tK1, dK2 = f.tK2;
+    Ersatz e;
+    switch (f.Typ) {
+    case 1: {
+        e.F = static_cast<float>(H * (tI + tA));
+        const D Q = ((dI * dI + dA * dA) + dI * dA) * static_cast<D>(B);
+        e.te = static_cast<float>((Q / 3) / e.F);
+        const S M = ((H * xA) / 3) * (2 * tA + tI);
+        e.xe = static_cast<float>(M / e.F);
+        break;
+    }
+    case 2: {
+        e.F = static_cast<float>((tI + tK1) * sK1 + (H - sK1) * (tK1 + tA));
+        const D Q1 = ((dI * dI + dK1 * dK1) + dI * dK1) * static_cast<D>(sK1);
+        const S L2 = H - sK1;
+        const D Q2 = (dK1 * dK1 + dA * dA) + dK1 * dA;
+        const D k = (static_cast<D>(2) / 3) / e.F;
+        e.te = static_cast<float>((Q1 + Q2 * L2) * k);
+        const S M1 = ((sK1 * xK1) / 3) * (2 * tK1 + tI);
+        const S M2 = (H - sK1) * xK1 * (tK1 + tA);
+        const S L3 = (H - sK1) / 3;
+        const S D2 = (xA - xK1) * (2 * tA + tK1);
+        e.xe = static_cast<float>(((M1 + M2) + L3 * D2) / e.F);
+        break;
+    }
+    case 3: {
+        const S A1 = (tI + tK1) * sK1;
+        const S A2 = (sK2 - sK1) * (tK1 + tK2);
+        const S A3 = (H - sK2) * (tK2 + tA);
+        e.F = static_cast<float>((A1 + A2) + A3);
+        const D Q1 = ((dI * dI + dK1 * dK1) + dI * dK1) * static_cast<D>(sK1);
+        const S L2 = sK2 - sK1;
+        const D Q2 = (dK1 * dK1 + dK2 * dK2) + dK1 * dK2;
+        const S L3 = H - sK2;
+        const D Q3 = (dK2 * dK2 + dA * dA) + dK2 * dA;
+        const D k = (static_cast<D>(2) / 3) / e.F;
+        e.te = static_cast<float>(((Q1 + Q2 * L2) + Q3 * L3) * k);
+        const S M1 = ((sK1 * xK1) / 3) * (2 * tK1 + tI);
+        const S M2 = (sK2 - sK1) * xK1 * (tK1 + tK2);
+        const S L4 = (sK2 - sK1) / 3;
+        const S D2 = (xK2 - xK1) * (2 * tK2 + tK1);
+        const S M3 = (H - sK2) * xK2 * (tK2 + tA);
+        const S L5 = (H - sK2) / 3;
+        const S D3 = (xA - xK2) * (2 * tA + tK2);
+        e.xe = static_cast<float>(((((M1 + M2) + L4 * D2) + M3) + L5 * D3) / e.F);
+        break;
+    }
+    default:
+        break;
+    }
+    return e;
+}
+
+}  // namespace
+
+TEST(ErsatzFlaeche, GenauigkeitWieVorgegeben)
+{
+    // Flächen- und Lageterme (auch M) in float-Arithmetik, die Quadratsummen
+    // der Ersatztiefe in doppelter Genauigkeit. Die Werte sind so gewählt,
+    // dass für jede Form beide falschen Wege andere Ergebnisse geben, und
+    // ebenso jeder einzelne Term in der falschen Genauigkeit.
+    const Flaeche faelle[] = {
+        Trapez(1234.567f, 201.3f, 99.7f, 33.3f),
+        Trapez(1804.5f, 287.0f, 62.2f, 91.9f),
+        MitKnicken(Trapez(2281.8f, 171.2f, 97.3f, 97.3f), 442.9f, 149.9f, 7.9f),
+        MitKnicken(Trapez(2182.4f, 285.8f, 141.5f, 95.3f), 236.1f, 258.0f, 27.2f, 511.9f, 230.9f, 30.2f),
+        MitKnicken(Trapez(2441.5f, 272.0f, 116.7f, 94.2f), 95.2f, 158.9f, 34.9f, 845.0f, 125.3f, 60.4f),
+    };
+    bool doppeltErkannt[4] = {}, einfachErkannt[4] = {};
+    for (const Flaeche& fall : faelle) {
+        SCOPED_TRACE(fall.Typ);
+        Flaeche f = fall;
+        MelderAufzeichnung melder;
+        int fehler = 0;
+        ErsatzFlaeche(f, kPi, fehler, melder);
+        const Ersatz soll = Nachgerechnet<float, double>(fall);
+        EXPECT_EQ(f.F, soll.F);
+        EXPECT_EQ(f.te, soll.te);
+        EXPECT_EQ(f.xe, soll.xe);
+        doppeltErkannt[fall.Typ] |= Nachgerechnet<double, double>(fall) != soll;
+        einfachErkannt[fall.Typ] |= Nachgerechnet<float, float>(fall) != soll;
+    }
+    for (int typ = 1; typ <= 3; ++typ) {
+        SCOPED_TRACE(typ);
+        EXPECT_TRUE(doppeltErkannt[typ]);
+        EXPECT_TRUE(einfachErkannt[typ]);
+    }
 }
 
 TEST(ErsatzFlaeche, FlaecheNullBehaeltAlteWerte)
@@ -161,7 +282,8 @@ TEST(ErsatzFlaeche, MittelfeldOhneBreite)
 
 TEST(ErsatzFlaeche, WiderspruechlicheGeometrieOhneUnendlich)
 {
-    // Flächen ungleich null, deren Ersatztiefe 0 wird oder die überlaufen.
+    // Flächen ungleich null, deren Ersatztiefe 0 wird (widersprüchlich) oder
+    // deren Werte überlaufen (zu groß).
     // Knick jenseits der Spitze mit negativer Außentiefe: F = 2, te = 0.
     Flaeche tiefeNull;
     tiefeNull.Typ = 2;
@@ -170,6 +292,7 @@ TEST(ErsatzFlaeche, WiderspruechlicheGeometrieOhneUnendlich)
     tiefeNull.tA = -1;
     Flaeche gemischt = Trapez(1000, 100, -100, 0);  // F = 0
     Flaeche ueberlauf = Trapez(3e38f, 3e38f, 3e38f, 0);
+    Flaeche lageUeberlauf = Trapez(1000, 200, 100, 3e38f);  // nur xe läuft über
     Flaeche fremderTyp = Trapez(1000, 200, 100, 0);
     fremderTyp.Typ = 7;
     fremderTyp.F = 5000;
@@ -178,7 +301,8 @@ TEST(ErsatzFlaeche, WiderspruechlicheGeometrieOhneUnendlich)
     struct Fall { const char* name; Flaeche f; const char* meldung; } faelle[] = {
         {"Fläche 0", gemischt, kMeldungFlaecheNull},
         {"te 0 bei Fläche 2", tiefeNull, kMeldungWiderspruch},
-        {"Überlauf", ueberlauf, kMeldungWiderspruch},
+        {"Überlauf", ueberlauf, kMeldungZuGross},
+        {"Überlauf der Lage", lageUeberlauf, kMeldungZuGross},
         {"unbekannte Form mit te 0", fremderTyp, kMeldungWiderspruch},
     };
     for (auto& fall : faelle) {

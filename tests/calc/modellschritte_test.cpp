@@ -54,3 +54,25 @@ TEST(Modellschritte, UnbenutzteKnickeAnDieSpitze)
     EXPECT_EQ(fuenf.TF.sK2, 600);
     EXPECT_EQ(fuenf.HLW.sK1, 100);
 }
+
+// Beide Knicklagen 0 gehen auf die Spitze, für jede Form; xI setzt nur das
+// Rechteck (in einer Datei steht xI nicht, im Fenster ist es gesperrt).
+TEST(Modellschritte, MaskeLegtBeideKnickeAufDieSpitzeUndNurDasRechteckSetztXI)
+{
+    Modell m;
+    m.TF.B = 1500;
+    m.TF.xI = 7;
+    m.HLW.B = 640;
+    m.HLW.xI = 7;
+    TFMaskeModell(m, 2);
+    HLWMaskeModell(m, 2);
+    EXPECT_EQ(m.TF.sK1, 750);
+    EXPECT_EQ(m.TF.sK2, 750);
+    EXPECT_EQ(m.HLW.sK1, 320);
+    EXPECT_EQ(m.TF.xI, 7.0f);
+    EXPECT_EQ(m.HLW.xI, 7.0f);
+    TFMaskeModell(m, 0);
+    HLWMaskeModell(m, 0);
+    EXPECT_EQ(m.TF.xI, 0.0f);
+    EXPECT_EQ(m.HLW.xI, 0.0f);
+}

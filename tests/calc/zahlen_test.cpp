@@ -32,6 +32,27 @@ TEST(Wert, UeberlaufBleibtEndlich)
     EXPECT_EQ(Single(NAN), 0.0f);
 }
 
+TEST(PasstInSingle, GrenzeDerRundung)
+{
+    // Die Mitte zwischen FLT_MAX und 2^128 rundet zur geraden Mantisse, also
+    // nach unendlich; alles darunter noch zu FLT_MAX.
+    const double mitte = 0x1.ffffffp127;
+    const double darunter = std::nextafter(mitte, 0.0);
+    struct Fall { const char* name; double wert; bool passt; } faelle[] = {
+        {"FLT_MAX", FLT_MAX, true}, {"-FLT_MAX", -FLT_MAX, true},
+        {"knapp unter der Mitte", darunter, true}, {"negativ knapp unter der Mitte", -darunter, true},
+        {"die Mitte", mitte, false}, {"negative Mitte", -mitte, false},
+        {"2^128", 0x1p128, false}, {"1e300", 1e300, false}, {"0", 0, true},
+        {"unendlich", HUGE_VAL, false}, {"keine Zahl", NAN, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(PasstInSingle(f.wert), f.passt);
+        // Dieselbe Grenze, die die Umwandlung des Rechners zieht.
+        EXPECT_EQ(std::isfinite(static_cast<float>(f.wert)), f.passt);
+    }
+}
+
 TEST(Formatiere, MusterWieImFenster)
 {
     struct Fall { double wert; const char* muster; const char* text; } faelle[] = {

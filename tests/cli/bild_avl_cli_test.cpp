@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <unistd.h>
+
 #include "cli_hilfen.h"
 
 namespace {
@@ -178,7 +180,7 @@ TEST(KommandozeileBild, FalscheAufrufeUndNichtSchreibbareZiele)
     struct Fall {
         const char* name;
         QStringList argumente;
-        const char* meldung;
+        QString meldung;
     };
     const QList<Fall> faelle = {
         {"unbekanntes Format", {"--bild", dir.filePath("x.jpg"), geo}, ".png, .svg, .pdf"},
@@ -192,14 +194,25 @@ TEST(KommandozeileBild, FalscheAufrufeUndNichtSchreibbareZiele)
         {"Bild über die Eingabedatei", {"--bild", dir.filePath("sub/../MODELL.png"), png}, "Eingabedatei"},
         {"Bild und AVL in dieselbe Datei", {"--bild", dir.filePath("x.png"), "--avl", dir.filePath("x.png"), geo},
          "Ausgabedatei"},
+        {"Speichern und Bild in dieselbe Datei",
+         {"--speichern", dir.filePath("x.png"), "--bild", dir.filePath("sub/../x.png"), geo}, "„" + dir.filePath("sub/../x.png") + "“"},
+        {"Speichern und AVL in dieselbe Datei", {"--speichern", dir.filePath("x.avl"), "--avl", dir.filePath("x.avl"), geo},
+         "Ausgabedatei"},
+        {"Speichern über die Eingabedatei", {"--speichern", geo, geo}, "Eingabedatei"},
+        {"Speichern über einen harten Link der Eingabe", {"--speichern", dir.filePath("link.GEO"), geo}, "Eingabedatei"},
+        {"Speichern ohne Dateinamen", {"--speichern", "", geo}, "keine Datei zum Schreiben"},
+        {"AVL ohne Dateinamen", {"--avl", "", geo}, "keine Datei zum Schreiben"},
     };
+    ASSERT_EQ(::link(QFile::encodeName(geo).constData(), QFile::encodeName(dir.filePath("link.GEO")).constData()), 0);
     const QByteArray vorher = Lies(geo);
     const QByteArray vorherPng = Lies(png);
+    const QStringList vorherDateien = DateienIn(dir.path());
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const Lauf l = Starte(f.argumente);
         EXPECT_EQ(l.status, 2);
         EXPECT_TRUE(QString::fromUtf8(l.fehler).contains(f.meldung)) << l.fehler.constData();
+        EXPECT_EQ(DateienIn(dir.path()), vorherDateien);
     }
     EXPECT_EQ(Lies(geo), vorher);  // die Geometrien bleiben unversehrt
     EXPECT_EQ(Lies(png), vorherPng);

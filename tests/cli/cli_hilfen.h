@@ -1,6 +1,8 @@
 // Gemeinsames der Kommandozeilentests: das Programm starten, GEO-Dateien anlegen.
 #pragma once
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -11,30 +13,51 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "volle_platte.h"
+
 struct Lauf {
     int status = -1;
     QByteArray aus;
     QByteArray fehler;
 };
 
-// Startet schwerpunkt-cli mit LC_ALL=C.UTF-8; umgebung setzt weitere
-// Variablen, ein leerer Wert entfernt die Variable.
-inline Lauf Starte(const QStringList& argumente, const QList<QPair<QString, QString>>& umgebung = {})
+struct Startweise {
+    // Weitere Variablen; ein leerer Wert entfernt die Variable.
+    QList<QPair<QString, QString>> umgebung;
+    // Höchste Dateigröße im Programm: ein voller Datenträger.
+    std::optional<rlim_t> dateigrenze;
+    // Standardausgabe in diese Datei statt in eine Pipe.
+    QString ausgabe;
+};
+
+// Startet schwerpunkt-cli mit LC_ALL=C.UTF-8.
+inline Lauf StarteWie(const QStringList& argumente, const Startweise& weise)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C.UTF-8");
-    for (const auto& [k, v] : umgebung) {
+    for (const auto& [k, v] : weise.umgebung) {
         if (v.isEmpty())
             env.remove(k);
         else
             env.insert(k, v);
     }
     p.setProcessEnvironment(env);
+    if (weise.dateigrenze) {
+        const rlim_t grenze = *weise.dateigrenze;
+        p.setChildProcessModifier([grenze] { VollePlatte::ImKindprozess(grenze); });
+    }
+    if (!weise.ausgabe.isEmpty())
+        p.setStandardOutputFile(weise.ausgabe);
     p.start(CLI_PFAD, argumente);
     EXPECT_TRUE(p.waitForFinished(30000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+inline Lauf Starte(const QStringList& argumente, const QList<QPair<QString, QString>>& umgebung = {})
+{
+    return StarteWie(argumente, Startweise{umgebung, {}, {}});
 }
 
 // Schreibt eine GEO-Datei aus Zeilen (UTF-8 hier, Windows-1252 in der Datei).

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "../calc/melder_aufzeichnung.h"
 #include "calc/berechnung.h"
+#include "calc/modellschritte.h"
 #include "geo_hilfen.h"
 #include "geofile/laden.h"
 
@@ -87,4 +89,64 @@ TEST(GeoBeispiele, LadenUndRechnenGibtVernuenftigeWerte)
         std::printf("%-14s Code %d  RSP %6.1f mm  Bereich %6.1f..%6.1f  xN %6.1f  GzuF %5.1f p/dm²\n", b.datei,
                     b.code, static_cast<double>(m.RSP), r.xSVorn, r.xSHinten, r.xNGes, static_cast<double>(m.GzuF));
     }
+}
+
+// Laden, beim Höhenleitwerk "Rechteck" wählen, speichern: die Datei hält das
+// Rechteck, nicht die Spitze des geladenen Doppeltrapezes (90 mm, 35 mm).
+TEST(GeoBeispiele, LeitwerkAlsRechteckGespeichert)
+{
+    Modell m;
+    std::string name;
+    ASSERT_TRUE(GeometrieEinlesen(BeispielPfad("SEGLER4.GEO"), m).ok);
+    GeometrieUebernehmen(m, name, "8");
+    HLWMaskeModell(m, 0);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("RECHTECK.GEO");
+    ASSERT_TRUE(DateiSchreiben(pfad, name, m).ok);
+    EXPECT_EQ(m.HLW.tA, 90.0f);  // das Modell bleibt, wie es ist
+    EXPECT_EQ(m.HLW.xA, 35.0f);
+
+    Modell z;
+    ASSERT_TRUE(GeometrieEinlesen(pfad, z).ok);
+    EXPECT_EQ(z.Dateifeld[25], "HLW-Tiefe außen");
+    EXPECT_EQ(z.Dateifeld[26], "150 ");
+    EXPECT_EQ(z.Dateifeld[27], "HLW-Pfeilung außen");
+    EXPECT_EQ(z.Dateifeld[28], "0 ");
+    std::string nameZ;
+    GeometrieUebernehmen(z, nameZ, "8");
+    EXPECT_EQ(z.DateiTypHLW, 1);
+    EXPECT_EQ(z.HLW.tA, 150.0f);
+    EXPECT_EQ(z.HLW.xA, 0.0f);
+}
+
+// Nach einer längeren Datei leert das Laden einer kurzen alle Einträge über
+// ihr Ende hinaus; was dort fehlt, wird 0.
+TEST(GeoBeispiele, KurzeDateiNachLangerLeertDenRest)
+{
+    Modell m;
+    ASSERT_TRUE(GeometrieEinlesen(BeispielPfad("SEGLER5.GEO"), m).ok);
+    ASSERT_EQ(m.Dateifeld[52], "1350 ");
+    std::string name;
+    GeometrieUebernehmen(m, name, "8");
+
+    QTemporaryDir dir;
+    const QString kurz = dir.filePath("KURZ.GEO");
+    {
+        QFile f(kurz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ModellNr ,\r\nModellName ,Kurz\r\nSpannweite , 1000\r\nFl\xFCgelTyp , 1 \r\n");
+    }
+    ASSERT_TRUE(GeometrieEinlesen(kurz, m).ok);
+    const std::vector<std::string> anfang = {"ModellNr ", "", "ModellName ", "Kurz", "Spannweite ", "1000",
+                                             "FlügelTyp ", "1 "};
+    for (std::size_t i = 1; i < m.Dateifeld.size(); ++i)
+        EXPECT_EQ(m.Dateifeld[i], i <= anfang.size() ? anfang[i - 1] : std::string()) << "Eintrag " << i;
+
+    GeometrieUebernehmen(m, name, "8");
+    EXPECT_EQ(name, "Kurz");
+    EXPECT_EQ(m.TF.B, 1000.0f);
+    for (float wert : {m.TF.tI, m.TF.tA, m.TF.xA, m.HLW.B, m.HLW.tI, m.HLW.tA, m.HLW.xA})
+        EXPECT_EQ(wert, 0.0f);
+    for (double wert : {double(m.Gew), double(m.RH), double(m.Dmax), double(m.NA), double(m.lR)})
+        EXPECT_EQ(wert, 0.0);
 }

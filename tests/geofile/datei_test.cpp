@@ -1,10 +1,11 @@
 // GEO-Dateien auf der Platte: Lesen, sicheres Ersetzen, Fehlertexte.
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstring>
 #include <random>
 
-#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "geo_hilfen.h"
+#include "volle_platte.h"
 
 namespace {
 
@@ -134,7 +136,18 @@ TEST_F(GeoDatei, LesefehlerNennenPfadUndGrund)
         {Pfad("datei/x.GEO"), "Ein Teil des Pfades ist kein Ordner"},
         {Pfad("ordner.GEO"), "Das ist ein Ordner, keine Datei"},
         {"/dev/zero", "Das ist keine gewöhnliche Datei"},
+        {Pfad("steckdose.GEO"), "Gerät oder Adresse nicht vorhanden"},
+        {Pfad(QString(300, u'l') + ".GEO"), "Der Dateiname ist zu lang"},
     };
+    // Ein Unix-Socket lässt sich nicht öffnen (ENXIO).
+    const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(steckdose, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(Pfad("steckdose.GEO"));
+    ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof adresse.sun_path);
+    std::memcpy(adresse.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    ASSERT_EQ(::bind(steckdose, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
     for (const Fall& f : faelle) {
         Modell m;
         m.Dateifeld.fill("alt");
@@ -144,6 +157,7 @@ TEST_F(GeoDatei, LesefehlerNennenPfadUndGrund)
         for (const std::string& s : m.Dateifeld)
             EXPECT_EQ(s, "alt");
     }
+    ::close(steckdose);
     Modell m;
     EXPECT_FALSE(DateiLesen("", m).ok);
 }
@@ -207,15 +221,11 @@ TEST_F(GeoDatei, FehlgeschlagenesSchreibenBehaeltAlteDatei)
     Anlegen(pfad, alt);
 
     Beispiel b = BeispielSegler4();
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = vorher;
-    eng.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const DateiErgebnis e = DateiSchreiben(pfad, b.name, b.modell);
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    DateiErgebnis e;
+    {
+        VollePlatte voll(100);
+        e = DateiSchreiben(pfad, b.name, b.modell);
+    }
 
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.fehler, Erwartet(pfad, "geschrieben werden", "Die Datei ist zu groß"));

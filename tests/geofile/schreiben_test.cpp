@@ -265,10 +265,11 @@ TEST(GeoSchreiben, HinUndZurueckJederCode)
 
         const Flaeche& a = z.TF;
         const Flaeche& h = z.HLW;
+        // Ein Rechteck kommt als das Rechteck zurück, das es war.
         EXPECT_EQ(a.B, m.TF.B);
         EXPECT_EQ(a.tI, m.TF.tI);
-        EXPECT_EQ(a.tA, m.TF.tA);
-        EXPECT_EQ(a.xA, m.TF.xA);
+        EXPECT_EQ(a.tA, f.tf == 0 ? m.TF.tI : m.TF.tA);
+        EXPECT_EQ(a.xA, f.tf == 0 ? 0.0f : m.TF.xA);
         if (f.typTF >= 2) {
             EXPECT_EQ(a.sK1, m.TF.sK1);
             EXPECT_EQ(a.tK1, m.TF.tK1);
@@ -289,8 +290,8 @@ TEST(GeoSchreiben, HinUndZurueckJederCode)
         }
         EXPECT_EQ(h.B, m.HLW.B);
         EXPECT_EQ(h.tI, m.HLW.tI);
-        EXPECT_EQ(h.tA, m.HLW.tA);
-        EXPECT_EQ(h.xA, m.HLW.xA);
+        EXPECT_EQ(h.tA, f.hlw == 0 ? m.HLW.tI : m.HLW.tA);
+        EXPECT_EQ(h.xA, f.hlw == 0 ? 0.0f : m.HLW.xA);
         if (f.typHLW == 2) {
             EXPECT_EQ(h.sK1, m.HLW.sK1);
             EXPECT_EQ(h.tK1, m.HLW.tK1);
@@ -349,13 +350,18 @@ TEST(GeoSchreiben, EintragsnummernJedesCodes)
 }
 
 // Flügel ohne Knick mit geknicktem Leitwerk: Code 4, Flügelknick an der
-// Spitze, Umriss und Leitwerksknick bleiben erhalten.
+// Spitze, Umriss und Leitwerksknick bleiben erhalten. Das Rechteck hat seine
+// Spitze bei Wurzeltiefe und Vorderkante 0.
 TEST(GeoSchreiben, FluegelOhneKnickMitKnickleitwerk)
 {
-    for (std::int16_t tf : {0, 1}) {
-        SCOPED_TRACE(tf);
+    struct Fall { std::int16_t tf; const char* tiefe; const char* pfeilung; float tA, xA; } faelle[] = {
+        {0, "200", "0", 200, 0},
+        {1, "150", "30", 150, 30},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tf);
         Modell m;
-        m.TF = MitKnick1(Flaeche1(tf, 1501, 200, 150, 30), 333, 222, 11);  // Knickwerte ungenutzt
+        m.TF = MitKnick1(Flaeche1(f.tf, 1501, 200, 150, 30), 333, 222, 11);  // Knickwerte ungenutzt
         m.HLW = MitKnick1(Flaeche1(2, 640, 150, 90, 35), 180, 140, 5);
         Rumpf(m, 1200, 700, 70, 250, 1100);
         std::string bytes;
@@ -363,22 +369,62 @@ TEST(GeoSchreiben, FluegelOhneKnickMitKnickleitwerk)
         EXPECT_EQ(static_cast<double>(m.DateiTyp), 4);
         EXPECT_EQ(Zeile(bytes, "Fl\xFCgelTyp ,"), "Fl\xFCgelTyp , 4 ");
         EXPECT_EQ(Zeile(bytes, "Knick-Halbspannw.,"), "Knick-Halbspannw., 750.5 ");
-        EXPECT_EQ(Zeile(bytes, "Fl\xFCgeltiefe Knick,"), "Fl\xFCgeltiefe Knick, 150 ");
-        EXPECT_EQ(Zeile(bytes, "Pfeilung Knick,"), "Pfeilung Knick, 30 ");
+        EXPECT_EQ(Zeile(bytes, "Fl\xFCgeltiefe Knick,"), std::string("Fl\xFCgeltiefe Knick, ") + f.tiefe + ' ');
+        EXPECT_EQ(Zeile(bytes, "Pfeilung Knick,"), std::string("Pfeilung Knick, ") + f.pfeilung + ' ');
 
         const Modell z = HinUndZurueck(m, "K");
         EXPECT_EQ(z.DateiTypTF, 2);
         EXPECT_EQ(z.DateiTypHLW, 2);
         EXPECT_EQ(z.TF.B, 1501);
         EXPECT_EQ(z.TF.tI, 200);
-        EXPECT_EQ(z.TF.tA, 150);
-        EXPECT_EQ(z.TF.xA, 30);
+        EXPECT_EQ(z.TF.tA, f.tA);
+        EXPECT_EQ(z.TF.xA, f.xA);
         EXPECT_EQ(z.TF.sK1, 750.5f);
-        EXPECT_EQ(z.TF.tK1, 150);
-        EXPECT_EQ(z.TF.xK1, 30);
+        EXPECT_EQ(z.TF.tK1, f.tA);
+        EXPECT_EQ(z.TF.xK1, f.xA);
         EXPECT_EQ(z.HLW.sK1, 180);
         EXPECT_EQ(z.HLW.tK1, 140);
         EXPECT_EQ(z.HLW.xK1, 5);
+    }
+}
+
+// Ein Rechteck mit den Spitzenwerten einer früheren Form (etwa nach dem
+// Wechsel von Einfachtrapez zu Rechteck) wird als Rechteck geschrieben; das
+// Modell selbst behält seine Werte.
+TEST(GeoSchreiben, RechteckMitAltenSpitzenwerten)
+{
+    struct Fall {
+        const char* name;
+        std::int16_t tf, hlw;
+        const char* tiefe;     // Etikett der Spitzentiefe, die geprüft wird
+        const char* pfeilung;  // Etikett der Spitzenvorderkante
+        const char* tiefeZeile;
+        const char* pfeilungZeile;
+    } faelle[] = {
+        {"Höhenleitwerk", 2, 0, "HLW-Tiefe au\xDF" "en,", "HLW-Pfeilung au\xDF" "en,",
+         "HLW-Tiefe au\xDF" "en, 150 ", "HLW-Pfeilung au\xDF" "en, 0 "},
+        {"Tragflügel", 0, 1, "Fl\xFCgeltiefe au\xDF" "en,", "Pfeilung au\xDF" "en,",
+         "Fl\xFCgeltiefe au\xDF" "en, 240 ", "Pfeilung au\xDF" "en, 0 "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Modell m = BeispielSegler4().modell;  // Spitzen 120/62.5 und 90/35
+        m.TF.Typ = m.TypTF = f.tf;
+        m.HLW.Typ = m.TypHLW = f.hlw;
+        const Modell vorher = m;
+        std::string bytes;
+        ASSERT_TRUE(GeoBytes("Segler 4", m, bytes).ok);
+        EXPECT_EQ(Zeile(bytes, f.tiefe), f.tiefeZeile);
+        EXPECT_EQ(Zeile(bytes, f.pfeilung), f.pfeilungZeile);
+        EXPECT_EQ(m.TF.tA, vorher.TF.tA);
+        EXPECT_EQ(m.TF.xA, vorher.TF.xA);
+        EXPECT_EQ(m.HLW.tA, vorher.HLW.tA);
+        EXPECT_EQ(m.HLW.xA, vorher.HLW.xA);
+
+        const Modell z = HinUndZurueck(m, "Segler 4");
+        const Flaeche& rechteck = f.tf == 0 ? z.TF : z.HLW;
+        EXPECT_EQ(rechteck.tA, rechteck.tI);
+        EXPECT_EQ(rechteck.xA, 0.0f);
     }
 }
 

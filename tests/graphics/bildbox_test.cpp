@@ -8,7 +8,7 @@
 
 namespace {
 
-const QColor kHintergrund = Farben::GrafikHintergrund;
+const QColor kHintergrund = Farben::Hellgelb;
 
 Modell Beispiel() {
     Modell m;
@@ -31,7 +31,7 @@ Modell Beispiel() {
 TEST(BildBox, EntwurfsmassUndLeinwandFolgenDerGeometrie) {
     QWidget fenster;
     BildBox box(&fenster);
-    box.setGeometrieTwips(4920, 540, 5532, 7092);
+    box.setGeometrieTwips(kBildfeld);
     // Schon vor dem Zeigen hat die Leinwand die Größe des Bildfeldes.
     EXPECT_EQ(box.geometry(), QRect(328, 36, 369, 473));
     EXPECT_EQ(box.leinwand().groesse(), QSize(369, 473));
@@ -46,7 +46,7 @@ TEST(BildBox, ZeigtDasGehalteneBildAuchNachVerbergenUndKinderDarueber) {
     QWidget fenster;
     fenster.resize(800, 600);
     BildBox box(&fenster);
-    box.setGeometrieTwips(4920, 540, 5532, 7092);
+    box.setGeometrieTwips(kBildfeld);
     auto* haken = new QCheckBox(QStringLiteral("Gesamtansicht"), &box);
     haken->setGeometry(196, 448, 113, 17);
 
@@ -72,7 +72,7 @@ TEST(BildBox, ZeigtDasGehalteneBildAuchNachVerbergenUndKinderDarueber) {
 // Zeichnung nimmt sie nicht mit, die Sichtbarkeit schaltet sie.
 TEST(BildBox, LegendenlinienLiegenUeberDemBild) {
     BildBox box;
-    box.setGeometrieTwips(0, 0, 5532, 7092);
+    box.setGeometrieTwips(QRectF(QPointF(), kBildfeld.size()));
     box.leinwand().loeschen();
     const QPointF linie0(5000 / 15.0, 6300 / 15.0), linie1(4800 / 15.0, 6540 / 15.0);
 
@@ -98,7 +98,7 @@ TEST(BildBox, FeinesFensterbildEnthaeltDieZeichnung) {
     QWidget fenster;
     fenster.resize(800, 600);
     BildBox box(&fenster);
-    box.setGeometrieTwips(4920, 540, 5532, 7092);
+    box.setGeometrieTwips(kBildfeld);
     Modell m = Beispiel();
     ASSERT_TRUE(GrafikZeichnen(box.leinwand(), m, GrundrissTexteAusModell(m), 1));
     const QImage vorher = box.leinwand().bild();

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "volle_platte.h"
+
 namespace {
 
 // Ein Fenster, breiter als hoch, ganz in Rot: auf einer Hochformatseite
@@ -113,6 +115,44 @@ TEST(Drucken, FehlschlagWirdGemeldet) {
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(QDir::temp().filePath("leer.pdf"));
     EXPECT_EQ(BildDrucken(QImage(), drucker).art, DruckErgebnis::Art::Fehlgeschlagen);
+}
+
+// Druck in eine vorhandene PDF-Datei: gelingt er, ist sie ein neues PDF mit
+// den alten Rechten; ist der Datenträger voll, meldet er den Grund, und die
+// alte Datei bleibt ganz, wie sie war.
+TEST(Drucken, InDateiGanzOderGarNicht) {
+    auto fenster = RotesFenster();
+    struct Fall { const char* name; rlim_t grenze; bool gelingt; } faelle[] = {
+        {"Platz genug", RLIM_INFINITY, true},
+        {"voll nach 1 KiB", 1024, false},
+        {"ganz voll", 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("fenster.pdf");
+        const Dateistand alt = AlteDateiAnlegen(pdf, "%PDF-1.4 gutes altes PDF");
+        PdfDruckDialog dialog(pdf);
+        DruckErgebnis e;
+        {
+            VollePlatte voll(f.grenze);
+            e = FensterDrucken(fenster.get(), dialog);
+        }
+        const Dateistand jetzt = Dateistand::Von(pdf);
+        EXPECT_EQ(DateienIn(ordner.path()), QStringList{"fenster.pdf"});
+        if (f.gelingt) {
+            EXPECT_TRUE(e.gedruckt()) << e.meldung.toStdString();
+            EXPECT_TRUE(jetzt.inhalt.startsWith("%PDF-"));
+            EXPECT_TRUE(jetzt.inhalt.contains("/Count 1"));
+            EXPECT_EQ(jetzt.rechte, alt.rechte);
+            continue;
+        }
+        EXPECT_EQ(e.art, DruckErgebnis::Art::Fehlgeschlagen);
+        EXPECT_EQ(e.meldung, QStringLiteral("Der Druck ist fehlgeschlagen: Die Datei „%1“ kann nicht "
+                                            "geschrieben werden: Die Datei ist zu groß")
+                                 .arg(pdf));
+        EXPECT_EQ(jetzt, alt);
+    }
 }
 
 // Die Schreibmarke des fokussierten Feldes erscheint nicht im Bild, ohne

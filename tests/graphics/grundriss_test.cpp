@@ -8,7 +8,7 @@
 
 namespace {
 
-const QColor kHintergrund = Farben::GrafikHintergrund;
+const QColor kHintergrund = Farben::Hellgelb;
 const QColor kSchwarz = Farben::Fenstertext;
 const QColor kGrau = Farben::Grautext;
 const QColor kRot = Farben::Rot;

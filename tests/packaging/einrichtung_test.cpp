@@ -2,17 +2,24 @@
 // Dateien annimmt, und was das Paket von sich sagt.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include "geofile/beispielordner.h"
+#include "paket_test.h"
 
 namespace {
 
@@ -101,8 +108,10 @@ QStringList Erwartet()
     QStringList d = {
         "bin/schwerpunkt-cli",
         "share/applications/schwerpunkt.desktop",
+        "share/doc/schwerpunkt/changelog.Debian.gz",
         "share/doc/schwerpunkt/copyright",
         "share/icons/hicolor/scalable/apps/schwerpunkt.svg",
+        "share/lintian/overrides/schwerpunkt",
         "share/man/man1/schwerpunkt-cli.1.gz",
         "share/man/man1/schwerpunkt.1.gz",
         "share/mime/packages/schwerpunkt.xml",
@@ -113,9 +122,66 @@ QStringList Erwartet()
     if (MIT_BILDMODUL)
         d << BIBLIOTHEKSORDNER "/schwerpunkt/schwerpunkt-bild.so";
     for (const QString& b : Beispiele())
-        d << "share/schwerpunkt/beispiele/" + b;
+        d << SCHWERPUNKT_BEISPIELE_ZIEL "/" + b;
     d.sort();
     return d;
+}
+
+// Mit gzip -9n gepackt, ausgepackt gleich der Quelle im Ordner packaging.
+struct Gepackt {
+    const char* ziel;    // unter dem Präfix
+    const char* quelle;  // in packaging/
+    bool handbuch;
+};
+const Gepackt kGepackt[] = {
+    {"share/man/man1/schwerpunkt.1.gz", "schwerpunkt.1", true},
+    {"share/man/man1/schwerpunkt-cli.1.gz", "schwerpunkt-cli.1", true},
+    {"share/doc/schwerpunkt/changelog.Debian.gz", "changelog", false},
+};
+
+// Die Paketnamen eines Felds wie Depends, ohne Versionen.
+QStringList Paketnamen(const QString& feld)
+{
+    QStringList namen;
+    for (const QString& teil : feld.split(',', Qt::SkipEmptyParts))
+        namen << teil.trimmed().section(' ', 0, 0);
+    return namen;
+}
+
+// Jede Stelle, an der ende in den Bytes eines Programms steht, als ASCII
+// (UTF-8) oder, wie QStringLiteral es ablegt, als UTF-16LE; samt allen
+// Pfadzeichen unmittelbar davor. Die Bytes sind kein Text: gesucht wird in
+// den Bytes selbst.
+QStringList EingebautePfade(const QByteArray& bytes, const QString& ende)
+{
+    QStringList pfade;
+    for (const int breite : {1, 2}) {
+        QByteArray nadel;
+        for (const QChar c : ende) {
+            nadel += static_cast<char>(c.unicode());
+            if (breite == 2)
+                nadel += '\0';
+        }
+        // Die Codeeinheit an stelle, wenn sie zu einem Pfad gehören kann.
+        auto pfadzeichen = [&](qsizetype stelle) {
+            if (stelle < 0)
+                return false;
+            const auto b = static_cast<unsigned char>(bytes[stelle]);
+            if (breite == 2 && bytes[stelle + 1] != '\0')
+                return QChar(static_cast<char16_t>(b | static_cast<unsigned char>(bytes[stelle + 1]) << 8)).isLetter();
+            return b >= 0x80 || std::isalnum(b) || (b != 0 && std::strchr("/._+-~", b) != nullptr);
+        };
+        for (qsizetype treffer = bytes.indexOf(nadel); treffer >= 0; treffer = bytes.indexOf(nadel, treffer + 1)) {
+            qsizetype anfang = treffer;
+            while (pfadzeichen(anfang - breite))
+                anfang -= breite;
+            const QByteArray teil = bytes.mid(anfang, treffer - anfang + nadel.size());
+            pfade << (breite == 1 ? QString::fromUtf8(teil)
+                                  : QString::fromUtf16(reinterpret_cast<const char16_t*>(teil.constData()),
+                                                       teil.size() / 2));
+        }
+    }
+    return pfade;
 }
 
 // Einrichtung in einen frischen Probeordner, einmal je Testprogramm.
@@ -150,18 +216,21 @@ TEST_F(Einrichtung, LegtJedeDateiAnIhrenOrt)
     }
     // Die Beispiele kommen unverändert an (Windows-1252, CR LF).
     for (const QString& b : Beispiele())
-        EXPECT_EQ(Lies(Pfad("share/schwerpunkt/beispiele/" + b)), Lies(QUELLVERZEICHNIS "/beispiele/" + b)) << b.toStdString();
-    // Das eingerichtete Programm läuft aus dem Ziel heraus.
+        EXPECT_EQ(Lies(Pfad(SCHWERPUNKT_BEISPIELE_ZIEL "/" + b)), Lies(QUELLVERZEICHNIS "/beispiele/" + b)) << b.toStdString();
+    // Das eingerichtete Programm läuft aus dem Ziel heraus und findet dort
+    // seine Beispiele.
     const Lauf hilfe = Starte(Pfad("bin/schwerpunkt-cli"), {"--help"});
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_TRUE(hilfe.aus.contains("Aufruf: schwerpunkt-cli"));
+    EXPECT_EQ(BeispielordnerVon(Pfad("bin")), QDir::cleanPath(Pfad(SCHWERPUNKT_BEISPIELE_ZIEL)));
 }
 
-TEST_F(Einrichtung, HandbuchseitenSindGepacktUndFehlerfrei)
+TEST_F(Einrichtung, HandbuchseitenUndChronikSindGepacktUndFehlerfrei)
 {
-    for (const char* seite : {"schwerpunkt.1", "schwerpunkt-cli.1"}) {
-        SCOPED_TRACE(seite);
-        const QString gz = Pfad(QString("share/man/man1/") + seite + ".gz");
+    for (const Gepackt& g : kGepackt) {
+        SCOPED_TRACE(g.ziel);
+        const QString gz = Pfad(g.ziel);
+        const QString quelle = QString(QUELLVERZEICHNIS "/packaging/") + g.quelle;
         const QByteArray bytes = Lies(gz);
         ASSERT_GE(bytes.size(), 10);
         EXPECT_EQ(bytes.left(2), QByteArray("\x1f\x8b"));
@@ -170,11 +239,11 @@ TEST_F(Einrichtung, HandbuchseitenSindGepacktUndFehlerfrei)
         EXPECT_EQ(bytes.mid(4, 4), QByteArray(4, '\0'));
         const Lauf entpackt = Starte("gzip", {"-dc", gz});
         ASSERT_EQ(entpackt.status, 0);
-        EXPECT_EQ(entpackt.aus, Lies(QString(QUELLVERZEICHNIS "/packaging/") + seite));
-        if (!Vorhanden("groff"))
+        EXPECT_EQ(entpackt.aus, Lies(quelle));
+        if (!g.handbuch || !Vorhanden("groff"))
             continue;
         // -k: UTF-8 über preconv; -ww: alle Warnungen; -z: keine Ausgabe.
-        const Lauf pruefung = Starte("groff", {"-k", "-man", "-ww", "-z", QString(QUELLVERZEICHNIS "/packaging/") + seite});
+        const Lauf pruefung = Starte("groff", {"-k", "-man", "-ww", "-z", quelle});
         EXPECT_EQ(pruefung.status, 0);
         EXPECT_EQ(pruefung.fehler, QByteArray());
     }
@@ -244,26 +313,81 @@ TEST_F(Einrichtung, MimeTypErkenntGeoDateienInJederSchreibweise)
               "application/x-schwerpunkt-geo");
 }
 
-TEST(DebianPaket, FelderAbhaengigkeitenUndInhalt)
-{
-    if (!Vorhanden("dpkg-deb") || !Vorhanden("dpkg-shlibdeps"))
-        GTEST_SKIP() << "dpkg-deb oder dpkg-shlibdeps fehlt (Paket dpkg-dev)";
-    QTemporaryDir ordner;
-    const Lauf bau = Starte(CPACK_PFAD, {"-G", "DEB", "--config", BAUVERZEICHNIS "/CPackConfig.cmake", "-B", ordner.path()}, 280);
-    ASSERT_EQ(bau.status, 0) << bau.aus.constData() << bau.fehler.constData();
-    const QStringList debs = QDir(ordner.path()).entryList({"*.deb"}, QDir::Files);
-    ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
-    const QString deb = ordner.filePath(debs.front());
-    const QString architektur = QString::fromUtf8(Starte("dpkg", {"--print-architecture"}).aus).trimmed();
-    EXPECT_EQ(debs.front(), "schwerpunkt_" SCHWERPUNKT_VERSION "_" + architektur + ".deb");
+// Das Paket, einmal je Testprogramm gebaut und ausgepackt.
+class DebianPaket : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!Vorhanden("dpkg-deb") || !Vorhanden("dpkg-shlibdeps"))
+            return;
+        ordner_ = new QTemporaryDir;
+        // cpack baut vorher den Bauordner nach (preinstall); zwei solche Läufe
+        // zugleich, etwa aus parallelen Testprogrammen, stören sich.
+        QLockFile sperre(BAUVERZEICHNIS "/pakettest.lock");
+        sperre.setStaleLockTime(300000);  // länger, als cpack darf
+        if (!sperre.lock()) {
+            fehler_ = "Sperre " BAUVERZEICHNIS "/pakettest.lock nicht zu bekommen";
+            return;
+        }
+        const Lauf bau = Starte(CPACK_PFAD, {"-G", "DEB", "--config", BAUVERZEICHNIS "/CPackConfig.cmake", "-B",
+                                             ordner_->filePath("bau")}, 280);
+        sperre.unlock();
+        if (bau.status != 0) {
+            fehler_ = "cpack: " + bau.aus + bau.fehler;
+            return;
+        }
+        const QStringList debs = QDir(ordner_->filePath("bau")).entryList({"*.deb"}, QDir::Files);
+        if (debs.size() != 1) {
+            fehler_ = "nicht genau ein Paket: " + debs.join(' ').toUtf8();
+            return;
+        }
+        deb_ = ordner_->filePath("bau/" + debs.front());
+        if (Starte("dpkg-deb", {"-x", deb_, ordner_->filePath("wurzel")}).status != 0)
+            fehler_ = "dpkg-deb -x schlug fehl";
+    }
+    static void TearDownTestSuite()
+    {
+        delete ordner_;
+        ordner_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!Vorhanden("dpkg-deb") || !Vorhanden("dpkg-shlibdeps"))
+            GTEST_SKIP() << "dpkg-deb oder dpkg-shlibdeps fehlt (Paket dpkg-dev)";
+        ASSERT_TRUE(fehler_.isEmpty()) << fehler_.constData();
+    }
+    static QString Wurzel(const QString& relativ) { return ordner_->filePath("wurzel/" + relativ); }
+    static QString Feld(const char* name)
+    {
+        return QString::fromUtf8(Starte("dpkg-deb", {"-f", deb_, name}).aus).trimmed();
+    }
 
-    auto feld = [&](const char* name) { return QString::fromUtf8(Starte("dpkg-deb", {"-f", deb, name}).aus).trimmed(); };
-    EXPECT_EQ(feld("Package"), "schwerpunkt");
-    EXPECT_EQ(feld("Version"), SCHWERPUNKT_VERSION);
-    EXPECT_EQ(feld("Architecture"), architektur);
-    EXPECT_EQ(feld("Maintainer"), "Projekt Schwerpunktsermittlung");
-    EXPECT_EQ(feld("Section"), "science");
-    const QStringList beschreibung = feld("Description").split('\n');
+    static QTemporaryDir* ordner_;
+    static QString deb_;
+    static QByteArray fehler_;
+};
+QTemporaryDir* DebianPaket::ordner_ = nullptr;
+QString DebianPaket::deb_;
+QByteArray DebianPaket::fehler_;
+
+// Die Programme des Pakets, unter dem Präfix.
+const char* const kProgramme[] = {"bin/schwerpunkt-cli", "bin/schwerpunkt",
+                                  BIBLIOTHEKSORDNER "/schwerpunkt/schwerpunkt-bild.so"};
+
+TEST_F(DebianPaket, FelderAbhaengigkeitenUndInhalt)
+{
+    const QString architektur = QString::fromUtf8(Starte("dpkg", {"--print-architecture"}).aus).trimmed();
+    const QString version = SCHWERPUNKT_VERSION "-" PAKETSTAND;
+    EXPECT_EQ(QFileInfo(deb_).fileName(), "schwerpunkt_" + version + "_" + architektur + ".deb");
+
+    EXPECT_EQ(Feld("Package"), "schwerpunkt");
+    EXPECT_EQ(Feld("Version"), version);
+    EXPECT_EQ(Feld("Architecture"), architektur);
+    // Debian verlangt beim Betreuer Name und Adresse.
+    EXPECT_TRUE(Feld("Maintainer").contains(QRegularExpression(R"(^[^<>@]+ <[^<>@\s]+@[^<>@\s]+\.[^<>@\s]+>$)")))
+        << Feld("Maintainer").toStdString();
+    EXPECT_EQ(Feld("Section"), "science");
+    const QStringList beschreibung = Feld("Description").split('\n');
     ASSERT_GE(beschreibung.size(), 3);
     EXPECT_EQ(beschreibung[0], "Schwerpunktsermittlung von Flugmodellen");
     EXPECT_NE(beschreibung[1].trimmed(), beschreibung[0]);  // die Kurzbeschreibung nur einmal
@@ -271,35 +395,38 @@ TEST(DebianPaket, FelderAbhaengigkeitenUndInhalt)
         EXPECT_TRUE(zeile.startsWith(' ') && !zeile.startsWith("  ")) << zeile.toStdString();
 
     // Abhängigkeiten: was die Programme laden, dazu die Schrift des Fensters.
-    QStringList abhaengig;
-    for (const QString& teil : feld("Depends").split(',', Qt::SkipEmptyParts))
-        abhaengig << teil.trimmed().section(' ', 0, 0);
+    const QStringList abhaengig = Paketnamen(Feld("Depends"));
     QStringList noetig = {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "fonts-liberation2"};
     if (MIT_FENSTER)
         noetig << "libqt6widgets6";
     if (MIT_SVG)
         noetig << "libqt6svg6";
     for (const QString& n : noetig)
-        EXPECT_TRUE(abhaengig.contains(n)) << n.toStdString() << " fehlt in: " << feld("Depends").toStdString();
+        EXPECT_TRUE(abhaengig.contains(n)) << n.toStdString() << " fehlt in: " << Feld("Depends").toStdString();
     for (const QString& a : abhaengig)
         EXPECT_FALSE(a.endsWith("-dev")) << a.toStdString();
+    // Empfohlen: die deutschen Qt-Dialoge und die Auslöser für Menü,
+    // MIME-Datenbank und Symbole, alle zusammen.
+    QStringList empfohlen = Paketnamen(Feld("Recommends"));
+    empfohlen.sort();
+    EXPECT_EQ(empfohlen,
+              (QStringList{"desktop-file-utils", "hicolor-icon-theme", "qt6-translations-l10n", "shared-mime-info"}))
+        << Feld("Recommends").toStdString();
 
     // Inhalt: alles unter /usr, alles root gehörig, dieselben Dateien wie die Einrichtung.
-    const Lauf inhalt = Starte("dpkg-deb", {"-c", deb});
+    const Lauf inhalt = Starte("dpkg-deb", {"-c", deb_});
     ASSERT_EQ(inhalt.status, 0);
     for (const QString& zeile : QString::fromUtf8(inhalt.aus).split('\n', Qt::SkipEmptyParts)) {
         EXPECT_TRUE(zeile.contains(" root/root ")) << zeile.toStdString();
         EXPECT_TRUE(zeile.contains(QRegularExpression(" \\./(usr/.*)?$"))) << zeile.toStdString();
     }
-    QTemporaryDir wurzel;
-    ASSERT_EQ(Starte("dpkg-deb", {"-x", deb, wurzel.path()}).status, 0);
-    EXPECT_EQ(Dateien(wurzel.filePath("usr")), Erwartet());
-    EXPECT_EQ(Lies(wurzel.filePath("usr/share/applications/schwerpunkt.desktop")),
+    EXPECT_EQ(Dateien(Wurzel("usr")), Erwartet());
+    EXPECT_EQ(Lies(Wurzel("usr/share/applications/schwerpunkt.desktop")),
               Lies(QUELLVERZEICHNIS "/packaging/schwerpunkt.desktop"));
     // Jede Bibliothek, die ein Programm des Pakets unmittelbar braucht,
     // gehört einem Paket, von dem es abhängt.
     for (const char* programm : {"usr/bin/schwerpunkt-cli", "usr/bin/schwerpunkt"}) {
-        const QString pfad = wurzel.filePath(programm);
+        const QString pfad = Wurzel(programm);
         if (!QFile::exists(pfad) || !Vorhanden("readelf") || !Vorhanden("ldd"))
             continue;
         QMap<QString, QString> ort;  // soname -> Pfad, wie der Lader sie findet
@@ -316,28 +443,107 @@ TEST(DebianPaket, FelderAbhaengigkeitenUndInhalt)
         }
     }
 
-    // Ein eingebauter fester Pfad zu den Beispielen muss der des Pakets sein
-    // (als Latin-1 oder, wie QStringLiteral ihn ablegt, als UTF-16).
-    for (const char* programm : {"usr/bin/schwerpunkt-cli", "usr/bin/schwerpunkt"}) {
-        const QByteArray inhalt = Lies(wurzel.filePath(programm));
-        QStringList lesarten = {QString::fromLatin1(inhalt)};
-        for (int versatz : {0, 1}) {
-            const QByteArray teil = inhalt.mid(versatz, (inhalt.size() - versatz) / 2 * 2);
-            lesarten << QString::fromUtf16(reinterpret_cast<const char16_t*>(teil.constData()), teil.size() / 2);
-        }
-        for (const QString& text : lesarten)
-            for (const QRegularExpressionMatch& m :
-                 QRegularExpression(R"([\w/.+-]*/share/schwerpunkt/beispiele)").globalMatch(text)) {
-                if (m.captured(0).startsWith("/.."))
-                    continue;  // relativ zum Programm, gilt überall
-                EXPECT_EQ(m.captured(0), "/usr/share/schwerpunkt/beispiele") << programm;
-            }
-    }
-
     // Die Programme im Paket laufen und sind ohne Symbole.
-    EXPECT_EQ(Starte(wurzel.filePath("usr/bin/schwerpunkt-cli"), {"--help"}).status, 0);
+    EXPECT_EQ(Starte(Wurzel("usr/bin/schwerpunkt-cli"), {"--help"}).status, 0);
     if (Vorhanden("readelf")) {
-        const Lauf abschnitte = Starte("readelf", {"-S", wurzel.filePath("usr/bin/schwerpunkt-cli")});
+        const Lauf abschnitte = Starte("readelf", {"-S", Wurzel("usr/bin/schwerpunkt-cli")});
         EXPECT_FALSE(abschnitte.aus.contains(".debug_info"));
     }
+}
+
+TEST_F(DebianPaket, ChronikIstLesbarUndNenntDiesesPaket)
+{
+    const QString chronik = Wurzel("usr/share/doc/schwerpunkt/changelog.Debian.gz");
+    ASSERT_TRUE(QFile::exists(chronik));
+    // dpkg-parsechangelog liest gepackt und warnt bei jedem Formfehler.
+    auto eintrag = [&](const char* feld) {
+        const Lauf l = Starte("dpkg-parsechangelog", {"-l", chronik, "-S", feld});
+        EXPECT_EQ(l.status, 0) << feld;
+        EXPECT_EQ(l.fehler, QByteArray()) << feld;
+        return QString::fromUtf8(l.aus).trimmed();
+    };
+    EXPECT_EQ(eintrag("Source"), Feld("Package"));
+    EXPECT_EQ(eintrag("Version"), Feld("Version"));
+    EXPECT_EQ(eintrag("Maintainer"), Feld("Maintainer"));
+    EXPECT_FALSE(eintrag("Distribution").isEmpty());
+    EXPECT_FALSE(eintrag("Date").isEmpty());
+    EXPECT_TRUE(eintrag("Changes").contains("  * ")) << eintrag("Changes").toStdString();
+}
+
+// Ein fester Pfad im Programm gilt nur für ein Präfix: ein fester Pfad in
+// einen Ordner des Pakets muss der unter /usr sein. Relative Wege (vom
+// Programmordner aus) gelten überall. Gefunden werden Literale, die am Stück
+// im Programm stehen (C-Zeichenketten, QStringLiteral); eines, das der
+// Übersetzer in Befehle zerlegt, entgeht der Suche.
+TEST_F(DebianPaket, FestePfadeSindDieDesPakets)
+{
+    const QString paketordner[] = {"/share/schwerpunkt", "/" BIBLIOTHEKSORDNER "/schwerpunkt"};
+    for (const char* programm : kProgramme) {
+        SCOPED_TRACE(programm);
+        const QByteArray inhalt = Lies(Wurzel(QString("usr/") + programm));
+        for (const QString& ordner : paketordner)
+            for (const QString& pfad : EingebautePfade(inhalt, ordner)) {
+                if (pfad.startsWith('/') && !pfad.startsWith("/..")) {
+                    EXPECT_EQ(pfad, "/usr" + ordner);
+                }
+            }
+    }
+}
+
+// Ein Pfad des Bau-Rechners gilt nirgends sonst.
+TEST_F(DebianPaket, KeinPfadDesBaurechners)
+{
+    if (MIT_SANITIZER)
+        GTEST_SKIP() << "die Sanitizer legen die Quellpfade ihrer Meldungen ins Programm; so ein Bau wird nicht ausgeliefert";
+    for (const char* programm : kProgramme) {
+        SCOPED_TRACE(programm);
+        const QByteArray inhalt = Lies(Wurzel(QString("usr/") + programm));
+        for (const QString& bau : {QString(QUELLVERZEICHNIS), QString(BAUVERZEICHNIS)})
+            EXPECT_EQ(EingebautePfade(inhalt, bau), QStringList());
+    }
+}
+
+TEST_F(DebianPaket, LintianFindetNichts)
+{
+    if (!Vorhanden("lintian")) {
+        ADD_FAILURE() << "lintian fehlt (Paket lintian)";
+        return;
+    }
+    const Lauf l = Starte("lintian", {"--fail-on", "error,warning", deb_}, 280);
+    EXPECT_EQ(l.status, 0) << l.aus.constData();
+    EXPECT_FALSE(QString::fromUtf8(l.aus).contains(QRegularExpression("^[EW]: ", QRegularExpression::MultilineOption)))
+        << l.aus.constData();
+}
+
+// Die Suche der Pfade selbst: sie muss jede Schreibweise finden, sonst
+// besteht die Prüfung oben für jedes Präfix.
+TEST(EingebautePfade, FindetAsciiUndUtf16SamtAllemDavor)
+{
+    auto utf16 = [](const QString& text) {
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    const QByteArray n("\0\x07", 2);  // Trenner, wie sie zwischen Literalen stehen
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        QStringList pfade;
+    };
+    const Fall faelle[] = {
+        {"ASCII", n + "/usr/local/share/schwerpunkt/beispiele" + n, {"/usr/local/share/schwerpunkt"}},
+        {"Literale nur durch NUL getrennt", QByteArray("a.png\0/opt/share/schwerpunkt\0", 29) + utf16("b.svg") +
+                                                QByteArray(2, '\0') + utf16("/opt/share/schwerpunkt"),
+         {"/opt/share/schwerpunkt", "/opt/share/schwerpunkt"}},
+        {"UTF-16LE", n + utf16("/home/bau/quelle/share/schwerpunkt") + n, {"/home/bau/quelle/share/schwerpunkt"}},
+        {"UTF-16LE an ungerader Stelle", "\x01" + utf16("/opt/share/schwerpunkt"), {"/opt/share/schwerpunkt"}},
+        {"Umlaute davor", "\x01" + QString("/home/jürgen/share/schwerpunkt").toUtf8() + n + utf16("/home/jürgen/share/schwerpunkt"),
+         {"/home/jürgen/share/schwerpunkt", "/home/jürgen/share/schwerpunkt"}},
+        {"relativ", n + "../share/schwerpunkt" + n + utf16("/../share/schwerpunkt"),
+         {"../share/schwerpunkt", "/../share/schwerpunkt"}},
+        {"ganz am Anfang", QByteArray("/usr/share/schwerpunkt"), {"/usr/share/schwerpunkt"}},
+        {"Leerzeichen beendet den Pfad", QByteArray("Ordner /usr/share/schwerpunkt"), {"/usr/share/schwerpunkt"}},
+        {"zweimal", "a/share/schwerpunkt" + n + "b/share/schwerpunkt", {"a/share/schwerpunkt", "b/share/schwerpunkt"}},
+        {"nicht vorhanden", "/share/schwerpunk" + utf16("/share/schwerpunk") + "/share schwerpunkt", {}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(EingebautePfade(f.bytes, "/share/schwerpunkt"), f.pfade) << f.name;
 }

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "eingabe_test.h"
+#include "fenster.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool Ablegen(QWidget* ziel, const QMimeData* daten)
     return ab.isAccepted();
 }
 
-class Ablegen_ : public EingabeTest {};
+using Ablegen_ = FensterTest;
 
 }  // namespace
 
@@ -48,10 +48,10 @@ TEST_F(Ablegen_, GeoDateiInJederSchreibweiseWirdGeladen)
 
     ASSERT_TRUE(Ablegen(&f(), Dateien({klein}).get()));
     EXPECT_TRUE(dialoge.meldungen.empty());
-    EXPECT_EQ(f().Text_Modell()->text(), "Segler 4");
+    EXPECT_EQ(feld("Text_Modell")->text(), "Segler 4");
     EXPECT_EQ(m().TF.B, 2400.0f);
-    EXPECT_TRUE(f().fra_TF()->isVisible());
-    EXPECT_FALSE(f().lblAbout()->isVisible());
+    EXPECT_TRUE(rahmen("fra_TF")->isVisible());
+    EXPECT_FALSE(bez("lblAbout")->isVisible());
 }
 
 TEST_F(Ablegen_, AnderesWirdNichtAngenommen)
@@ -63,7 +63,7 @@ TEST_F(Ablegen_, AnderesWirdNichtAngenommen)
         EXPECT_FALSE(Ablegen(&f(), Dateien(pfade).get()));
     }
     EXPECT_EQ(m().GeoVorhanden, 0);
-    EXPECT_TRUE(f().lblAbout()->isVisible());
+    EXPECT_TRUE(bez("lblAbout")->isVisible());
 }
 
 TEST_F(Ablegen_, UnlesbareDateiMeldetUndDasFensterBleibt)
@@ -73,16 +73,15 @@ TEST_F(Ablegen_, UnlesbareDateiMeldetUndDasFensterBleibt)
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_TRUE(dialoge.meldungen[0].text.contains("FEHLT.GEO"));
     EXPECT_EQ(m().GeoVorhanden, 0);
-    EXPECT_TRUE(f().lblAbout()->isVisible());
+    EXPECT_TRUE(bez("lblAbout")->isVisible());
 }
 
 TEST_F(Ablegen_, EinTextfeldUeberlaesstDateienDemFenster)
 {
-    dialoge.antworten.push_back(Beispieldatei("MUE28.GEO"));
-    f().MDateiLaden_Click();
+    ASSERT_TRUE(laden(Beispieldatei("MUE28.GEO")));
     // Auf ein Feld gezogen, geht die Datei an das Fenster: geladen, und das
     // Feld zeigt die Spannweite statt des Dateinamens.
-    EXPECT_TRUE(Ablegen(f().Text_B(), Dateien({Beispieldatei("SEGLER4.GEO")}).get()));
-    EXPECT_EQ(f().Text_B()->text(), "2400.0");
-    EXPECT_EQ(f().Text_Modell()->text(), "Segler 4");
+    EXPECT_TRUE(Ablegen(feld("Text_B"), Dateien({Beispieldatei("SEGLER4.GEO")}).get()));
+    EXPECT_EQ(feld("Text_B")->text(), "2400.0");
+    EXPECT_EQ(feld("Text_Modell")->text(), "Segler 4");
 }

@@ -18,14 +18,12 @@
 #include <functional>
 
 #include "calc/ergebnistexte.h"
-#include "eingabe_test.h"
+#include "fenster.h"
 
 using namespace werkzeug;
 
 namespace {
 
-const char* const kBeispiele[] = {"DREIFACH.GEO", "KUNSTFLUG.GEO", "MUE28.GEO", "SEGLER4.GEO",
-                                  "SEGLER5.GEO", "THERMIK.GEO", "TRAINER.GEO"};
 
 QByteArray Inhalt(const QString& pfad)
 {
@@ -69,31 +67,7 @@ std::vector<double> Modellwerte(const Modell& m)
     return w;
 }
 
-bool Sichtbar(HauptForm& f, const char* name)
-{
-    const QString n = QString::fromLatin1(name);
-    return f.element(n) ? f.element(n)->isVisible() : f.steuerelement(n)->isVisible();
-}
-
-class Dateibefehle : public EingabeTest {
-public:
-    bool laden(const QString& pfad)
-    {
-        dialoge.antworten.push_back(pfad);
-        const auto meldungen = dialoge.meldungen.size();
-        f().MDateiLaden_Click();
-        return dialoge.meldungen.size() == meldungen;
-    }
-    bool speichern(const QString& pfad)
-    {
-        dialoge.antworten.push_back(pfad);
-        const auto meldungen = dialoge.meldungen.size();
-        f().MSaveas_Click();
-        return dialoge.meldungen.size() == meldungen;
-    }
-
-    QTemporaryDir ordner;
-};
+using Dateibefehle = FensterTest;
 
 // --- Laden ----------------------------------------------------------------------------
 
@@ -110,36 +84,36 @@ TEST_F(Dateibefehle, LadenZeigtDieEingabeMitZeichnung)
     EXPECT_TRUE(QFileInfo::exists(a.ordner + "/MUE28.GEO")) << a.ordner.toStdString();
 
     // Die Einführung verschwindet, ihre Schaltfläche bleibt bis "OK".
-    EXPECT_FALSE(Sichtbar(f(), "lblAbout"));
-    EXPECT_TRUE(Sichtbar(f(), "cmdAbout"));
+    EXPECT_FALSE(sichtbar("lblAbout"));
+    EXPECT_TRUE(sichtbar("cmdAbout"));
     for (const char* n : {"Text_Modell", "SHP_Modell", "Bez_Gewicht", "Text_Gew", "fra_TF", "fra_HLW",
                           "fra_Rumpf", "Bez_Ergebnis", "ChkGrafik", "picGrafik", "Bef_Berechnung"})
-        EXPECT_TRUE(Sichtbar(f(), n)) << n;
-    EXPECT_FALSE(Sichtbar(f(), "fra_Ergebnis"));
-    EXPECT_EQ(f().ChkGrafik()->wert(), 1);
+        EXPECT_TRUE(sichtbar(n)) << n;
+    EXPECT_FALSE(sichtbar("fra_Ergebnis"));
+    EXPECT_EQ(kasten("ChkGrafik")->wert(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     EXPECT_EQ(m().GeoVorhanden, 1);
     EXPECT_EQ(m().Ansicht, 1);
-    EXPECT_TRUE(f().Trap(2)->isChecked());
-    EXPECT_TRUE(f().HTrap(2)->isChecked());
-    EXPECT_EQ(f().Text_Modell()->text(), "Segler 4");
-    EXPECT_EQ(f().Text_Gew()->text(), "2150.00");
-    EXPECT_EQ(f().Text_s(0)->text(), "0");
-    EXPECT_EQ(f().Text_s(1)->text(), "700.0");
-    EXPECT_EQ(f().Text_x(2)->text(), "62.5");
-    EXPECT_EQ(f().Text_x(3)->text(), "62.5");
-    EXPECT_EQ(f().Text_sH(1)->text(), "180.0");
-    EXPECT_EQ(f().Text_Stabopt()->text(), "8.0");
-    EXPECT_EQ(f().Text_lR()->text(), "1300.0");
+    EXPECT_TRUE(option("Trap(2)")->isChecked());
+    EXPECT_TRUE(option("HTrap(2)")->isChecked());
+    EXPECT_EQ(feld("Text_Modell")->text(), "Segler 4");
+    EXPECT_EQ(feld("Text_Gew")->text(), "2150.00");
+    EXPECT_EQ(feld("Text_s(0)")->text(), "0");
+    EXPECT_EQ(feld("Text_s(1)")->text(), "700.0");
+    EXPECT_EQ(feld("Text_x(2)")->text(), "62.5");
+    EXPECT_EQ(feld("Text_x(3)")->text(), "62.5");
+    EXPECT_EQ(feld("Text_sH(1)")->text(), "180.0");
+    EXPECT_EQ(feld("Text_Stabopt")->text(), "8.0");
+    EXPECT_EQ(feld("Text_lR")->text(), "1300.0");
     EXPECT_EQ(f().letzterPfad(), Beispieldatei("SEGLER4.GEO"));
 }
 
 TEST_F(Dateibefehle, Code1LegtDieKnickeAnDieSpitze)
 {
     ASSERT_TRUE(laden(Beispieldatei("MUE28.GEO")));
-    EXPECT_TRUE(f().Trap(1)->isChecked());
-    EXPECT_TRUE(f().HTrap(1)->isChecked());
+    EXPECT_TRUE(option("Trap(1)")->isChecked());
+    EXPECT_TRUE(option("HTrap(1)")->isChecked());
     const Flaeche& tf = m().TF;
     EXPECT_EQ(tf.sK1, tf.B / 2);
     EXPECT_EQ(tf.sK2, tf.B / 2);
@@ -149,29 +123,29 @@ TEST_F(Dateibefehle, Code1LegtDieKnickeAnDieSpitze)
     EXPECT_EQ(m().HLW.tK1, m().HLW.tA);
 
     // Ein Wechsel auf "Dreifachtrapez" zeigt Knickspalten mit den Werten der Spitze.
-    f().Trap(3)->click();
+    option("Trap(3)")->click();
     for (int i = 1; i <= 2; ++i) {
-        EXPECT_EQ(f().Text_s(i)->text(), f().Text_s(3)->text());
-        EXPECT_EQ(f().Text_x(i)->text(), f().Text_x(3)->text());
-        EXPECT_EQ(f().Text_t(i)->text(), f().Text_t(3)->text());
+        EXPECT_EQ(feld("Text_s", i)->text(), feld("Text_s(3)")->text());
+        EXPECT_EQ(feld("Text_x", i)->text(), feld("Text_x(3)")->text());
+        EXPECT_EQ(feld("Text_t", i)->text(), feld("Text_t(3)")->text());
     }
 }
 
 TEST_F(Dateibefehle, LadenNachEinerRechnungRaeumtDieErgebnisseAb)
 {
     ASSERT_TRUE(laden(Beispieldatei("MUE28.GEO")));
-    f().Bef_Berechnung()->click();
-    f().ChkGrafik()->setWert(1);
-    f().ChkGesAns()->setWert(1);
-    ASSERT_TRUE(f().chkErsatz()->isEnabled());
-    ASSERT_FALSE(f().ergebnisFeld("Text_F(1)")->text().isEmpty());
+    rechnen();
+    klickLinks(kasten("ChkGrafik"));
+    klickLinks(kasten("ChkGesAns"));
+    ASSERT_TRUE(kasten("chkErsatz")->isEnabled());
+    ASSERT_FALSE(feld("Text_F(1)")->text().isEmpty());
 
     ASSERT_TRUE(laden(Beispieldatei("SEGLER5.GEO")));
-    EXPECT_FALSE(Sichtbar(f(), "fra_Ergebnis"));
-    EXPECT_TRUE(f().ergebnisFeld("Text_F(1)")->text().isEmpty());
-    EXPECT_FALSE(f().chkErsatz()->isEnabled());
-    EXPECT_EQ(f().chkErsatz()->wert(), 0);
-    EXPECT_EQ(f().ChkGesAns()->wert(), 0);
+    EXPECT_FALSE(sichtbar("fra_Ergebnis"));
+    EXPECT_TRUE(feld("Text_F(1)")->text().isEmpty());
+    EXPECT_FALSE(kasten("chkErsatz")->isEnabled());
+    EXPECT_EQ(kasten("chkErsatz")->wert(), 0);
+    EXPECT_EQ(kasten("ChkGesAns")->wert(), 0);
     EXPECT_EQ(m().Ansicht, 1);
     EXPECT_EQ(m().TF.F, 0.0f);
     EXPECT_EQ(f().letzterPfad(), Beispieldatei("SEGLER5.GEO"));
@@ -183,7 +157,7 @@ TEST_F(Dateibefehle, AbbruchAendertNichts)
     // In der Einführung: sie bleibt, nichts wird gezeigt.
     const QStringList vorher = Fensterzustand(f());
     dialoge.antworten.push_back(QString());
-    f().MDateiLaden_Click();
+    befehl("MDateiLaden")->trigger();
     EXPECT_EQ(Fensterzustand(f()), vorher);
     EXPECT_EQ(m().GeoVorhanden, 0);
 
@@ -192,9 +166,9 @@ TEST_F(Dateibefehle, AbbruchAendertNichts)
     const QStringList geladen = Fensterzustand(f());
     const std::vector<double> modell = Modellwerte(m());
     dialoge.antworten.push_back(QString());
-    f().MDateiLaden_Click();
+    befehl("MDateiLaden")->trigger();
     dialoge.antworten.push_back(QString());
-    f().MSaveas_Click();
+    befehl("MSaveas")->trigger();
     EXPECT_EQ(Fensterzustand(f()), geladen);
     EXPECT_EQ(Modellwerte(m()), modell);
     EXPECT_TRUE(QDir(ordner.path()).isEmpty());
@@ -252,13 +226,15 @@ INSTANTIATE_TEST_SUITE_P(
                        Schreibe(o + "/datei", "x");
                        return o + "/datei/a.GEO";
                    },
-                   "kein Ordner"}));
+                   "kein Ordner"}),
+    [](const testing::TestParamInfo<Ladefehler>& info) { return std::string(info.param.name); });
 
 // --- Speichern ------------------------------------------------------------------------
 
 TEST_F(Dateibefehle, LadenUndSpeichernGibtDieBeispieleByteGleichZurueck)
 {
-    for (const char* name : kBeispiele) {
+    for (const Beispiel& beispiel : AlleBeispiele()) {
+        const char* name = beispiel.datei;
         SCOPED_TRACE(name);
         // Eine Kopie laden und mit dem Vorschlag des Dialogs überschreiben.
         const QString kopie = ordner.filePath(QString::fromLatin1(name));
@@ -278,28 +254,28 @@ TEST_F(Dateibefehle, LadenUndSpeichernGibtDieBeispieleByteGleichZurueck)
 TEST_F(Dateibefehle, SpeichernUebernimmtDenEbenGetipptenWert)
 {
     ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
-    betrete(f().Text_B());
-    f().Text_B()->selectAll();
-    QTest::keyClicks(f().Text_B(), "1234");
+    betrete(feld("Text_B"));
+    feld("Text_B")->selectAll();
+    QTest::keyClicks(feld("Text_B"), "1234");
     // Das Menü nimmt den Fokus nicht: das Feld hat ihn noch.
-    ASSERT_TRUE(f().Text_B()->hasFocus());
+    ASSERT_TRUE(feld("Text_B")->hasFocus());
     const QString ziel = ordner.filePath("neu.GEO");
     ASSERT_TRUE(speichern(ziel));
     EXPECT_EQ(m().TF.B, 1234.0f);
-    EXPECT_EQ(f().Text_s(2)->text(), "617.0");
+    EXPECT_EQ(feld("Text_s(2)")->text(), "617.0");
     EXPECT_TRUE(Inhalt(ziel).contains("Spannweite , 1234\r\n"));
     // Auch über das Menü mit der Tastatur, während die Menüleiste den Fokus hat.
-    betrete(f().Text_t(1));
-    f().Text_t(1)->selectAll();
-    QTest::keyClicks(f().Text_t(1), "199");
+    betrete(feld("Text_t(1)"));
+    feld("Text_t(1)")->selectAll();
+    QTest::keyClicks(feld("Text_t(1)"), "199");
     f().menuBar()->setFocus(Qt::MenuBarFocusReason);
     dialoge.antworten.push_back(ziel);
-    f().MSaveas()->trigger();
+    befehl("MSaveas")->trigger();
     EXPECT_EQ(m().TF.tK1, 199.0f);
     EXPECT_TRUE(Inhalt(ziel).contains("Fl\xFC" "geltiefe Knick, 199 \r\n"));
     verlasse();
     // Nichts getippt: kein zweites Übernehmen, kein Neuzeichnen.
-    f().ChkGesAns()->setWert(1);
+    klickLinks(kasten("ChkGesAns"));
     const QImage gesamt = zeichnung();
     ASSERT_TRUE(speichern(ziel));
     EXPECT_EQ(zeichnung(), gesamt);
@@ -328,18 +304,18 @@ TEST_F(Dateibefehle, FehlgeschlagenesSpeichernMeldetDenGrund)
 TEST_F(Dateibefehle, NeueingabeNachEinemLadenBeginntLeer)
 {
     ASSERT_TRUE(laden(Beispieldatei("SEGLER5.GEO")));
-    f().Text_Stabopt()->setText("12");
-    f().lblAbout()->show();
-    f().MGeoEditor_Click();
+    tippeUndVerlasse("Text_Stabopt", "12");
+    info();
+    neueingabe();
 
-    EXPECT_TRUE(Sichtbar(f(), "lblAbout")) << "die Neueingabe lässt ein gezeigtes Infofeld stehen";
-    EXPECT_TRUE(Sichtbar(f(), "fra_TF"));
-    EXPECT_TRUE(Sichtbar(f(), "Bef_Berechnung"));
-    EXPECT_FALSE(Sichtbar(f(), "fra_Ergebnis"));
+    EXPECT_TRUE(sichtbar("lblAbout")) << "die Neueingabe lässt ein gezeigtes Infofeld stehen";
+    EXPECT_TRUE(sichtbar("fra_TF"));
+    EXPECT_TRUE(sichtbar("Bef_Berechnung"));
+    EXPECT_FALSE(sichtbar("fra_Ergebnis"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(f().Text_Modell()->text(), "");
-    EXPECT_TRUE(f().Trap(3)->isChecked());
-    EXPECT_TRUE(f().HTrap(2)->isChecked());
+    EXPECT_EQ(feld("Text_Modell")->text(), "");
+    EXPECT_TRUE(option("Trap(3)")->isChecked());
+    EXPECT_TRUE(option("HTrap(2)")->isChecked());
     for (int i = 1; i < kDateifeldGroesse; ++i)
         EXPECT_EQ(m().Dateifeld[i], i == 8 ? "5" : "") << i;
     for (const Flaeche* fl : {&m().TF, &m().HLW})
@@ -349,29 +325,29 @@ TEST_F(Dateibefehle, NeueingabeNachEinemLadenBeginntLeer)
 
     // Die Felder: "0.0", die Wurzeln "0", das Gewicht "0.00", das Maß wie zuvor.
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(f().Text_s(i)->text(), i == 0 ? "0" : "0.0");
-        EXPECT_EQ(f().Text_x(i)->text(), i == 0 ? "0" : "0.0");
-        EXPECT_EQ(f().Text_t(i)->text(), "0.0");
+        EXPECT_EQ(feld("Text_s", i)->text(), i == 0 ? "0" : "0.0");
+        EXPECT_EQ(feld("Text_x", i)->text(), i == 0 ? "0" : "0.0");
+        EXPECT_EQ(feld("Text_t", i)->text(), "0.0");
     }
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(f().Text_sH(i)->text(), i == 0 ? "0" : "0.0");
-        EXPECT_EQ(f().Text_xH(i)->text(), i == 0 ? "0" : "0.0");
-        EXPECT_EQ(f().Text_tH(i)->text(), "0.0");
+        EXPECT_EQ(feld("Text_sH", i)->text(), i == 0 ? "0" : "0.0");
+        EXPECT_EQ(feld("Text_xH", i)->text(), i == 0 ? "0" : "0.0");
+        EXPECT_EQ(feld("Text_tH", i)->text(), "0.0");
     }
-    EXPECT_EQ(f().Text_B()->text(), "0.0");
-    EXPECT_EQ(f().Text_BH()->text(), "0.0");
-    for (TextBox* t : {f().Text_lR(), f().Text_Dmax(), f().Text_NA(), f().Text_RH()})
+    EXPECT_EQ(feld("Text_B")->text(), "0.0");
+    EXPECT_EQ(feld("Text_BH")->text(), "0.0");
+    for (TextBox* t : {feld("Text_lR"), feld("Text_Dmax"), feld("Text_NA"), feld("Text_RH")})
         EXPECT_EQ(t->text(), "0.0");
-    EXPECT_EQ(f().Text_Gew()->text(), "0.00");
-    EXPECT_EQ(f().Text_Stabopt()->text(), "12.0");
+    EXPECT_EQ(feld("Text_Gew")->text(), "0.00");
+    EXPECT_EQ(feld("Text_Stabopt")->text(), "12.0");
 }
 
 TEST_F(Dateibefehle, NeueingabeImStartzustandZeigtAchtKommaNull)
 {
-    f().MGeoEditor_Click();
-    EXPECT_EQ(f().Text_Stabopt()->text(), "8.0");
-    EXPECT_TRUE(Sichtbar(f(), "lblAbout"));
-    EXPECT_TRUE(Sichtbar(f(), "cmdAbout"));
+    neueingabe();
+    EXPECT_EQ(feld("Text_Stabopt")->text(), "8.0");
+    EXPECT_TRUE(sichtbar("lblAbout"));
+    EXPECT_TRUE(sichtbar("cmdAbout"));
     EXPECT_EQ(m().GeoVorhanden, 1);
 }
 
@@ -382,23 +358,23 @@ TEST_F(Dateibefehle, DruckenUebernimmtDenGetipptenWertUndMeldetFehler)
     ASSERT_TRUE(laden(Beispieldatei("THERMIK.GEO")));
     const QString pdf = ordner.filePath("fenster.pdf");
     dialoge.druck = std::make_unique<PdfDruckDialog>(pdf);
-    betrete(f().Text_t(0));
-    f().Text_t(0)->selectAll();
-    QTest::keyClicks(f().Text_t(0), "222");
-    f().MDruck_Click();
+    betrete(feld("Text_t(0)"));
+    feld("Text_t(0)")->selectAll();
+    QTest::keyClicks(feld("Text_t(0)"), "222");
+    befehl("MDruck")->trigger();
     EXPECT_EQ(m().TF.tI, 222.0f);
     EXPECT_TRUE(dialoge.meldungen.empty());
     EXPECT_TRUE(Inhalt(pdf).startsWith("%PDF"));
 
     // Kein Drucker gewählt: nichts.
     dialoge.druck.reset();
-    f().MDruck_Click();
+    befehl("MDruck")->trigger();
     EXPECT_TRUE(dialoge.meldungen.empty());
 
     // Drucken scheitert: deutsche Meldung, das Fenster bleibt.
     const QStringList vorher = Fensterzustand(f());
     dialoge.druck = std::make_unique<PdfDruckDialog>(ordner.filePath("fehlt/fenster.pdf"));
-    f().MDruck_Click();
+    befehl("MDruck")->trigger();
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(dialoge.meldungen[0].titel, "Drucken");
     EXPECT_TRUE(dialoge.meldungen[0].text.startsWith("Der Druck ist fehlgeschlagen"))
@@ -413,8 +389,8 @@ TEST_F(Dateibefehle, EineDateiAlsArgumentWirdGeladen)
     f().StartArgumente({Beispieldatei("KUNSTFLUG.GEO")});
     EXPECT_TRUE(dialoge.meldungen.empty());
     EXPECT_TRUE(dialoge.auswahlen.empty()) << "ohne Dialog";
-    EXPECT_TRUE(Sichtbar(f(), "fra_TF"));
-    EXPECT_FALSE(Sichtbar(f(), "lblAbout"));
+    EXPECT_TRUE(sichtbar("fra_TF"));
+    EXPECT_FALSE(sichtbar("lblAbout"));
     EXPECT_EQ(m().GeoVorhanden, 1);
     // Der Speicherdialog schlägt sie vor.
     speichern(QString());
@@ -521,13 +497,18 @@ TEST(FensterUndKommandozeile, GleicheErgebnistexteFuerJedesBeispiel)
 {
     const QLocale vorher;
     QLocale::setDefault(QLocale::c());
-    for (const char* name : kBeispiele) {
+    for (const Beispiel& beispiel : AlleBeispiele()) {
+        const char* name = beispiel.datei;
         SCOPED_TRACE(name);
         const QString pfad = Beispieldatei(name);
+        // Je Beispiel ein frisches Fenster: die Meldezeilen behalten sonst
+        // ihre Meldungen von vorher.
         TestDialoge dialoge;
         HauptForm f(&dialoge);
-        ASSERT_TRUE(f.GeometrieOeffnen(pfad));
-        f.Bef_Berechnung_Click();
+        dialoge.antworten.push_back(pfad);
+        f.findChild<QAction*>("MDateiLaden")->trigger();
+        ASSERT_TRUE(dialoge.meldungen.empty());
+        f.steuerelement<QPushButton>("Bef_Berechnung")->click();
 
         QProcess cli;
         cli.start(QStringLiteral(SCHWERPUNKT_CLI), {"--json", pfad});
@@ -538,11 +519,11 @@ TEST(FensterUndKommandozeile, GleicheErgebnistexteFuerJedesBeispiel)
         ASSERT_FALSE(felder.isEmpty());
         for (const std::string& feld : ErgebnisFeldnamen()) {
             const QString n = QString::fromStdString(feld);
-            ASSERT_NE(f.ergebnisFeld(n), nullptr) << feld;
-            EXPECT_EQ(f.ergebnisFeld(n)->text(), felder.value(n).toString()) << feld;
+            ASSERT_NE(f.steuerelement<TextBox>(n), nullptr) << feld;
+            EXPECT_EQ(f.steuerelement<TextBox>(n)->text(), felder.value(n).toString()) << feld;
         }
-        EXPECT_EQ(f.Text1()->text(), felder.value("Text1").toString());
-        EXPECT_EQ(f.Text2()->text(), felder.value("Text2").toString());
+        EXPECT_EQ(f.steuerelement<TextBox>("Text1")->text(), felder.value("Text1").toString());
+        EXPECT_EQ(f.steuerelement<TextBox>("Text2")->text(), felder.value("Text2").toString());
     }
     QLocale::setDefault(vorher);
 }

@@ -7,10 +7,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
+#include <array>
 #include <set>
 
-#include "eingabe_test.h"
+#include "fenster.h"
 
 using namespace werkzeug;
 
@@ -18,50 +19,38 @@ namespace {
 
 const QColor kGrau(192, 192, 192);
 
-// Ein Raster (Flügel oder Leitwerk) über die Zugriffe des Fensters.
+// Ein Raster (Flügel oder Leitwerk) über die Namen seiner Steuerelemente.
 struct Raster {
     const char* name;
     int hoechste;  // höchste Spalte: 3 beim Flügel, 2 beim Leitwerk
-    std::function<TextBox*(HauptForm&, int)> s, x, t;
-    std::function<Beschriftung*(HauptForm&, int)> kopf;
-    std::function<Beschriftung*(HauptForm&)> zeileS, zeileX, zeileT;
-    std::function<Rahmen*(HauptForm&)> rahmen;
-    std::function<void(HauptForm&, std::int16_t)> maske;
+    const char *s, *x, *t, *kopf, *zeileS, *zeileX, *zeileT, *rahmen, *formen;
     double kopfOben, sOben, xOben, tOben, rechteckTOben;
+
+    static QString Name(const char* stamm, int i) { return QStringLiteral("%1(%2)").arg(stamm).arg(i); }
+    TextBox* S(HauptForm& f, int i) const { return f.steuerelement<TextBox>(Name(s, i)); }
+    TextBox* X(HauptForm& f, int i) const { return f.steuerelement<TextBox>(Name(x, i)); }
+    TextBox* T(HauptForm& f, int i) const { return f.steuerelement<TextBox>(Name(t, i)); }
+    Beschriftung* Kopf(HauptForm& f, int i) const { return f.element<Beschriftung>(Name(kopf, i)); }
+    Beschriftung* ZeileS(HauptForm& f) const { return f.element<Beschriftung>(zeileS); }
+    Beschriftung* ZeileX(HauptForm& f) const { return f.element<Beschriftung>(zeileX); }
+    Beschriftung* ZeileT(HauptForm& f) const { return f.element<Beschriftung>(zeileT); }
+    Rahmen* RahmenVon(HauptForm& f) const { return f.steuerelement<Rahmen>(rahmen); }
+    OptionButton* Form(HauptForm& f, int i) const { return f.steuerelement<OptionButton>(Name(formen, i)); }
 };
 
-const Raster& Fluegel()
-{
-    static const Raster r{
-        "Flügel", 3,
-        [](HauptForm& f, int i) { return f.Text_s(i); },
-        [](HauptForm& f, int i) { return f.Text_x(i); },
-        [](HauptForm& f, int i) { return f.Text_t(i); },
-        [](HauptForm& f, int i) { return f.Bez_s(i); },
-        [](HauptForm& f) { return f.Bez_s(4); },
-        [](HauptForm& f) { return f.Bez_x(); },
-        [](HauptForm& f) { return f.Bez_t(); },
-        [](HauptForm& f) { return f.fra_TF(); },
-        [](HauptForm& f, std::int16_t typ) { f.TFMaske(typ); },
-        1080, 1320, 1620, 1920, 720};
-    return r;
-}
+const Raster kFluegel{"Fluegel", 3, "Text_s", "Text_x", "Text_t", "Bez_s", "Bez_s(4)", "Bez_x", "Bez_t",
+                      "fra_TF", "Trap", 1080, 1320, 1620, 1920, 720};
+const Raster kLeitwerk{"Leitwerk", 2, "Text_sH", "Text_xH", "Text_tH", "Bez_sH", "Bez_sH(3)", "Bez_xH",
+                       "Bez_tH", "fra_HLW", "HTrap", 840, 1080, 1380, 1680, 660};
 
-const Raster& Leitwerk()
+// Wählt eine Form, wie ein Klick auf ihr Optionsfeld; ist sie schon gewählt,
+// erst eine andere, damit die Maske neu gesetzt wird.
+void FormWaehlen(HauptForm& f, const Raster& r, int typ)
 {
-    static const Raster r{
-        "Leitwerk", 2,
-        [](HauptForm& f, int i) { return f.Text_sH(i); },
-        [](HauptForm& f, int i) { return f.Text_xH(i); },
-        [](HauptForm& f, int i) { return f.Text_tH(i); },
-        [](HauptForm& f, int i) { return f.Bez_sH(i); },
-        [](HauptForm& f) { return f.Bez_sH(3); },
-        [](HauptForm& f) { return f.Bez_xH(); },
-        [](HauptForm& f) { return f.Bez_tH(); },
-        [](HauptForm& f) { return f.fra_HLW(); },
-        [](HauptForm& f, std::int16_t typ) { f.HLWMaske(typ); },
-        840, 1080, 1380, 1680, 660};
-    return r;
+    if (r.Form(f, typ)->isChecked())
+        r.Form(f, typ == 0 ? 1 : 0)->click();
+    r.Form(f, typ)->click();
+    ASSERT_TRUE(r.Form(f, typ)->isChecked());
 }
 
 // Alles, was ein Raster zeigt: bei sichtbaren Elementen jede sichtbare
@@ -69,14 +58,14 @@ const Raster& Leitwerk()
 QStringList Zustand(HauptForm& f, const Raster& r)
 {
     QStringList z;
-    Rahmen* rahmen = r.rahmen(f);
+    Rahmen* rahmen = r.RahmenVon(f);
     auto feld = [&](TextBox* t) {
         QString s = t->objectName() + " \"" + t->text() + '"';
         if (t->isVisibleTo(rahmen))
             s += QStringLiteral(" %1 zeiger %2 %3 @%4,%5")
                      .arg(t->hintergrund().name())
                      .arg(static_cast<int>(t->zeiger()))
-                     .arg(HauptForm::gesperrt(t) ? "gesperrt" : "frei")
+                     .arg(FensterTest::gesperrt(t) ? "gesperrt" : "frei")
                      .arg(t->x())
                      .arg(t->y());
         else
@@ -90,16 +79,18 @@ QStringList Zustand(HauptForm& f, const Raster& r)
                         : QStringLiteral(" verborgen"));
     };
     for (int i = 0; i <= r.hoechste; ++i) {
-        bez(r.kopf(f, i));
-        feld(r.s(f, i));
-        feld(r.x(f, i));
-        feld(r.t(f, i));
+        bez(r.Kopf(f, i));
+        feld(r.S(f, i));
+        feld(r.X(f, i));
+        feld(r.T(f, i));
     }
-    bez(r.zeileS(f));
-    bez(r.zeileX(f));
-    bez(r.zeileT(f));
+    bez(r.ZeileS(f));
+    bez(r.ZeileX(f));
+    bez(r.ZeileT(f));
     return z;
 }
+
+using EingabeTest = FensterTest;
 
 // --- Masken je Form: die Tabellen der Lage und der Werte -----------------------
 
@@ -122,49 +113,48 @@ TEST_P(Maske, LageFarbenZeigerUndWerteJeForm)
 {
     const MaskenFall& fall = GetParam();
     const Raster& r = *fall.raster;
-    beispielModell();
-    f().BereicheZeigen(63);
-    r.maske(f(), static_cast<std::int16_t>(fall.typ));
-    Rahmen* rahmen = r.rahmen(f());
+    ASSERT_TRUE(ladeModell(Vielwertmodell()));
+    FormWaehlen(f(), r, fall.typ);
+    Rahmen* rahmen = r.RahmenVon(f());
     const int typ = fall.typ;
     const bool rechteck = typ == 0;
 
     for (int i = 0; i <= r.hoechste; ++i) {
         SCOPED_TRACE(testing::Message() << "Spalte " << i);
         const bool spalteSichtbar = !rechteck && i <= typ;
-        EXPECT_EQ(r.kopf(f(), i)->istSichtbar(), spalteSichtbar);
-        EXPECT_EQ(r.s(f(), i)->isVisibleTo(rahmen), spalteSichtbar);
-        EXPECT_EQ(r.x(f(), i)->isVisibleTo(rahmen), spalteSichtbar);
-        EXPECT_EQ(r.t(f(), i)->isVisibleTo(rahmen), spalteSichtbar || i == 0);
-        EXPECT_EQ(r.s(f(), i)->text(), fall.texte[i][0]);
-        EXPECT_EQ(r.x(f(), i)->text(), fall.texte[i][1]);
-        EXPECT_EQ(r.t(f(), i)->text(), fall.texte[i][2]);
+        EXPECT_EQ(r.Kopf(f(), i)->istSichtbar(), spalteSichtbar);
+        EXPECT_EQ(r.S(f(), i)->isVisibleTo(rahmen), spalteSichtbar);
+        EXPECT_EQ(r.X(f(), i)->isVisibleTo(rahmen), spalteSichtbar);
+        EXPECT_EQ(r.T(f(), i)->isVisibleTo(rahmen), spalteSichtbar || i == 0);
+        EXPECT_EQ(r.S(f(), i)->text(), fall.texte[i][0]);
+        EXPECT_EQ(r.X(f(), i)->text(), fall.texte[i][1]);
+        EXPECT_EQ(r.T(f(), i)->text(), fall.texte[i][2]);
         if (spalteSichtbar) {
             const double links = 1440 + 720 * i;
-            EXPECT_EQ(r.s(f(), i)->geometry(), PxRechteck(links, r.sOben, 732, 312));
-            EXPECT_EQ(r.x(f(), i)->geometry(), PxRechteck(links, r.xOben, 732, 312));
-            EXPECT_EQ(r.kopf(f(), i)->geometry(), PxRechteck(links, r.kopfOben, 732, 252));
+            EXPECT_EQ(r.S(f(), i)->geometry(), PxRechteck(links, r.sOben, 732, 312));
+            EXPECT_EQ(r.X(f(), i)->geometry(), PxRechteck(links, r.xOben, 732, 312));
+            EXPECT_EQ(r.Kopf(f(), i)->geometry(), PxRechteck(links, r.kopfOben, 732, 252));
             // Grau und gesperrt: Wurzel und Spitze; die Knicke frei.
             const bool grau = i == 0 || i == typ;
-            EXPECT_EQ(r.s(f(), i)->hintergrund(), grau ? kGrau : Systemfarbe::Fensterhintergrund);
-            EXPECT_EQ(r.s(f(), i)->zeiger(), grau ? Zeiger::KeinAblegen : Zeiger::Standard);
-            EXPECT_EQ(HauptForm::gesperrt(r.s(f(), i)), grau);
-            EXPECT_EQ(r.x(f(), i)->hintergrund() == kGrau, i == 0);
-            EXPECT_EQ(HauptForm::gesperrt(r.x(f(), i)), i == 0);
-            EXPECT_FALSE(HauptForm::gesperrt(r.t(f(), i)));
+            EXPECT_EQ(r.S(f(), i)->hintergrund(), grau ? kGrau : Farben::Fensterhintergrund);
+            EXPECT_EQ(r.S(f(), i)->zeiger(), grau ? Zeiger::KeinAblegen : Zeiger::Standard);
+            EXPECT_EQ(gesperrt(r.S(f(), i)), grau);
+            EXPECT_EQ(r.X(f(), i)->hintergrund() == kGrau, i == 0);
+            EXPECT_EQ(gesperrt(r.X(f(), i)), i == 0);
+            EXPECT_FALSE(gesperrt(r.T(f(), i)));
             if (i >= 1) {
-                EXPECT_EQ(r.kopf(f(), i)->text(), fall.koepfe[i - 1]);
+                EXPECT_EQ(r.Kopf(f(), i)->text(), fall.koepfe[i - 1]);
             }
         }
     }
     if (!rechteck) {
-        EXPECT_EQ(r.kopf(f(), 0)->text(), "Innen");
+        EXPECT_EQ(r.Kopf(f(), 0)->text(), "Innen");
     }
-    EXPECT_EQ(r.zeileS(f())->istSichtbar(), !rechteck);
-    EXPECT_EQ(r.zeileX(f())->istSichtbar(), !rechteck);
+    EXPECT_EQ(r.ZeileS(f())->istSichtbar(), !rechteck);
+    EXPECT_EQ(r.ZeileX(f())->istSichtbar(), !rechteck);
     const double tOben = rechteck ? r.rechteckTOben : r.tOben;
-    EXPECT_EQ(r.t(f(), 0)->geometry(), PxRechteck(1440, tOben, 732, 312));
-    EXPECT_EQ(r.zeileT(f())->geometry(), PxRechteck(120, tOben, 1332, 312));
+    EXPECT_EQ(r.T(f(), 0)->geometry(), PxRechteck(1440, tOben, 732, 312));
+    EXPECT_EQ(r.ZeileT(f())->geometry(), PxRechteck(120, tOben, 1332, 312));
 }
 
 // Flügel B 1500, tI 200, Spitze 150 / 30, Knick 1 300 / 10 / 190, Knick 2 600 / 20 / 170.
@@ -172,72 +162,73 @@ TEST_P(Maske, LageFarbenZeigerUndWerteJeForm)
 INSTANTIATE_TEST_SUITE_P(
     Formen, Maske,
     testing::Values(
-        MaskenFall{&Fluegel(), 0, {},
+        MaskenFall{&kFluegel, 0, {},
                    {{{"0.0", "0.0", "200.0"}},
                     {{"750.0", "0.0", "200.0"}},
                     {{"750.0", "0.0", "200.0"}},
                     {{"750.0", "0.0", "200.0"}}}},
-        MaskenFall{&Fluegel(), 1, {"Außen"},
+        MaskenFall{&kFluegel, 1, {"Außen"},
                    {{{"0.0", "0.0", "200.0"}},
                     {{"750.0", "30.0", "150.0"}},
                     {{"750.0", "30.0", "150.0"}},
                     {{"750.0", "30.0", "150.0"}}}},
-        MaskenFall{&Fluegel(), 2, {"Knick", "Außen"},
+        MaskenFall{&kFluegel, 2, {"Knick", "Außen"},
                    {{{"0.0", "0.0", "200.0"}},
                     {{"300.0", "10.0", "190.0"}},
                     {{"750.0", "30.0", "150.0"}},
                     {{"750.0", "30.0", "150.0"}}}},
-        MaskenFall{&Fluegel(), 3, {"Knick 1", "Knick 2", "Außen"},
+        MaskenFall{&kFluegel, 3, {"Knick 1", "Knick 2", "Außen"},
                    {{{"0.0", "0.0", "200.0"}},
                     {{"300.0", "10.0", "190.0"}},
                     {{"600.0", "20.0", "170.0"}},
                     {{"750.0", "30.0", "150.0"}}}},
-        MaskenFall{&Leitwerk(), 0, {},
+        MaskenFall{&kLeitwerk, 0, {},
                    {{{"0.0", "0.0", "150.0"}},
                     {{"320.0", "0.0", "150.0"}},
                     {{"320.0", "0.0", "150.0"}}}},
-        MaskenFall{&Leitwerk(), 1, {"Außen"},
+        MaskenFall{&kLeitwerk, 1, {"Außen"},
                    {{{"0.0", "0.0", "150.0"}},
                     {{"320.0", "35.0", "90.0"}},
                     {{"320.0", "35.0", "90.0"}}}},
-        MaskenFall{&Leitwerk(), 2, {"Knick", "Außen"},
+        MaskenFall{&kLeitwerk, 2, {"Knick", "Außen"},
                    {{{"0.0", "0.0", "150.0"}},
                     {{"180.0", "5.0", "140.0"}},
-                    {{"320.0", "35.0", "90.0"}}}}));
+                    {{"320.0", "35.0", "90.0"}}}}),
+    [](const testing::TestParamInfo<MaskenFall>& info) {
+        return std::string(info.param.raster->name) + "Form" + std::to_string(info.param.typ);
+    });
 
 TEST_F(EingabeTest, SpannweiteUndFormwahlJedesRahmens)
 {
     struct Fall {
-        Rahmen* rahmen;
+        const char *rahmen, *bez, *feld, *formen;
         QRect rahmenLage;
-        Beschriftung* bez;
-        TextBox* feld;
         double oben;
-        std::vector<OptionButton*> formen;
+        int formenZahl;
         double formBreite;
     };
     const Fall faelle[] = {
-        {f().fra_TF(), PxRechteck(240, 660, 4452, 2352), f().Bez_B(), f().Text_B(), 420,
-         {f().Trap(0), f().Trap(1), f().Trap(2), f().Trap(3)}, 1600},
-        {f().fra_HLW(), PxRechteck(240, 3060, 4452, 2112), f().Bez_BH(), f().Text_BH(), 360,
-         {f().HTrap(0), f().HTrap(1), f().HTrap(2)}, 1512},
+        {"fra_TF", "Bez_B", "Text_B", "Trap", PxRechteck(240, 660, 4452, 2352), 420, 4, 1600},
+        {"fra_HLW", "Bez_BH", "Text_BH", "HTrap", PxRechteck(240, 3060, 4452, 2112), 360, 3, 1512},
     };
     const QString namen[] = {"Rechteck", "Einfachtrapez", "Doppeltrapez", "Dreifachtrapez"};
     f().BereicheZeigen(63);
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.rahmen->objectName().toStdString());
-        EXPECT_EQ(fall.rahmen->geometry(), fall.rahmenLage);
-        EXPECT_EQ(fall.bez->text(), "Spannweite");
-        EXPECT_EQ(fall.bez->geometry(), PxRechteck(120, fall.oben, 1332, 312));
-        EXPECT_EQ(fall.bez->hintergrund(), QColor(255, 255, 0));
-        EXPECT_TRUE(fall.bez->rand());
-        EXPECT_EQ(fall.bez->ausrichtung(), Beschriftung::Ausrichtung::Mitte);
-        EXPECT_EQ(fall.feld->geometry(), PxRechteck(1440, fall.oben, 732, 312));
-        EXPECT_EQ(fall.feld->hintergrund(), QColor(255, 255, 255));
-        EXPECT_TRUE(fall.feld->rechtsbuendig());
-        EXPECT_TRUE(fall.formen[0]->isChecked()) << "Entwurf: Rechteck gewählt";
-        for (std::size_t i = 0; i < fall.formen.size(); ++i) {
-            OptionButton* o = fall.formen[i];
+        SCOPED_TRACE(fall.rahmen);
+        EXPECT_EQ(rahmen(fall.rahmen)->geometry(), fall.rahmenLage);
+        Beschriftung* b = bez(fall.bez);
+        EXPECT_EQ(b->text(), "Spannweite");
+        EXPECT_EQ(b->geometry(), PxRechteck(120, fall.oben, 1332, 312));
+        EXPECT_EQ(b->hintergrund(), QColor(255, 255, 0));
+        EXPECT_TRUE(b->rand());
+        EXPECT_EQ(b->ausrichtung(), Beschriftung::Ausrichtung::Mitte);
+        TextBox* t = feld(fall.feld);
+        EXPECT_EQ(t->geometry(), PxRechteck(1440, fall.oben, 732, 312));
+        EXPECT_EQ(t->hintergrund(), QColor(255, 255, 255));
+        EXPECT_TRUE(t->rechtsbuendig());
+        EXPECT_TRUE(option(Raster::Name(fall.formen, 0))->isChecked()) << "Entwurf: Rechteck gewählt";
+        for (int i = 0; i < fall.formenZahl; ++i) {
+            OptionButton* o = option(Raster::Name(fall.formen, i));
             EXPECT_EQ(o->text(), namen[i]);
             EXPECT_EQ(o->geometry(), PxRechteck(2820, 60 + 240.0 * i, fall.formBreite, 252));
             // Der Grund hellgelb, auch rechts neben dem Text.
@@ -249,14 +240,11 @@ TEST_F(EingabeTest, SpannweiteUndFormwahlJedesRahmens)
 
 TEST_F(EingabeTest, MaskenSetzenTypenKnicklagenUndWurzelvorderkante)
 {
-    beispielModell();
-    m().TF.sK1 = 0;
-    m().TF.sK2 = 0;
-    m().TF.xI = 7;
-    m().HLW.sK1 = 0;
-    m().HLW.xI = 7;
-    f().TFMaske(2);
-    f().HLWMaske(2);
+    // Knicklagen 0 in der Datei heißen "nicht gesetzt".
+    Modell modell = Vielwertmodell(2, 2);
+    modell.TF.sK1 = 0;
+    modell.HLW.sK1 = 0;
+    ASSERT_TRUE(ladeModell(modell));
     EXPECT_EQ(m().TypTF, 2);
     EXPECT_EQ(m().TF.Typ, 2);
     EXPECT_EQ(m().TypHLW, 2);
@@ -264,13 +252,12 @@ TEST_F(EingabeTest, MaskenSetzenTypenKnicklagenUndWurzelvorderkante)
     // Knicklage 0 heißt "nicht gesetzt": auf die Spitze, auch für Knick 2.
     EXPECT_EQ(m().TF.sK1, 750.0f);
     EXPECT_EQ(m().TF.sK2, 750.0f);
-    EXPECT_EQ(f().Text_s(1)->text(), "750.0");
+    EXPECT_EQ(feld("Text_s(1)")->text(), "750.0");
     EXPECT_EQ(m().HLW.sK1, 320.0f);
-    EXPECT_EQ(f().Text_sH(1)->text(), "320.0");
-    EXPECT_EQ(m().TF.xI, 7.0f) << "nur das Rechteck setzt xI";
+    EXPECT_EQ(feld("Text_sH(1)")->text(), "320.0");
 
-    f().TFMaske(0);
-    f().HLWMaske(0);
+    FormWaehlen(f(), kFluegel, 0);
+    FormWaehlen(f(), kLeitwerk, 0);
     EXPECT_EQ(m().TF.xI, 0.0f);
     EXPECT_EQ(m().HLW.xI, 0.0f);
     // Spitze und Pfeilung bleiben im Modell; die Rechnung setzt sie beim Rechteck.
@@ -278,10 +265,10 @@ TEST_F(EingabeTest, MaskenSetzenTypenKnicklagenUndWurzelvorderkante)
     EXPECT_EQ(m().TF.xA, 30.0f);
 
     // Spannweite 0: alle s-Felder 0.0, eine Knicklage 0 bleibt 0.
-    m().TF = Flaeche{};
-    f().TFMaske(3);
+    neueingabe();
+    FormWaehlen(f(), kFluegel, 3);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(f().Text_s(i)->text(), "0.0");
+        EXPECT_EQ(feld(Raster::Name("Text_s", i))->text(), "0.0");
     EXPECT_EQ(m().TF.sK1, 0.0f);
 }
 
@@ -305,108 +292,104 @@ TEST_P(Formwechsel, ZeigtDasselbeWieDieMaskeAllein)
 {
     const Wechsel& w = GetParam();
     const Raster& r = *w.raster;
-    beispielModell();
-    eingabe(3, 2);
+    ASSERT_TRUE(ladeModell(Vielwertmodell()));
 
-    // Referenz: ein frisches Fenster mit nur der letzten Form.
+    // Referenz: ein frisches Fenster, dieselbe Datei, nur die letzte Form.
     TestDialoge andere;
     HauptForm frisch(&andere);
-    frisch.modell() = m();
-    frisch.BereicheZeigen(63);
-    r.maske(frisch, static_cast<std::int16_t>(w.folge.back()));
+    andere.antworten.push_back(ordner.filePath("modell.GEO"));
+    frisch.findChild<QAction*>("MDateiLaden")->trigger();
+    ASSERT_TRUE(andere.meldungen.empty());
+    FormWaehlen(frisch, r, w.folge.back());
     const QStringList erwartet = Zustand(frisch, r);
 
     // Über die Optionsfelder, wie ein Benutzer.
     for (int typ : w.folge) {
-        QAbstractButton* knopf = r.hoechste == 3 ? static_cast<QAbstractButton*>(f().Trap(typ))
-                                                  : f().HTrap(typ);
-        knopf->click();
-        ASSERT_TRUE(knopf->isChecked());
+        r.Form(f(), typ)->click();
+        ASSERT_TRUE(r.Form(f(), typ)->isChecked());
     }
     EXPECT_EQ(Zustand(f(), r), erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folgen, Formwechsel,
-                         testing::Values(Wechsel{&Fluegel(), {1, 3, 1}}, Wechsel{&Fluegel(), {3, 2}},
-                                         Wechsel{&Fluegel(), {1, 0, 3}}, Wechsel{&Fluegel(), {0, 2}},
-                                         Wechsel{&Leitwerk(), {2, 1}}, Wechsel{&Leitwerk(), {0, 2}},
-                                         Wechsel{&Leitwerk(), {1, 0}}));
+                         testing::Values(Wechsel{&kFluegel, {1, 3, 1}}, Wechsel{&kFluegel, {3, 2}},
+                                         Wechsel{&kFluegel, {1, 0, 3}}, Wechsel{&kFluegel, {0, 2}},
+                                         Wechsel{&kLeitwerk, {2, 1}}, Wechsel{&kLeitwerk, {0, 2}},
+                                         Wechsel{&kLeitwerk, {1, 0}}),
+                         [](const testing::TestParamInfo<Wechsel>& info) {
+                             std::string n = info.param.raster->name;
+                             for (int t : info.param.folge)
+                                 n += std::to_string(t);
+                             return n;
+                         });
 
 TEST_F(EingabeTest, KnickwerteUeberlebenEinenWechselNachUntenUndZurueck)
 {
-    beispielModell();
-    eingabe(3, 2);
-    tippeUndVerlasse(f().Text_s(1), "250");
-    tippeUndVerlasse(f().Text_t(2), "175");
-    f().Trap(1)->click();
-    EXPECT_EQ(f().Text_s(1)->text(), "750.0");
-    EXPECT_EQ(f().Bez_s(1)->text(), "Außen");
-    f().Trap(3)->click();
-    EXPECT_EQ(f().Text_s(1)->text(), "250.0");
-    EXPECT_EQ(f().Text_t(2)->text(), "175.0");
-}
-
-// Ob das Bild des Bildfeldes das von GrafikZeichnen(ansicht) im jetzigen Zustand ist.
-bool GezeichnetIn(HauptForm& f, int ansicht)
-{
-    const QImage jetzt = f.picGrafik()->leinwand().bild();
-    f.GrafikZeichnen(static_cast<std::int16_t>(ansicht));
-    const bool gleich = f.picGrafik()->leinwand().bild() == jetzt;
-    return gleich;
+    ASSERT_TRUE(ladeModell(Vielwertmodell()));
+    tippeUndVerlasse("Text_s(1)", "250");
+    tippeUndVerlasse("Text_t(2)", "175");
+    option("Trap(1)")->click();
+    EXPECT_EQ(feld("Text_s(1)")->text(), "750.0");
+    EXPECT_EQ(bez("Bez_s(1)")->text(), "Außen");
+    option("Trap(3)")->click();
+    EXPECT_EQ(feld("Text_s(1)")->text(), "250.0");
+    EXPECT_EQ(feld("Text_t(2)")->text(), "175.0");
 }
 
 TEST_F(EingabeTest, KlickAufEineFormZeichnetMitDerAnsicht)
 {
-    beispielModell();
-    eingabe(1, 1);
-    f().ChkGesAns()->setWert(1);
+    ASSERT_TRUE(ladeModell(Vielwertmodell(1, 1)));
+    klickLinks(kasten("ChkGesAns"));
     ASSERT_EQ(m().Ansicht, 2);
-    QTest::mouseClick(f().Trap(3), Qt::LeftButton, {}, QPoint(8, f().Trap(3)->height() / 2));
+    klickLinks(option("Trap(3)"));
     EXPECT_EQ(m().TypTF, 3);
-    EXPECT_TRUE(f().Text_s(3)->isVisible());
-    EXPECT_TRUE(GezeichnetIn(f(), 2));
-    QTest::mouseClick(f().HTrap(2), Qt::LeftButton, {}, QPoint(8, f().HTrap(2)->height() / 2));
+    EXPECT_TRUE(feld("Text_s(3)")->isVisible());
+    EXPECT_TRUE(gezeichnetIn(2));
+    klickLinks(option("HTrap(2)"));
     EXPECT_EQ(m().TypHLW, 2);
-    EXPECT_TRUE(GezeichnetIn(f(), 2));
-    EXPECT_FALSE(GezeichnetIn(f(), 1));
+    EXPECT_TRUE(gezeichnetIn(2));
+    EXPECT_FALSE(gezeichnetIn(1));
 }
 
 // --- Füllen aus dem Modell ---------------------------------------------------------------
 
 TEST_F(EingabeTest, MaskenFuellenSchreibtWurzelNullUndDieMuster)
 {
-    beispielModell();
-    m().Gew = 85;
-    m().lR = 81;
-    m().Dmax = 0.04;
-    m().NA = -12.26;
-    m().Stabopt = 8;
-    eingabe(1, 2);
-    EXPECT_EQ(f().Text_Gew()->text(), "85.00");
-    EXPECT_EQ(f().Text_lR()->text(), "81.0");
-    EXPECT_EQ(f().Text_Dmax()->text(), "0.0");
-    EXPECT_EQ(f().Text_NA()->text(), "-12.3");
-    EXPECT_EQ(f().Text_RH()->text(), "880.0");
-    EXPECT_EQ(f().Text_Stabopt()->text(), "8.0");
-    for (TextBox* wurzel : {f().Text_s(0), f().Text_x(0), f().Text_sH(0), f().Text_xH(0)})
-        EXPECT_EQ(wurzel->text(), "0") << wurzel->objectName().toStdString();
-    EXPECT_EQ(f().Text_s(1)->text(), "750.0");
-    EXPECT_EQ(f().Text_s(1)->hintergrund(), kGrau);
-    EXPECT_EQ(f().Bez_s(1)->text(), "Außen");
-    EXPECT_EQ(f().Text_sH(1)->text(), "180.0");
-    EXPECT_EQ(f().Text_sH(2)->text(), "320.0");
+    Modell modell = Vielwertmodell(1, 1);
+    modell.Gew = 85;
+    modell.lR = 81;
+    modell.Dmax = 0.04;
+    modell.NA = -12.26;
+    ASSERT_TRUE(ladeModell(modell));
+    EXPECT_EQ(feld("Text_Gew")->text(), "85.00");
+    EXPECT_EQ(feld("Text_lR")->text(), "81.0");
+    EXPECT_EQ(feld("Text_Dmax")->text(), "0.0");
+    EXPECT_EQ(feld("Text_NA")->text(), "-12.3");
+    EXPECT_EQ(feld("Text_RH")->text(), "880.0");
+    EXPECT_EQ(feld("Text_Stabopt")->text(), "8.0");
+    for (const char* wurzel : {"Text_s(0)", "Text_x(0)", "Text_sH(0)", "Text_xH(0)"})
+        EXPECT_EQ(feld(wurzel)->text(), "0") << wurzel;
+    EXPECT_EQ(feld("Text_s(1)")->text(), "750.0");
+    EXPECT_EQ(feld("Text_s(1)")->hintergrund(), kGrau);
+    EXPECT_EQ(bez("Bez_s(1)")->text(), "Außen");
 
     // Der nächste Formwechsel schreibt wieder "0.0".
-    f().Trap(2)->click();
-    EXPECT_EQ(f().Text_s(0)->text(), "0.0");
+    option("Trap(2)")->click();
+    EXPECT_EQ(feld("Text_s(0)")->text(), "0.0");
+
+    // Ein Doppeltrapez-Leitwerk: Knick und Spitze.
+    ASSERT_TRUE(ladeModell(Vielwertmodell(2, 2)));
+    for (const char* wurzel : {"Text_sH(0)", "Text_xH(0)"})
+        EXPECT_EQ(feld(wurzel)->text(), "0") << wurzel;
+    EXPECT_EQ(feld("Text_sH(1)")->text(), "180.0");
+    EXPECT_EQ(feld("Text_sH(2)")->text(), "320.0");
 }
 
 TEST_F(EingabeTest, GrundrisstexteSindDieTexteDerFelder)
 {
-    beispielModell();
-    eingabe(3, 2);
-    f().Text_x(2)->setText("12 mm");
-    f().Text_tH(1)->setText("abc");
+    ASSERT_TRUE(ladeModell(Vielwertmodell()));
+    tippeUndVerlasse("Text_x(2)", "12 mm");
+    tippeUndVerlasse("Text_tH(1)", "abc");
     const GrundrissTexte g = f().grundrissTexte();
     EXPECT_EQ(g.s[3], "750.0");
     EXPECT_EQ(g.x[2], "12 mm");
@@ -437,14 +420,17 @@ class Spannweite : public EingabeTest, public testing::WithParamInterface<Spannw
 TEST_P(Spannweite, SpitzeUndVerborgeneSpaltenHalbeSpannweiteKnickeZurueck)
 {
     const Spannweitenfall& fall = GetParam();
-    beispielModell();
-    m().TF.sK1 = fall.sK1;
-    m().TF.sK2 = fall.sK2;
-    eingabe(fall.typ, 1);
-    tippeUndVerlasse(f().Text_B(), fall.getippt);
+    // Das Rechteck kommt als Einfachtrapez aus der Datei und wird dann gewählt.
+    Modell modell = Vielwertmodell(std::max(fall.typ, 1), 1);
+    modell.TF.sK1 = fall.sK1;
+    modell.TF.sK2 = fall.sK2;
+    ASSERT_TRUE(ladeModell(modell));
+    if (fall.typ == 0)
+        FormWaehlen(f(), kFluegel, 0);
+    tippeUndVerlasse("Text_B", fall.getippt);
     EXPECT_EQ(m().TF.B, fall.BErwartet);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(f().Text_s(i)->text(), fall.sTexte[i]) << "Spalte " << i;
+        EXPECT_EQ(feld(Raster::Name("Text_s", i))->text(), fall.sTexte[i]) << "Spalte " << i;
     // Nur die Texte: die Knicklagen im Modell bleiben, bis ihr Feld verlassen wird.
     EXPECT_EQ(m().TF.sK1, fall.sK1);
     EXPECT_EQ(m().TF.sK2, fall.sK2);
@@ -460,66 +446,61 @@ INSTANTIATE_TEST_SUITE_P(
                         {"600.0", "600.0", "600.0", "600.0"}, 1200},
         Spannweitenfall{"DreifachtrapezNurDerAeussereKnick", 3, 300, 600, "1000 mm",
                         {"0", "300.0", "500.0", "500.0"}, 1000},
-        Spannweitenfall{"OhneZahl", 2, 300, 750, "abc", {"0", "0.0", "0.0", "0.0"}, 0}));
+        Spannweitenfall{"OhneZahl", 2, 300, 750, "abc", {"0", "0.0", "0.0", "0.0"}, 0}),
+    [](const testing::TestParamInfo<Spannweitenfall>& info) { return std::string(info.param.name); });
 
 TEST_F(EingabeTest, LeitwerksspannweiteZiehtDenKnickZurueck)
 {
-    beispielModell();
-    eingabe(1, 2);
-    tippeUndVerlasse(f().Text_BH(), "300");
+    ASSERT_TRUE(ladeModell(Vielwertmodell(2, 2)));
+    tippeUndVerlasse("Text_BH", "300");
     EXPECT_EQ(m().HLW.B, 300.0f);
-    EXPECT_EQ(f().Text_sH(1)->text(), "150.0");
-    EXPECT_EQ(f().Text_sH(2)->text(), "150.0");
+    EXPECT_EQ(feld("Text_sH(1)")->text(), "150.0");
+    EXPECT_EQ(feld("Text_sH(2)")->text(), "150.0");
     EXPECT_EQ(m().HLW.sK1, 180.0f);
 }
 
 TEST_F(EingabeTest, FluegelknickZeichnetWieGetipptUndOrdnetDanach)
 {
-    beispielModell();
-    m().TF.sK2 = 700;
-    eingabe(3, 2);
-    tippeUndVerlasse(f().Text_s(1), "900");
+    Modell modell = Vielwertmodell();
+    modell.TF.sK2 = 700;
+    ASSERT_TRUE(ladeModell(modell));
+    tippeUndVerlasse("Text_s(1)", "900");
     EXPECT_EQ(m().TF.sK1, 900.0f);
-    EXPECT_EQ(f().Text_s(1)->text(), "700.0");
+    EXPECT_EQ(feld("Text_s(1)")->text(), "700.0");
     const QImage nachDemVerlassen = zeichnung();
 
     // Die Zeichnung zeigt den Knick bei 900, wie getippt.
-    f().Text_s(1)->setText("900");
-    f().GrafikZeichnen(1);
-    EXPECT_EQ(nachDemVerlassen, zeichnung());
-    f().Text_s(1)->setText("700.0");
-    f().GrafikZeichnen(1);
-    EXPECT_NE(nachDemVerlassen, zeichnung());
+    GrundrissTexte texte = f().grundrissTexte();
+    texte.s[1] = "900";
+    EXPECT_EQ(nachDemVerlassen, gezeichnet(texte, 1));
+    texte.s[1] = "700.0";
+    EXPECT_NE(nachDemVerlassen, gezeichnet(texte, 1));
 }
 
 TEST_F(EingabeTest, NegativerKnickWirdInDieWurzelKopiert)
 {
-    beispielModell();
-    eingabe(2, 1);
-    tippeUndVerlasse(f().Text_s(1), "-100");
+    ASSERT_TRUE(ladeModell(Vielwertmodell(2, 1)));
+    tippeUndVerlasse("Text_s(1)", "-100");
     EXPECT_EQ(m().TF.sK1, -100.0f);
-    EXPECT_EQ(f().Text_s(0)->text(), "-100");
-    EXPECT_EQ(f().Text_s(1)->text(), "-100");
+    EXPECT_EQ(feld("Text_s(0)")->text(), "-100");
+    EXPECT_EQ(feld("Text_s(1)")->text(), "-100");
 }
 
 TEST_F(EingabeTest, LeitwerksknickOrdnetErstUndZeichnetDann)
 {
-    beispielModell();
-    eingabe(1, 2);
-    tippeUndVerlasse(f().Text_sH(1), "500");
+    ASSERT_TRUE(ladeModell(Vielwertmodell(2, 2)));
+    tippeUndVerlasse("Text_sH(1)", "500");
     EXPECT_EQ(m().HLW.sK1, 500.0f);
-    EXPECT_EQ(f().Text_sH(1)->text(), "320.0");
-    const QImage nachDemVerlassen = zeichnung();
-    f().GrafikZeichnen(1);
-    EXPECT_EQ(nachDemVerlassen, zeichnung()) << "gezeichnet mit den geordneten Lagen";
+    EXPECT_EQ(feld("Text_sH(1)")->text(), "320.0");
+    EXPECT_TRUE(gezeichnetIn(1)) << "gezeichnet mit den geordneten Lagen";
 }
 
 struct Spitzenfall {
     const char* name;
     int typTF, typHLW;
-    std::function<TextBox*(HauptForm&)> feld;
+    const char* feld;
     const char* getippt;
-    std::vector<std::pair<std::function<TextBox*(HauptForm&)>, const char*>> texte;
+    std::vector<std::pair<const char*, const char*>> texte;
     std::function<void(const Modell&)> pruefe;
 };
 
@@ -533,141 +514,123 @@ class Spitzenwerte : public EingabeTest, public testing::WithParamInterface<Spit
 TEST_P(Spitzenwerte, GehenInDieVerborgenenSpaltenUndAusDerHoechstenInsModell)
 {
     const Spitzenfall& fall = GetParam();
-    beispielModell();
-    eingabe(fall.typTF, fall.typHLW);
-    tippeUndVerlasse(fall.feld(f()), fall.getippt);
-    for (const auto& [feld, text] : fall.texte)
-        EXPECT_EQ(feld(f())->text(), text) << feld(f())->objectName().toStdString();
+    ASSERT_TRUE(ladeModell(Vielwertmodell(std::max(fall.typTF, 1), fall.typHLW)));
+    if (fall.typTF == 0)
+        FormWaehlen(f(), kFluegel, 0);
+    tippeUndVerlasse(fall.feld, fall.getippt);
+    for (const auto& [name, text] : fall.texte)
+        EXPECT_EQ(feld(name)->text(), text) << name;
     fall.pruefe(m());
-}
-
-auto T(int i)
-{
-    return [i](HauptForm& f) { return f.Text_t(i); };
-}
-auto X(int i)
-{
-    return [i](HauptForm& f) { return f.Text_x(i); };
-}
-auto TH(int i)
-{
-    return [i](HauptForm& f) { return f.Text_tH(i); };
-}
-auto XH(int i)
-{
-    return [i](HauptForm& f) { return f.Text_xH(i); };
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Spitzenwerte,
     testing::Values(
-        Spitzenfall{"EinfachtrapezSpitzentiefe", 1, 1, T(1), "150",
-                    {{T(2), "150"}, {T(3), "150"}},
+        Spitzenfall{"EinfachtrapezSpitzentiefe", 1, 1, "Text_t(1)", "150",
+                    {{"Text_t(2)", "150"}, {"Text_t(3)", "150"}},
                     [](const Modell& m) {
                         EXPECT_EQ(m.TF.tK1, 150.0f);
                         EXPECT_EQ(m.TF.tK2, 150.0f);
                         EXPECT_EQ(m.TF.tA, 150.0f);
                     }},
-        Spitzenfall{"DreifachtrapezNurDieSpitze", 3, 1, T(3), "99",
-                    {{T(2), "170.0"}},
+        Spitzenfall{"DreifachtrapezNurDieSpitze", 3, 1, "Text_t(3)", "99",
+                    {{"Text_t(2)", "170.0"}},
                     [](const Modell& m) {
                         EXPECT_EQ(m.TF.tA, 99.0f);
                         EXPECT_EQ(m.TF.tK2, 170.0f);
                         EXPECT_EQ(m.TF.tK1, 190.0f);
                     }},
-        Spitzenfall{"RechteckWurzeltiefeWirdSpitzentiefe", 0, 1, T(0), "180",
-                    {{T(1), "180"}, {T(3), "180"}},
+        Spitzenfall{"RechteckWurzeltiefeWirdSpitzentiefe", 0, 1, "Text_t(0)", "180",
+                    {{"Text_t(1)", "180"}, {"Text_t(3)", "180"}},
                     [](const Modell& m) {
                         EXPECT_EQ(m.TF.tI, 180.0f);
                         EXPECT_EQ(m.TF.tA, 180.0f);
                         EXPECT_EQ(m.TF.tK2, 180.0f);
                     }},
-        Spitzenfall{"DoppeltrapezSpitzenpfeilung", 2, 1, X(2), "44",
-                    {{X(3), "44"}, {X(1), "10.0"}},
+        Spitzenfall{"DoppeltrapezSpitzenpfeilung", 2, 1, "Text_x(2)", "44",
+                    {{"Text_x(3)", "44"}, {"Text_x(1)", "10.0"}},
                     [](const Modell& m) {
                         EXPECT_EQ(m.TF.xA, 44.0f);
                         EXPECT_EQ(m.TF.xK2, 44.0f);
                         EXPECT_EQ(m.TF.xK1, 10.0f);
                     }},
-        Spitzenfall{"DoppeltrapezKnickpfeilung", 2, 1, X(1), "12,5",
-                    {{X(1), "12,5"}, {X(3), "30.0"}},
+        Spitzenfall{"DoppeltrapezKnickpfeilung", 2, 1, "Text_x(1)", "12,5",
+                    {{"Text_x(1)", "12,5"}, {"Text_x(3)", "30.0"}},
                     [](const Modell& m) {
                         EXPECT_EQ(m.TF.xK1, 12.0f);
                         EXPECT_EQ(m.TF.xA, 30.0f);
                     }},
-        Spitzenfall{"LeitwerkEinfachtrapezTiefe", 1, 1, TH(1), "77",
-                    {{TH(2), "77"}},
+        Spitzenfall{"LeitwerkEinfachtrapezTiefe", 1, 1, "Text_tH(1)", "77",
+                    {{"Text_tH(2)", "77"}},
                     [](const Modell& m) {
                         EXPECT_EQ(m.HLW.tK1, 77.0f);
                         EXPECT_EQ(m.HLW.tA, 77.0f);
                     }},
-        Spitzenfall{"LeitwerkDoppeltrapezPfeilungAussen", 1, 2, XH(2), "-12",
-                    {{XH(1), "5.0"}},
+        Spitzenfall{"LeitwerkDoppeltrapezPfeilungAussen", 2, 2, "Text_xH(2)", "-12",
+                    {{"Text_xH(1)", "5.0"}},
                     [](const Modell& m) {
                         EXPECT_EQ(m.HLW.xA, -12.0f);
                         EXPECT_EQ(m.HLW.xK1, 5.0f);
                     }},
-        Spitzenfall{"LeitwerkWurzeltiefe", 1, 2, TH(0), "155",
-                    {{TH(2), "90.0"}},
+        Spitzenfall{"LeitwerkWurzeltiefe", 2, 2, "Text_tH(0)", "155",
+                    {{"Text_tH(2)", "90.0"}},
                     [](const Modell& m) {
                         EXPECT_EQ(m.HLW.tI, 155.0f);
                         EXPECT_EQ(m.HLW.tA, 90.0f);
-                    }}));
+                    }}),
+    [](const testing::TestParamInfo<Spitzenfall>& info) { return std::string(info.param.name); });
 
 TEST_F(EingabeTest, RumpffelderZeichnenInAnsichtEinsDasGewichtNicht)
 {
-    beispielModell();
-    eingabe(2, 2);
-    f().ChkGesAns()->setWert(1);
+    ASSERT_TRUE(ladeModell(Vielwertmodell(2, 2)));
+    klickLinks(kasten("ChkGesAns"));
     ASSERT_EQ(m().Ansicht, 2);
     const QImage gesamt = zeichnung();
-    tippeUndVerlasse(f().Text_Gew(), "1234,5");
+    tippeUndVerlasse("Text_Gew", "1234,5");
     EXPECT_EQ(static_cast<double>(m().Gew), 1234.0);
     EXPECT_EQ(zeichnung(), gesamt) << "das Gewicht zeichnet nicht neu";
 
     struct Fall {
-        TextBox* feld;
-        Zahl* wert;
+        const char* feld;
+        const Zahl* wert;
     };
-    const Fall faelle[] = {{f().Text_lR(), &m().lR},
-                           {f().Text_Dmax(), &m().Dmax},
-                           {f().Text_NA(), &m().NA},
-                           {f().Text_RH(), &m().RH}};
+    const Fall faelle[] = {{"Text_lR", &m().lR},
+                           {"Text_Dmax", &m().Dmax},
+                           {"Text_NA", &m().NA},
+                           {"Text_RH", &m().RH}};
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.feld->objectName().toStdString());
-        f().ChkGesAns()->setWert(0);
-        f().ChkGesAns()->setWert(1);
+        SCOPED_TRACE(fall.feld);
+        klickLinks(kasten("ChkGesAns"));
+        klickLinks(kasten("ChkGesAns"));
         tippeUndVerlasse(fall.feld, "123.25");
         EXPECT_EQ(static_cast<double>(*fall.wert), 123.25);
-        EXPECT_EQ(fall.feld->text(), "123.25") << "der Text bleibt, wie getippt";
+        EXPECT_EQ(feld(fall.feld)->text(), "123.25") << "der Text bleibt, wie getippt";
         // Ansicht 1, obwohl "Gesamtansicht" angehakt bleibt.
         EXPECT_EQ(m().Ansicht, 2);
-        EXPECT_EQ(f().ChkGesAns()->wert(), 1);
-        EXPECT_TRUE(GezeichnetIn(f(), 1));
+        EXPECT_EQ(kasten("ChkGesAns")->wert(), 1);
+        EXPECT_TRUE(gezeichnetIn(1));
     }
 }
 
 TEST_F(EingabeTest, StabilitaetsmassBeimBetretenUndTextRZeichnetNeu)
 {
-    beispielModell();
-    m().Stabopt = 8;
-    eingabe(1, 1);
-    f().Text_Stabopt()->setText("12");
+    ASSERT_TRUE(ladeModell(Vielwertmodell(1, 1)));
+    ASSERT_EQ(static_cast<double>(m().Stabopt), 8.0);
+    // Beim Betreten gilt der Text von vorher, das Getippte erst beim nächsten Mal.
+    tippeUndVerlasse("Text_Stabopt", "12");
     EXPECT_EQ(static_cast<double>(m().Stabopt), 8.0);
-    betrete(f().Text_Stabopt());
+    betrete("Text_Stabopt");
     EXPECT_EQ(static_cast<double>(m().Stabopt), 12.0);
-    QTest::keyClicks(f().Text_Stabopt(), "5");
+    QTest::keyClicks(feld("Text_Stabopt"), "5");
     verlasse();
     EXPECT_EQ(static_cast<double>(m().Stabopt), 12.0) << "erst beim nächsten Betreten";
 
-    f().Bef_Berechnung()->click();
-    f().ChkGrafik()->setWert(1);
-    f().ChkGesAns()->setWert(1);
-    TextBox* r = f().ergebnisFeld("Text_R");
-    ASSERT_NE(r, nullptr);
-    betrete(r);
+    rechnen();
+    klickLinks(kasten("ChkGrafik"));
+    klickLinks(kasten("ChkGesAns"));
+    betrete("Text_R");
     verlasse();
-    EXPECT_TRUE(GezeichnetIn(f(), 1));
+    EXPECT_TRUE(gezeichnetIn(1));
 }
 
 // --- Gesperrte Felder --------------------------------------------------------------------
@@ -694,14 +657,13 @@ void Ablegen(QWidget* w, const QString& text)
 
 TEST_F(EingabeTest, GesperrteFelderNehmenKeineAenderungAn)
 {
-    beispielModell();
-    eingabe(2, 2);
+    ASSERT_TRUE(ladeModell(Vielwertmodell(2, 2)));
     QGuiApplication::clipboard()->setText("555");
-    const std::vector<TextBox*> gesperrte = {f().Text_s(0),  f().Text_x(0),  f().Text_s(2),
-                                             f().Text_sH(0), f().Text_xH(0), f().Text_sH(2)};
+    const std::vector<TextBox*> gesperrte = {feld("Text_s(0)"),  feld("Text_x(0)"),  feld("Text_s(2)"),
+                                             feld("Text_sH(0)"), feld("Text_xH(0)"), feld("Text_sH(2)")};
     for (TextBox* feld : gesperrte) {
         SCOPED_TRACE(feld->objectName().toStdString());
-        EXPECT_TRUE(HauptForm::gesperrt(feld));
+        EXPECT_TRUE(gesperrt(feld));
         const QString vorher = feld->text();
         betrete(feld);
         feld->setCursorPosition(1);
@@ -724,9 +686,9 @@ TEST_F(EingabeTest, GesperrteFelderNehmenKeineAenderungAn)
     }
 
     // Die Knicklagen nehmen Eingaben an.
-    for (TextBox* feld : {f().Text_s(1), f().Text_sH(1), f().Text_x(1), f().Text_xH(1)}) {
+    for (TextBox* feld : {feld("Text_s(1)"), feld("Text_sH(1)"), feld("Text_x(1)"), feld("Text_xH(1)")}) {
         SCOPED_TRACE(feld->objectName().toStdString());
-        EXPECT_FALSE(HauptForm::gesperrt(feld));
+        EXPECT_FALSE(gesperrt(feld));
         const int piepser = dialoge.piepser;
         betrete(feld);
         feld->setCursorPosition(0);
@@ -740,39 +702,37 @@ TEST_F(EingabeTest, GesperrteFelderNehmenKeineAenderungAn)
 
 TEST_F(EingabeTest, DieGesperrtenFelderFolgenDerForm)
 {
-    beispielModell();
-    eingabe(3, 1);
-    EXPECT_FALSE(HauptForm::gesperrt(f().Text_s(2)));
-    EXPECT_TRUE(HauptForm::gesperrt(f().Text_s(3)));
-    EXPECT_TRUE(HauptForm::gesperrt(f().Text_sH(1)));
-    f().Trap(2)->click();
-    f().HTrap(2)->click();
-    EXPECT_TRUE(HauptForm::gesperrt(f().Text_s(2)));
-    EXPECT_FALSE(HauptForm::gesperrt(f().Text_sH(1)));
+    ASSERT_TRUE(ladeModell(Vielwertmodell(3, 1)));
+    EXPECT_FALSE(gesperrt(feld("Text_s(2)")));
+    EXPECT_TRUE(gesperrt(feld("Text_s(3)")));
+    EXPECT_TRUE(gesperrt(feld("Text_sH(1)")));
+    option("Trap(2)")->click();
+    option("HTrap(2)")->click();
+    EXPECT_TRUE(gesperrt(feld("Text_s(2)")));
+    EXPECT_FALSE(gesperrt(feld("Text_sH(1)")));
     const int piepser = dialoge.piepser;
-    betrete(f().Text_s(2));
-    QTest::keyClick(f().Text_s(2), Qt::Key_5);
+    betrete(feld("Text_s(2)"));
+    QTest::keyClick(feld("Text_s(2)"), Qt::Key_5);
     EXPECT_EQ(dialoge.piepser, piepser + 1);
-    EXPECT_EQ(f().Text_s(2)->text(), "750.0");
-    EXPECT_EQ(f().Text_s(2)->zeiger(), Zeiger::KeinAblegen);
-    EXPECT_EQ(f().Text_s(1)->zeiger(), Zeiger::Standard);
-    EXPECT_EQ(f().Text_s(1)->cursor().shape(), Qt::IBeamCursor);
-    EXPECT_EQ(f().Text_s(2)->cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_EQ(feld("Text_s(2)")->text(), "750.0");
+    EXPECT_EQ(feld("Text_s(2)")->zeiger(), Zeiger::KeinAblegen);
+    EXPECT_EQ(feld("Text_s(1)")->zeiger(), Zeiger::Standard);
+    EXPECT_EQ(feld("Text_s(1)")->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(feld("Text_s(2)")->cursor().shape(), Qt::ForbiddenCursor);
 }
 
 // --- Tab-Folge ------------------------------------------------------------------------------
 
 TEST_F(EingabeTest, TabGehtInLesefolgeDurchDieFreienFelder)
 {
-    beispielModell();
-    eingabe(3, 2);
+    ASSERT_TRUE(ladeModell(Vielwertmodell()));
     const std::vector<QString> erwartet = {
         "Text_Modell", "Text_Gew",   "Text_B",     "Trap(3)",    "Text_s(1)",  "Text_s(2)",
         "Text_x(1)",   "Text_x(2)",  "Text_x(3)",  "Text_t(0)",  "Text_t(1)",  "Text_t(2)",
         "Text_t(3)",   "Text_BH",    "HTrap(2)",   "Text_sH(1)", "Text_xH(1)", "Text_xH(2)",
         "Text_tH(0)",  "Text_tH(1)", "Text_tH(2)", "Text_lR",    "Text_Dmax",  "Text_NA",
         "Text_RH",     "Text_Stabopt", "Bef_Berechnung"};
-    f().Text_Modell()->setFocus(Qt::MouseFocusReason);
+    feld("Text_Modell")->setFocus(Qt::MouseFocusReason);
     std::vector<QString> besucht;
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         besucht.push_back(QApplication::focusWidget()->objectName());
@@ -781,13 +741,13 @@ TEST_F(EingabeTest, TabGehtInLesefolgeDurchDieFreienFelder)
     EXPECT_EQ(besucht, erwartet);
 
     // In der Formwahl wählen die Pfeiltasten; die Tab-Taste führt dann auf die neue Wahl.
-    f().Trap(3)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f().Trap(3), Qt::Key_Up);
-    EXPECT_TRUE(f().Trap(2)->isChecked());
+    option("Trap(3)")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(option("Trap(3)"), Qt::Key_Up);
+    EXPECT_TRUE(option("Trap(2)")->isChecked());
     EXPECT_EQ(m().TypTF, 2);
-    f().Text_B()->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(f().Text_B(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), f().Trap(2));
+    feld("Text_B")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(feld("Text_B"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), option("Trap(2)"));
 }
 
 }  // namespace

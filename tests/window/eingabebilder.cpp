@@ -1,6 +1,7 @@
 // Kein Test: zeigt das Fenster mit einer geladenen Geometrie und den
 // gewählten Formen, zum Ansehen und für Bildschirmfotos
 // (tools/bildschirmfoto.sh):  eingabebilder DATEI.GEO FLÜGELFORM LEITWERKSFORM
+#include <QAbstractButton>
 #include <QApplication>
 
 #include <cstdio>
@@ -21,8 +22,8 @@ int main(int argc, char* argv[])
     f.show();
     if (!f.GeometrieOeffnen(QString::fromLocal8Bit(argv[1])))
         return 1;
-    f.cmdAbout()->click();
-    f.Trap(std::atoi(argv[2]))->click();
-    f.HTrap(std::atoi(argv[3]))->click();
+    f.steuerelement<QAbstractButton>(QStringLiteral("cmdAbout"))->click();
+    f.steuerelement<QAbstractButton>(QStringLiteral("Trap(%1)").arg(std::atoi(argv[2])))->click();
+    f.steuerelement<QAbstractButton>(QStringLiteral("HTrap(%1)").arg(std::atoi(argv[3])))->click();
     return app.exec();
 }

@@ -6,8 +6,7 @@
 #include <map>
 
 #include "calc/ergebnistexte.h"
-#include "fenster_test.h"
-#include "graphics/bildbox.h"
+#include "fenster.h"
 
 using namespace werkzeug;
 
@@ -17,39 +16,16 @@ using Felder = std::map<QString, QString>;
 
 class ErgebnisPanel : public FensterTest {
 public:
-    void SetUp() override
-    {
-        FensterTest::SetUp();
-        eingabeMitZeichnung();
-    }
     void TearDown() override
     {
         QLocale::setDefault(QLocale::c());
         FensterTest::TearDown();
     }
 
-    void rechnen() { QTest::mouseClick(form->Bef_Berechnung(), Qt::LeftButton); }
-
-    void leitwerkBeispiel()
-    {
-        Modell& m = form->modell();
-        m.TypTF = 0;
-        m.TF.B = 2000;
-        m.TF.tI = 200;
-        m.TypHLW = 1;
-        m.HLW.B = 500;
-        m.HLW.tI = 120;
-        m.HLW.tA = 80;
-        m.HLW.xA = 30;
-        m.RH = 800;
-        m.Gew = 1500;
-        form->Text_Stabopt()->setText("10");
-    }
-
     void erwarte(const Felder& soll)
     {
         for (const auto& [name, text] : soll) {
-            TextBox* box = form->ergebnisFeld(name);
+            TextBox* box = form->steuerelement<TextBox>(name);
             ASSERT_NE(box, nullptr) << name.toStdString();
             EXPECT_EQ(box->text(), text) << name.toStdString();
         }
@@ -59,7 +35,7 @@ public:
     {
         Felder f;
         for (const std::string& n : ErgebnisFeldnamen())
-            f[QString::fromStdString(n)] = form->ergebnisFeld(QString::fromStdString(n))->text();
+            f[QString::fromStdString(n)] = feld(QString::fromStdString(n))->text();
         return f;
     }
 };
@@ -82,29 +58,34 @@ TEST_F(ErgebnisPanel, JedesWertfeldZeigtAnfangsNull)
     EXPECT_EQ(f.size(), 27u);
     for (const auto& [name, text] : f) {
         EXPECT_EQ(text, "0") << name.toStdString();
-        EXPECT_TRUE(form->ergebnisFeld(name)->rechtsbuendig()) << name.toStdString();
+        EXPECT_TRUE(feld(name)->rechtsbuendig()) << name.toStdString();
     }
-    EXPECT_EQ(form->Text1()->text(), "");
-    EXPECT_EQ(form->Text2()->text(), "");
-    EXPECT_EQ(form->Text1()->hintergrund(), QColor(0, 255, 255));
-    EXPECT_FALSE(form->Text2()->hasFrame());
+    EXPECT_EQ(feld("Text1")->text(), "");
+    EXPECT_EQ(feld("Text2")->text(), "");
+    EXPECT_EQ(feld("Text1")->hintergrund(), QColor(0, 255, 255));
+    EXPECT_FALSE(feld("Text2")->hasFrame());
 }
 
 TEST_F(ErgebnisPanel, NurTragfluegel)
 {
+    eingabeMitZeichnung();
     fluegelBeispiel();
     rechnen();
     erwarte(kFluegelAllein);
-    EXPECT_EQ(form->Text1()->text(), "  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      34 mm");
-    EXPECT_EQ(form->Text2()->text(), "    Rechnung evtl. ungenau wegen zu kleiner Streckung");
-    EXPECT_TRUE(form->chkErsatz()->isEnabled());
+    EXPECT_EQ(feld("Text1")->text(), "  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      34 mm");
+    EXPECT_EQ(feld("Text2")->text(), "    Rechnung evtl. ungenau wegen zu kleiner Streckung");
+    EXPECT_TRUE(kasten("chkErsatz")->isEnabled());
     EXPECT_EQ(dialoge.piepser, 0);
     EXPECT_DOUBLE_EQ(static_cast<double>(form->modell().RSP), 34.0);
 }
 
 TEST_F(ErgebnisPanel, TragfluegelMitLeitwerk)
 {
-    form->Text2()->setText("vorher");
+    // Die Meldezeilen sind Textfelder: "vorher" getippt, sobald der Rahmen steht.
+    eingabeMitZeichnung();
+    rechnen();
+    klick(feld("Text2"));
+    tippe(feld("Text2"), "vorher");
     leitwerkBeispiel();
     rechnen();
     erwarte({{"Text_Stab(2)", "16"},
@@ -119,65 +100,74 @@ TEST_F(ErgebnisPanel, TragfluegelMitLeitwerk)
              {"Text_GzuF", "38"},
              {"Text_F(2)", "5.00"},
              {"Text_F(3)", "45.00"}});
-    EXPECT_EQ(form->Text1()->text(), "  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :      76 mm");
-    EXPECT_EQ(form->Text2()->text(), "vorher");
+    EXPECT_EQ(feld("Text1")->text(), "  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :      76 mm");
+    EXPECT_EQ(feld("Text2")->text(), "vorher");
 }
 
 TEST_F(ErgebnisPanel, DezimalzeichenDerLaendereinstellung)
 {
     QLocale::setDefault(QLocale(QLocale::German));
+    eingabeMitZeichnung();
     fluegelBeispiel();
     rechnen();
     erwarte({{"Text_F(1)", "20,00"}, {"Text_la(1)", "5,00"}, {"Text_RNPP(1)", "25,0 "},
              {"Text_deda", "0,0"}, {"Text_RSP(1)", "42"}});
-    EXPECT_EQ(form->Text1()->text(), "  Schwerpunktlage (Stabilitätsmaß 8,0 % ) :      34 mm");
+    EXPECT_EQ(feld("Text1")->text(), "  Schwerpunktlage (Stabilitätsmaß 8,0 % ) :      34 mm");
     // Die Eingabefelder behalten ihr Format; gelesen wird weiter mit Punkt.
-    EXPECT_EQ(form->Text_Stabopt()->text(), "8");
+    EXPECT_EQ(feld("Text_Stabopt")->text(), "8");
 }
 
 TEST_F(ErgebnisPanel, FlaecheNullBeendetOhneDieFelderZuAendern)
 {
-    rechnen();  // alles 0
+    // Nach der Neueingabe sind alle Felder leer und jede Fläche 0.
+    eingabeMitZeichnung();
+    const Felder vorher = alleFelder();
+    rechnen();
+    EXPECT_EQ(alleFelder(), vorher);
     for (const auto& [name, text] : alleFelder())
-        EXPECT_EQ(text, "0") << name.toStdString();
-    EXPECT_EQ(form->Text1()->text(), "  FEHLER : Fläche ist Null ! ");
+        EXPECT_EQ(text, "") << name.toStdString();
+    EXPECT_EQ(feld("Text1")->text(), "  FEHLER : Fläche ist Null ! ");
     EXPECT_GE(dialoge.piepser, 1);
-    EXPECT_FALSE(form->chkErsatz()->isEnabled());
-    EXPECT_TRUE(form->fra_Ergebnis()->isVisible());
+    EXPECT_FALSE(kasten("chkErsatz")->isEnabled());
+    EXPECT_TRUE(rahmen("fra_Ergebnis")->isVisible());
     EXPECT_EQ(form->modell().Fehler, 0);
 }
 
 TEST_F(ErgebnisPanel, LeitwerkOhneFlaecheLaesstDieVorigenWerteStehen)
 {
+    eingabeMitZeichnung();
     fluegelBeispiel();
     rechnen();
     const Felder vorher = alleFelder();
-    form->modell().TypHLW = 0;
-    form->modell().HLW.B = 300;  // Spannweite ohne Tiefen
+    // Ein Rechteck mit Spannweite, ohne Tiefe.
+    formWaehlen("HTrap", 0);
+    tippeUndVerlasse("Text_BH", "300");
     rechnen();
     EXPECT_EQ(alleFelder(), vorher);
-    EXPECT_EQ(form->Text1()->text(), "  FEHLER : Fläche ist Null ! ");
+    EXPECT_EQ(feld("Text1")->text(), "  FEHLER : Fläche ist Null ! ");
 }
 
 TEST_F(ErgebnisPanel, InstabilWirdGemeldetUndWeitergerechnet)
 {
+    eingabeMitZeichnung();
     for (const char* text : {"0", "", "-5"}) {
         dialoge.piepser = 0;
         fluegelBeispiel();
-        form->Text_Stabopt()->setText(text);
+        tippeUndVerlasse("Text_Stabopt", text);
         rechnen();
         EXPECT_GE(dialoge.piepser, 1) << text;
-        EXPECT_EQ(form->Text1()->text(), "  Wahrscheinlich ist der Flieger instabil ! ") << text;
-        EXPECT_EQ(form->ergebnisFeld("Text_F(1)")->text(), "20.00") << text;
-        EXPECT_TRUE(form->chkErsatz()->isEnabled()) << text;
+        EXPECT_EQ(feld("Text1")->text(), "  Wahrscheinlich ist der Flieger instabil ! ") << text;
+        EXPECT_EQ(feld("Text_F(1)")->text(), "20.00") << text;
+        EXPECT_TRUE(kasten("chkErsatz")->isEnabled()) << text;
     }
 }
 
 TEST_F(ErgebnisPanel, ErgebnisseLoeschenLeertDieFelderUndDieRechenwerte)
 {
+    eingabeMitZeichnung();
     fluegelBeispiel();
     rechnen();
-    const QString text1 = form->Text1()->text(), text2 = form->Text2()->text();
+    const QString text1 = feld("Text1")->text(), text2 = feld("Text2")->text();
     form->ErgebnisseLoeschen();
     for (const auto& [name, text] : alleFelder())
         EXPECT_EQ(text, "") << name.toStdString();
@@ -188,17 +178,17 @@ TEST_F(ErgebnisPanel, ErgebnisseLoeschenLeertDieFelderUndDieRechenwerte)
     EXPECT_EQ(m.GzuF, 0);
     EXPECT_EQ(m.TF.B, 1000) << "Eingaben bleiben";
     EXPECT_DOUBLE_EQ(static_cast<double>(m.RSP), 34.0) << "RSP bleibt";
-    EXPECT_EQ(form->Text1()->text(), text1);
-    EXPECT_EQ(form->Text2()->text(), text2);
-    EXPECT_TRUE(form->chkErsatz()->isEnabled());
-    EXPECT_TRUE(form->fra_Ergebnis()->isVisible());
+    EXPECT_EQ(feld("Text1")->text(), text1);
+    EXPECT_EQ(feld("Text2")->text(), text2);
+    EXPECT_TRUE(kasten("chkErsatz")->isEnabled());
+    EXPECT_TRUE(rahmen("fra_Ergebnis")->isVisible());
 }
 
 // Das Raster ist frei gewählt: alles liegt im Rahmen unter dem Titel, nichts
 // überdeckt sich, die Zeilen stehen in der Reihenfolge der Tabelle.
 TEST_F(ErgebnisPanel, RasterLiegtImRahmenOhneUeberdeckung)
 {
-    Rahmen* r = form->fra_Ergebnis();
+    Rahmen* r = rahmen("fra_Ergebnis");
     std::vector<std::pair<QString, QRect>> teile;
     for (const auto& e : r->elemente())
         if (e->name() != "Figur1")
@@ -214,24 +204,24 @@ TEST_F(ErgebnisPanel, RasterLiegtImRahmenOhneUeberdeckung)
             EXPECT_FALSE(rect.intersects(teile[j].second))
                 << name.toStdString() << " / " << teile[j].first.toStdString();
     }
-    auto oben = [&](const char* n) { return form->ergebnisFeld(n)->y(); };
+    auto oben = [&](const char* n) { return feld(n)->y(); };
     EXPECT_LT(oben("Text_F(1)"), oben("Text_be(1)"));
     EXPECT_LT(oben("Text_ca(1)"), oben("Text_RNP(1)"));
     EXPECT_LT(oben("Text_RNP(1)"), oben("Text_RNPP(1)"));
     EXPECT_LT(oben("Text_R"), oben("Text_deda"));
     EXPECT_EQ(oben("Text_RSP(1)"), oben("Text_RSP(2)"));
-    EXPECT_EQ(form->ergebnisFeld("Text_Stab(2)")->x(), form->ergebnisFeld("Text_RSP(2)")->x());
-    EXPECT_EQ(form->ergebnisFeld("Text_Stab(1)")->x(), form->ergebnisFeld("Text_RSP(1)")->x());
-    EXPECT_LT(oben("Text_GzuF"), form->Text1()->y());
-    EXPECT_LT(form->Text1()->y(), form->Text2()->y());
+    EXPECT_EQ(feld("Text_Stab(2)")->x(), feld("Text_RSP(2)")->x());
+    EXPECT_EQ(feld("Text_Stab(1)")->x(), feld("Text_RSP(1)")->x());
+    EXPECT_LT(oben("Text_GzuF"), feld("Text1")->y());
+    EXPECT_LT(feld("Text1")->y(), feld("Text2")->y());
     // Die Spalten: Tragflügel, HLW, Gesamt von links nach rechts.
-    EXPECT_LT(form->ergebnisFeld("Text_F(1)")->x(), form->ergebnisFeld("Text_F(2)")->x());
-    EXPECT_LT(form->ergebnisFeld("Text_F(2)")->x(), form->ergebnisFeld("Text_F(3)")->x());
-    EXPECT_EQ(form->ergebnisFeld("Text_R")->x(), form->ergebnisFeld("Text_F(3)")->x());
+    EXPECT_LT(feld("Text_F(1)")->x(), feld("Text_F(2)")->x());
+    EXPECT_LT(feld("Text_F(2)")->x(), feld("Text_F(3)")->x());
+    EXPECT_EQ(feld("Text_R")->x(), feld("Text_F(3)")->x());
     // Figur1 umrahmt beide Meldezeilen.
     const QRect figur = r->element("Figur1")->bereich();
-    EXPECT_TRUE(figur.adjusted(5, 5, -5, -5).contains(form->Text1()->geometry()));
-    EXPECT_TRUE(figur.adjusted(5, 5, -5, -5).contains(form->Text2()->geometry()));
+    EXPECT_TRUE(figur.adjusted(5, 5, -5, -5).contains(feld("Text1")->geometry()));
+    EXPECT_TRUE(figur.adjusted(5, 5, -5, -5).contains(feld("Text2")->geometry()));
 }
 
 }  // namespace

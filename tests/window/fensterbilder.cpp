@@ -5,45 +5,79 @@
 // laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer.
 // Mit BILD.png wird das Fenster nach dem ersten Zeichnen gespeichert und das
 // Programm endet; sonst bleibt es offen.
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 
-#include "graphics/bildbox.h"
 #include "window/hauptform.h"
 #include "window/werkzeug.h"
 
 namespace {
 
-void Eingabe(HauptForm& f)
+template <class T>
+T* Element(HauptForm& f, const char* name)
 {
-    f.cmdAbout()->click();
-    f.lblAbout()->hide();
-    f.modell().GeoVorhanden = 1;
-    f.BereicheZeigen(63);
-    f.ChkGrafik()->setWert(1);
-    f.Bef_Berechnung()->show();
-    f.fra_Ergebnis()->hide();
+    return f.steuerelement<T>(QString::fromLatin1(name));
 }
 
+void Klick(HauptForm& f, const char* name)
+{
+    Element<QAbstractButton>(f, name)->click();
+}
+
+void Befehl(HauptForm& f, const char* name)
+{
+    f.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+}
+
+// Fokuswechsel brauchen ein aktives Fenster; unter Xvfb ohne
+// Fenstermanager wird es das erst auf Wunsch.
+void Aktivieren(HauptForm& f)
+{
+    f.show();
+    f.activateWindow();
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!f.isActiveWindow() && uhr.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Wie getippt und verlassen: der Fokus kommt und geht.
+void Tippe(HauptForm& f, const char* name, const char* text)
+{
+    auto* feld = Element<werkzeug::TextBox>(f, name);
+    feld->setFocus(Qt::MouseFocusReason);
+    feld->setText(QString::fromLatin1(text));
+    Element<QWidget>(f, "Text_Modell")->setFocus(Qt::MouseFocusReason);
+}
+
+// Die Einführung bestätigt und gelöscht, dann eine Neueingabe.
+void Eingabe(HauptForm& f)
+{
+    Klick(f, "cmdAbout");
+    Befehl(f, "MCls");
+    Befehl(f, "MGeoEditor");
+}
+
+// Rechteckflügel 2000 x 200 mit Einfachtrapez-Leitwerk 500, 120 / 80.
 void Beispiel(HauptForm& f)
 {
-    Modell& m = f.modell();
-    m.TypTF = 0;
-    m.TF.B = 2000;
-    m.TF.tI = 200;
-    m.TypHLW = 1;
-    m.HLW.B = 500;
-    m.HLW.tI = 120;
-    m.HLW.tA = 80;
-    m.HLW.xA = 30;
-    m.RH = 800;
-    m.Gew = 1500;
-    f.Text_Gew()->setText("1500");
-    f.Text_RH()->setText("800.0");
-    f.Text_Stabopt()->setText("10");
+    Klick(f, "Trap(0)");
+    Klick(f, "HTrap(1)");
+    Tippe(f, "Text_B", "2000");
+    Tippe(f, "Text_t(0)", "200");
+    Tippe(f, "Text_BH", "500");
+    Tippe(f, "Text_tH(0)", "120");
+    Tippe(f, "Text_tH(1)", "80");
+    Tippe(f, "Text_xH(1)", "30");
+    Tippe(f, "Text_RH", "800");
+    Tippe(f, "Text_Gew", "1500");
+    Tippe(f, "Text_Stabopt", "10");
 }
 
 }  // namespace
@@ -61,32 +95,31 @@ int main(int argc, char* argv[])
     if (!std::strcmp(zustand, "zeichnung")) {
         Eingabe(f);
     } else if (!std::strcmp(zustand, "ergebnis")) {
+        Aktivieren(f);
         Eingabe(f);
         Beispiel(f);
-        f.Bef_Berechnung_Click();
+        Klick(f, "Bef_Berechnung");
     } else if (!std::strcmp(zustand, "info")) {
-        f.cmdAbout()->click();
-        f.MInfo_Click();
+        Klick(f, "cmdAbout");
+        Befehl(f, "MInfo");
     } else if (!std::strcmp(zustand, "infoueberzeichnung")) {
         // Neueingabe bei offenem Infofeld: das Feld bleibt über den Rahmen.
-        f.MInfo_Click();
-        Eingabe(f);
-        f.lblAbout()->show();
-        f.cmdAbout()->show();
+        Befehl(f, "MInfo");
+        Befehl(f, "MGeoEditor");
     } else if (!std::strncmp(zustand, "ablauf=", 7)) {
         const QStringList schritte = QString::fromLocal8Bit(zustand + 7).split(',');
-        f.cmdAbout()->click();
+        Klick(f, "cmdAbout");
         if (!f.GeometrieOeffnen(schritte.value(0)))
             return 1;
         for (const QString& schritt : schritte.mid(1)) {
             if (schritt == "rechnen")
-                f.Bef_Berechnung()->click();
+                Klick(f, "Bef_Berechnung");
             else if (schritt == "grafik")
-                f.ChkGrafik()->click();
+                Klick(f, "ChkGrafik");
             else if (schritt == "gesamt")
-                f.ChkGesAns()->click();
+                Klick(f, "ChkGesAns");
             else if (schritt == "ersatz")
-                f.chkErsatz()->click();
+                Klick(f, "chkErsatz");
         }
     } else if (std::strcmp(zustand, "einfuehrung") != 0) {
         std::fprintf(stderr, "unbekannter Zustand: %s\n", zustand);

@@ -7,35 +7,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "eingabe_test.h"
-#include "graphics/grundriss.h"
+#include "fenster.h"
 
 using namespace werkzeug;
 
 namespace {
 
-class GrafikImFenster : public EingabeTest {
+class GrafikImFenster : public FensterTest {
 public:
-    void laden(const char* datei)
-    {
-        dialoge.antworten.push_back(Beispieldatei(datei));
-        f().MDateiLaden_Click();
-        ASSERT_TRUE(dialoge.meldungen.empty());
-    }
-    QImage gehalten() { return f().picGrafik()->leinwand().bild(); }
+    void laden(const char* datei) { ASSERT_TRUE(FensterTest::laden(Beispieldatei(datei))); }
+    QImage gehalten() { return zeichnung(); }
 
     // Was die Zeichnung aus denselben Feldern und demselben Modell ergibt.
     QImage erwartet(int ansicht, bool ueberlagerung, bool ersatz)
     {
-        GrundrissOptionen opt;
-        opt.ansicht = ansicht;
-        opt.ueberlagerung = ueberlagerung;
-        opt.ersatz = ersatz;
-        const QImage& bild = gehalten();
-        opt.dpr = bild.devicePixelRatio();
-        opt.groesse = (QSizeF(bild.size()) / opt.dpr).toSize();
-        opt.aussenmass = f().picGrafik()->leinwand().aussenmass();
-        return GrundrissBild(m(), f().grundrissTexte(), opt);
+        return gezeichnet(f().grundrissTexte(), ansicht, ueberlagerung, ersatz);
     }
 };
 
@@ -54,29 +40,29 @@ int RotePunkte(const QImage& b)
 TEST_F(GrafikImFenster, JederZustandZeigtDieZeichnungDerFelder)
 {
     laden("SEGLER4.GEO");
-    ASSERT_TRUE(f().picGrafik()->isVisible());
+    ASSERT_TRUE(bildfeld()->isVisible());
     EXPECT_EQ(gehalten().convertToFormat(QImage::Format_RGB32),
               erwartet(1, false, false).convertToFormat(QImage::Format_RGB32));
 
-    f().Bef_Berechnung()->click();
-    EXPECT_FALSE(f().picGrafik()->isVisible());
-    EXPECT_TRUE(f().chkErsatz()->isEnabled());
+    rechnen();
+    EXPECT_FALSE(bildfeld()->isVisible());
+    EXPECT_TRUE(kasten("chkErsatz")->isEnabled());
 
     struct Schritt {
         const char* name;
-        CheckBox* (HauptForm::*kasten)();
+        const char* kasten;
         int ansicht;
         bool ersatz;
     } schritte[] = {
-        {"Grafikdarstellung", &HauptForm::ChkGrafik, 1, false},
-        {"Gesamtansicht", &HauptForm::ChkGesAns, 2, false},
-        {"Ersatzgeometrie", &HauptForm::chkErsatz, 2, true},
-        {"Gesamtansicht aus", &HauptForm::ChkGesAns, 1, true},
+        {"Grafikdarstellung", "ChkGrafik", 1, false},
+        {"Gesamtansicht", "ChkGesAns", 2, false},
+        {"Ersatzgeometrie", "chkErsatz", 2, true},
+        {"Gesamtansicht aus", "ChkGesAns", 1, true},
     };
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.name);
-        (f().*s.kasten)()->click();
-        ASSERT_TRUE(f().picGrafik()->isVisible());
+        klickLinks(kasten(s.kasten));
+        ASSERT_TRUE(bildfeld()->isVisible());
         EXPECT_EQ(m().Ansicht, s.ansicht);
         EXPECT_EQ(gehalten().convertToFormat(QImage::Format_RGB32),
                   erwartet(s.ansicht, true, s.ersatz).convertToFormat(QImage::Format_RGB32));
@@ -84,21 +70,20 @@ TEST_F(GrafikImFenster, JederZustandZeigtDieZeichnungDerFelder)
     // Mit Ersatzrechtecken und Schwerpunkt ist deutlich mehr Rot im Bild
     // als nur die Achse.
     const int mitErsatz = RotePunkte(gehalten());
-    f().chkErsatz()->click();
+    klickLinks(kasten("chkErsatz"));
     EXPECT_GT(mitErsatz, RotePunkte(gehalten()) + 100);
 }
 
 TEST_F(GrafikImFenster, FeldbearbeitungZeichnetNurDenUmriss)
 {
     laden("SEGLER5.GEO");
-    f().Bef_Berechnung()->click();
-    f().ChkGrafik()->click();
-    f().chkErsatz()->click();
+    rechnen();
+    klickLinks(kasten("ChkGrafik"));
+    klickLinks(kasten("chkErsatz"));
     // Eine neue Spannweite: Umriss in der Einzelansicht, ohne Überlagerung.
-    f().Text_B()->setFocus();
-    f().Text_B()->selectAll();
-    QTest::keyClicks(f().Text_B(), "2800");
-    f().Text_BH()->setFocus();
+    betrete("Text_B");
+    tippe(feld("Text_B"), "2800");
+    QTest::keyClick(feld("Text_B"), Qt::Key_Tab);
     EXPECT_EQ(m().TF.B, 2800.0f);
     EXPECT_EQ(gehalten().convertToFormat(QImage::Format_RGB32),
               erwartet(1, false, false).convertToFormat(QImage::Format_RGB32));
@@ -107,10 +92,9 @@ TEST_F(GrafikImFenster, FeldbearbeitungZeichnetNurDenUmriss)
 TEST_F(GrafikImFenster, EinKlickInDieZeichnungBeendetDieEingabe)
 {
     laden("TRAINER.GEO");
-    QTest::mouseClick(f().Text_t(0), Qt::LeftButton);
-    f().Text_t(0)->selectAll();
-    QTest::keyClicks(f().Text_t(0), "321");
-    QTest::mouseClick(f().picGrafik(), Qt::LeftButton);
+    klick(feld("Text_t(0)"));
+    tippe(feld("Text_t(0)"), "321");
+    klick(bildfeld());
     EXPECT_EQ(m().TF.tI, 321.0f);
 }
 
@@ -123,7 +107,7 @@ TEST_F(GrafikImFenster, DieGedruckteSeiteZeigtDasFenster)
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath("seite.pdf");
     dialoge.druck = std::make_unique<PdfDruckDialog>(pdf);
-    f().MDruck_Click();
+    befehl("MDruck")->trigger();
     ASSERT_TRUE(dialoge.meldungen.empty());
 
     QProcess p;

@@ -13,9 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "fenster_test.h"
-#include "graphics/bildbox.h"
-#include "window/hauptform.h"
+#include "fenster.h"
 
 using namespace werkzeug;
 
@@ -38,22 +36,22 @@ TEST_F(FensterTest, StartZeigtNurDieEinfuehrung)
 {
     EXPECT_EQ(form->windowTitle(), "Schwerpunktsermittlung von Flugmodellen");
     EXPECT_EQ(sichtbare(), (std::set<QString>{"lblAbout", "cmdAbout"}));
-    EXPECT_EQ(form->lblAbout()->text(), kEinfuehrung);
+    EXPECT_EQ(bez("lblAbout")->text(), kEinfuehrung);
     EXPECT_EQ(form->modell().Pi, 3.14159274f);
     EXPECT_EQ(form->modell().GeoVorhanden, 0);
 }
 
 TEST_F(FensterTest, FensterBehaeltSeinEntwurfsmass)
 {
-    EXPECT_EQ(form->grund()->size(), QSize(951, 658));
-    EXPECT_EQ(form->grund()->geometry().top(), form->menuBar()->height());
+    EXPECT_EQ(grund()->size(), QSize(951, 658));
+    EXPECT_EQ(grund()->geometry().top(), form->menuBar()->height());
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "feste Größe";
     EXPECT_EQ(form->size(), QSize(951, 658 + form->menuBar()->height()));
 }
 
 TEST(HauptFormStart, FensterMittigUndPfeilzeiger)
 {
-    AufzeichnendeDialoge dialoge;
+    TestDialoge dialoge;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     HauptForm form(&dialoge);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -65,9 +63,9 @@ TEST(HauptFormStart, FensterMittigUndPfeilzeiger)
 TEST_F(FensterTest, EinfuehrungMittigDieSchaltflaecheReitetAufDerUnterkante)
 {
     // Mitte der Fensterfläche 14265 x 9870: links 2715, oben 3247.5.
-    const Beschriftung* lbl = form->lblAbout();
+    const Beschriftung* lbl = bez("lblAbout");
     EXPECT_EQ(lbl->geometry(), PxRechteck(2715, 3247.5, 8835, 3375));
-    const QPushButton* ok = form->cmdAbout();
+    const QPushButton* ok = knopf("cmdAbout");
     EXPECT_EQ(ok->size(), PxRechteck(0, 0, 972, 432).size());
     EXPECT_NEAR(ok->geometry().center().x(), lbl->geometry().center().x(), 1);
     EXPECT_NEAR(ok->y() + ok->height() / 2.0, lbl->geometry().bottom() + 1, 1);
@@ -95,8 +93,9 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
         for (qsizetype j = 0; j < punkte.size(); ++j)
             EXPECT_EQ(punkte[j]->text(), erwartet[i].punkte[j]);
     }
-    EXPECT_EQ(form->MCls()->objectName(), "MCls");
-    EXPECT_EQ(form->DateiTeil()->objectName(), "DateiTeil");
+    EXPECT_EQ(befehl("MCls")->text(), "Bilds&chirm löschen");
+    ASSERT_NE(menue("DateiTeil"), nullptr);
+    EXPECT_EQ(menue("DateiTeil")->title(), " &Datei     ");
 }
 
 // Lage und Größe im Entwurf, Layout-Einheiten im Fenster bzw. im Rahmen.
@@ -138,37 +137,37 @@ TEST_F(FensterTest, SteuerelementeStehenAnIhrerEntwurfsstelle)
 
 TEST_F(FensterTest, EntwurfszustandTexteFarbenSchalter)
 {
-    EXPECT_EQ(form->Text_Modell()->text(), "MÜ 28");
-    EXPECT_EQ(form->Text_Modell()->font().pixelSize(), 16);
-    EXPECT_FALSE(form->Text_Modell()->hasFrame());
-    EXPECT_EQ(form->Text_Modell()->hintergrund(), QColor(254, 255, 255));
-    EXPECT_EQ(form->Text_Modell()->textfarbe(), QColor(0, 0, 255));
-    EXPECT_EQ(form->Text_Gew()->text(), "0");
-    EXPECT_TRUE(form->Text_Gew()->rechtsbuendig());
-    for (TextBox* t : {form->Text_lR(), form->Text_Dmax(), form->Text_NA(), form->Text_RH()}) {
+    EXPECT_EQ(feld("Text_Modell")->text(), "MÜ 28");
+    EXPECT_EQ(feld("Text_Modell")->font().pixelSize(), 16);
+    EXPECT_FALSE(feld("Text_Modell")->hasFrame());
+    EXPECT_EQ(feld("Text_Modell")->hintergrund(), QColor(254, 255, 255));
+    EXPECT_EQ(feld("Text_Modell")->textfarbe(), QColor(0, 0, 255));
+    EXPECT_EQ(feld("Text_Gew")->text(), "0");
+    EXPECT_TRUE(feld("Text_Gew")->rechtsbuendig());
+    for (TextBox* t : {feld("Text_lR"), feld("Text_Dmax"), feld("Text_NA"), feld("Text_RH")}) {
         EXPECT_EQ(t->text(), "0");
         EXPECT_TRUE(t->rechtsbuendig());
     }
-    EXPECT_EQ(form->Text_Stabopt()->text(), "8");
-    EXPECT_EQ(form->element<Beschriftung>("Bez_Stab")->text(), " Stabilitätsmaß (% tE)");
-    EXPECT_EQ(form->element<Beschriftung>("Bez_RH(0)")->text(), " Abstand VK TF / VK HLW");
-    EXPECT_EQ(form->Bez_Gewicht()->text(), " Gewicht (p)");
-    EXPECT_EQ(form->Bez_Gewicht()->hintergrund(), QColor(0, 0, 255));
-    EXPECT_EQ(form->Bez_Ergebnis()->text(), "   Ergebnisse");
-    EXPECT_EQ(form->fra_TF()->titel(), "Tragflügel (Werte in mm)");
-    EXPECT_EQ(form->fra_HLW()->titel(), "Höhenleitwerk (Werte in mm)");
-    EXPECT_EQ(form->fra_Rumpf()->titel(), "Rumpf (Werte in mm)");
-    EXPECT_EQ(form->fra_TF()->hintergrund(), QColor(128, 255, 128));
-    EXPECT_EQ(form->fra_Ergebnis()->hintergrund(), QColor(192, 255, 255));
-    EXPECT_TRUE(form->fra_Ergebnis()->titelschrift().underline());
+    EXPECT_EQ(feld("Text_Stabopt")->text(), "8");
+    EXPECT_EQ(bez("Bez_Stab")->text(), " Stabilitätsmaß (% tE)");
+    EXPECT_EQ(bez("Bez_RH(0)")->text(), " Abstand VK TF / VK HLW");
+    EXPECT_EQ(bez("Bez_Gewicht")->text(), " Gewicht (p)");
+    EXPECT_EQ(bez("Bez_Gewicht")->hintergrund(), QColor(0, 0, 255));
+    EXPECT_EQ(bez("Bez_Ergebnis")->text(), "   Ergebnisse");
+    EXPECT_EQ(rahmen("fra_TF")->titel(), "Tragflügel (Werte in mm)");
+    EXPECT_EQ(rahmen("fra_HLW")->titel(), "Höhenleitwerk (Werte in mm)");
+    EXPECT_EQ(rahmen("fra_Rumpf")->titel(), "Rumpf (Werte in mm)");
+    EXPECT_EQ(rahmen("fra_TF")->hintergrund(), QColor(128, 255, 128));
+    EXPECT_EQ(rahmen("fra_Ergebnis")->hintergrund(), QColor(192, 255, 255));
+    EXPECT_TRUE(rahmen("fra_Ergebnis")->titelschrift().underline());
 
-    EXPECT_EQ(form->ChkGrafik()->wert(), 0);
-    EXPECT_EQ(form->ChkGesAns()->wert(), 0);
-    EXPECT_EQ(form->chkErsatz()->wert(), 2);
-    EXPECT_FALSE(form->chkErsatz()->isEnabled());
-    EXPECT_TRUE(form->chkErsatz()->isVisibleTo(form->picGrafik()));
-    EXPECT_TRUE(form->picGrafik()->legendeOriginalSichtbar());
-    EXPECT_FALSE(form->picGrafik()->legendeErsatzSichtbar());
+    EXPECT_EQ(kasten("ChkGrafik")->wert(), 0);
+    EXPECT_EQ(kasten("ChkGesAns")->wert(), 0);
+    EXPECT_EQ(kasten("chkErsatz")->wert(), 2);
+    EXPECT_FALSE(kasten("chkErsatz")->isEnabled());
+    EXPECT_TRUE(kasten("chkErsatz")->isVisibleTo(bildfeld()));
+    EXPECT_TRUE(bildfeld()->legendeOriginalSichtbar());
+    EXPECT_FALSE(bildfeld()->legendeErsatzSichtbar());
 }
 
 // Die ersetzten Schriften lassen jede Beschriftung in ihr Feld passen.
@@ -179,7 +178,7 @@ TEST_F(FensterTest, JedeBeschriftungPasstInIhrFeld)
         ASSERT_NE(w, nullptr) << name;
         EXPECT_LE(w->sizeHint().width(), w->width()) << name;
     }
-    EXPECT_LE(form->cmdAbout()->sizeHint().width(), form->cmdAbout()->width() + 20);
+    EXPECT_LE(knopf("cmdAbout")->sizeHint().width(), knopf("cmdAbout")->width() + 20);
     for (Malgrund* m : form->findChildren<Malgrund*>()) {
         for (const auto& e : m->elemente()) {
             auto* b = dynamic_cast<Beschriftung*>(e.get());
@@ -191,8 +190,8 @@ TEST_F(FensterTest, JedeBeschriftungPasstInIhrFeld)
                 EXPECT_LE(fm.horizontalAdvance(zeile), innen) << b->name().toStdString();
         }
     }
-    const QFontMetrics fm(form->lblAbout()->schrift());
-    EXPECT_LE(fm.lineSpacing() * form->lblAbout()->text().count('\n'), form->lblAbout()->height());
+    const QFontMetrics fm(bez("lblAbout")->schrift());
+    EXPECT_LE(fm.lineSpacing() * bez("lblAbout")->text().count('\n'), bez("lblAbout")->height());
 }
 
 // --- Anzeigegruppen ---------------------------------------------------------------
@@ -232,12 +231,12 @@ TEST_F(FensterTest, BereicheZeigenVerbirgtNie)
 
 TEST_F(FensterTest, RahmenZeigtSeinenInhaltWieDessenSichtbarkeitSteht)
 {
-    TextBox* lR = form->Text_lR();
+    TextBox* lR = feld("Text_lR");
     lR->hide();
     form->BereicheZeigen(4);
-    EXPECT_TRUE(form->fra_Rumpf()->isVisible());
+    EXPECT_TRUE(rahmen("fra_Rumpf")->isVisible());
     EXPECT_FALSE(lR->isVisible());
-    EXPECT_TRUE(form->Text_Dmax()->isVisible());
+    EXPECT_TRUE(feld("Text_Dmax")->isVisible());
 }
 
 // --- Übergänge zwischen den Anzeigezuständen ---------------------------------------
@@ -254,6 +253,11 @@ struct Uebergang {
     std::set<QString> danach;
 };
 
+void PrintTo(const Uebergang& u, std::ostream* os)
+{
+    *os << u.name;
+}
+
 class Anzeigezustand : public FensterTest, public testing::WithParamInterface<Uebergang> {};
 
 TEST_P(Anzeigezustand, Uebergang)
@@ -266,22 +270,35 @@ TEST_P(Anzeigezustand, Uebergang)
     EXPECT_EQ(sichtbare(), u.danach);
 }
 
-void Klick(QWidget* w)
-{
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
 void MitErgebnis(FensterTest& t)
 {
     t.eingabeMitZeichnung();
     t.fluegelBeispiel();
-    Klick(t.f().Bef_Berechnung());
+    t.rechnen();
+}
+
+// Eingabe mit Zeichnung, aber ohne Geometrie: gelöscht, dann die Gruppen
+// wieder gezeigt und die Zeichnung angehakt. "Weiter mit Berechnung" zeigt
+// nur ein Laden oder eine Neueingabe.
+void EingabeOhneGeometrie(FensterTest& t)
+{
+    t.eingabeMitZeichnung();
+    t.bildschirmLoeschen();
+    t.f().BereicheZeigen(63);
+    t.klickLinks(t.kasten("ChkGrafik"));
+    t.klickLinks(t.kasten("ChkGrafik"));
+}
+
+std::set<QString> OhneBerechnungsknopf(std::set<QString> s)
+{
+    s.erase("Bef_Berechnung");
+    return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HauptForm, Anzeigezustand,
     testing::Values(
-        Uebergang{"OkKlick", nullptr, [](auto& t) { Klick(t.f().cmdAbout()); }, {"lblAbout"}},
+        Uebergang{"OkKlick", nullptr, [](auto& t) { t.ok(); }, {"lblAbout"}},
         Uebergang{"Eingabetaste", nullptr,
                   [](auto& t) { QTest::keyClick(&t.f(), Qt::Key_Return); }, {"lblAbout"}},
         Uebergang{"EingabetasteZiffernblock", nullptr,
@@ -293,77 +310,73 @@ INSTANTIATE_TEST_SUITE_P(
         Uebergang{"EingabetasteImTextfeld",
                   [](auto& t) {
                       t.f().BereicheZeigen(32);
-                      t.f().Text_Gew()->setFocus();
+                      t.feld("Text_Gew")->setFocus();
                   },
-                  [](auto& t) { QTest::keyClick(t.f().Text_Gew(), Qt::Key_Return); },
+                  [](auto& t) { QTest::keyClick(t.feld("Text_Gew"), Qt::Key_Return); },
                   {"lblAbout", "Text_Modell", "SHP_Modell", "Bez_Gewicht", "Text_Gew"}},
         Uebergang{"EscapeImTextfeld",
                   [](auto& t) {
                       t.f().BereicheZeigen(4);
-                      t.f().Text_Stabopt()->setFocus();
+                      t.feld("Text_Stabopt")->setFocus();
                   },
-                  [](auto& t) { QTest::keyClick(t.f().Text_Stabopt(), Qt::Key_Escape); },
+                  [](auto& t) { QTest::keyClick(t.feld("Text_Stabopt"), Qt::Key_Escape); },
                   {"lblAbout", "fra_Rumpf"}},
-        Uebergang{"LoeschenInDerEinfuehrung", nullptr, [](auto& t) { t.f().MCls()->trigger(); }, {}},
-        Uebergang{"LoeschenNachOk", [](auto& t) { Klick(t.f().cmdAbout()); },
-                  [](auto& t) { t.f().MCls()->trigger(); }, {}},
+        Uebergang{"LoeschenInDerEinfuehrung", nullptr, [](auto& t) { t.befehl("MCls")->trigger(); }, {}},
+        Uebergang{"LoeschenNachOk", [](auto& t) { t.ok(); },
+                  [](auto& t) { t.befehl("MCls")->trigger(); }, {}},
         Uebergang{"LoeschenBeiZeichnung", [](auto& t) { t.eingabeMitZeichnung(); },
-                  [](auto& t) { t.f().MCls()->trigger(); }, {}},
-        Uebergang{"LoeschenBeiErgebnis", MitErgebnis, [](auto& t) { t.f().MCls()->trigger(); }, {}},
+                  [](auto& t) { t.befehl("MCls")->trigger(); }, {}},
+        Uebergang{"LoeschenBeiErgebnis", MitErgebnis, [](auto& t) { t.befehl("MCls")->trigger(); }, {}},
         Uebergang{"Berechnung", [](auto& t) { t.eingabeMitZeichnung(); t.fluegelBeispiel(); },
-                  [](auto& t) { Klick(t.f().Bef_Berechnung()); }, kEingabeMitErgebnis},
+                  [](auto& t) { t.rechnen(); }, kEingabeMitErgebnis},
         Uebergang{"GrafikAnhakenNachErgebnis", MitErgebnis,
-                  [](auto& t) { Klick(t.f().ChkGrafik()); }, kZeichnungUeberErgebnis},
+                  [](auto& t) { t.klickLinks(t.kasten("ChkGrafik")); }, kZeichnungUeberErgebnis},
         Uebergang{"GrafikAbhakenUeberErgebnis",
                   [](auto& t) {
                       MitErgebnis(t);
-                      Klick(t.f().ChkGrafik());
+                      t.klickLinks(t.kasten("ChkGrafik"));
                   },
-                  [](auto& t) { Klick(t.f().ChkGrafik()); }, kEingabeMitErgebnis},
+                  [](auto& t) { t.klickLinks(t.kasten("ChkGrafik")); }, kEingabeMitErgebnis},
         Uebergang{"GrafikAbhakenBeiZeichnung", [](auto& t) { t.eingabeMitZeichnung(); },
-                  [](auto& t) { Klick(t.f().ChkGrafik()); }, kEingabeGruppen},
-        Uebergang{"InfoInDerEinfuehrung", nullptr, [](auto& t) { t.f().MInfo()->trigger(); },
+                  [](auto& t) { t.klickLinks(t.kasten("ChkGrafik")); }, kEingabeGruppen},
+        Uebergang{"InfoInDerEinfuehrung", nullptr, [](auto& t) { t.befehl("MInfo")->trigger(); },
                   kEinfuehrungSichtbar},
-        Uebergang{"InfoMitGeometrie", MitErgebnis, [](auto& t) { t.f().MInfo()->trigger(); },
+        Uebergang{"InfoMitGeometrie", MitErgebnis, [](auto& t) { t.befehl("MInfo")->trigger(); },
                   kEinfuehrungSichtbar},
         Uebergang{"OkNachInfoMitGeometrie",
                   [](auto& t) {
                       MitErgebnis(t);
-                      t.f().MInfo()->trigger();
+                      t.befehl("MInfo")->trigger();
                   },
-                  [](auto& t) { Klick(t.f().cmdAbout()); }, {"lblAbout"}},
+                  [](auto& t) { t.ok(); }, {"lblAbout"}},
         // Ohne Geometrie verbirgt "In&fo..." nichts: die Eingabe bleibt.
-        Uebergang{"InfoNachLoeschenUndEingabe",
-                  [](auto& t) {
-                      t.eingabeMitZeichnung();
-                      t.f().modell().GeoVorhanden = 0;
-                  },
-                  [](auto& t) { t.f().MInfo()->trigger(); },
-                  mit(kEingabeMitZeichnung, {"lblAbout", "cmdAbout"})}),
+        Uebergang{"InfoNachLoeschenUndEingabe", EingabeOhneGeometrie,
+                  [](auto& t) { t.befehl("MInfo")->trigger(); },
+                  OhneBerechnungsknopf(mit(kEingabeMitZeichnung, {"lblAbout", "cmdAbout"}))}),
     [](const testing::TestParamInfo<Uebergang>& info) { return std::string(info.param.name); });
 
 TEST_F(FensterTest, LoeschenSetztGeoVorhandenZurueckUndLaesstDieSchalterStehen)
 {
     eingabeMitZeichnung();
-    form->ChkGesAns()->setWert(1);
-    form->Text_Gew()->setText("1234");
-    form->MCls()->trigger();
+    klickLinks(kasten("ChkGesAns"));
+    tippeUndVerlasse("Text_Gew", "1234");
+    befehl("MCls")->trigger();
     EXPECT_EQ(form->modell().GeoVorhanden, 0);
-    EXPECT_EQ(form->ChkGrafik()->wert(), 1);
-    EXPECT_EQ(form->ChkGesAns()->wert(), 1);
-    EXPECT_EQ(form->Text_Gew()->text(), "1234");
-    EXPECT_FALSE(form->picGrafik()->isVisible());
+    EXPECT_EQ(kasten("ChkGrafik")->wert(), 1);
+    EXPECT_EQ(kasten("ChkGesAns")->wert(), 1);
+    EXPECT_EQ(feld("Text_Gew")->text(), "1234");
+    EXPECT_FALSE(bildfeld()->isVisible());
 }
 
 TEST_F(FensterTest, BerechnungHaktDieGrafikAbUndZeigtDenErgebnisrahmen)
 {
     eingabeMitZeichnung();
     fluegelBeispiel();
-    ASSERT_TRUE(form->picGrafik()->isVisible());
-    Klick(form->Bef_Berechnung());
-    EXPECT_EQ(form->ChkGrafik()->wert(), 0);
-    EXPECT_FALSE(form->picGrafik()->isVisible());
-    EXPECT_TRUE(form->fra_Ergebnis()->isVisible());
+    ASSERT_TRUE(bildfeld()->isVisible());
+    rechnen();
+    EXPECT_EQ(kasten("ChkGrafik")->wert(), 0);
+    EXPECT_FALSE(bildfeld()->isVisible());
+    EXPECT_TRUE(rahmen("fra_Ergebnis")->isVisible());
 }
 
 // picGrafik liegt über fra_Ergebnis, "OK" über allem, Beschriftungen unter
@@ -371,34 +384,39 @@ TEST_F(FensterTest, BerechnungHaktDieGrafikAbUndZeigtDenErgebnisrahmen)
 TEST_F(FensterTest, StapelungDesEntwurfs)
 {
     eingabeMitZeichnung();
-    form->fra_Ergebnis()->show();
-    Malgrund* grund = form->grund();
-    const QPoint imBild = form->picGrafik()->geometry().topLeft() + QPoint(5, 5);
-    EXPECT_EQ(grund->childAt(imBild), form->picGrafik());
+    fluegelBeispiel();
+    rechnen();
+    klickLinks(kasten("ChkGrafik"));
+    ASSERT_TRUE(rahmen("fra_Ergebnis")->isVisible());
+    Malgrund* grund = this->grund();
+    const QPoint imBild = bildfeld()->geometry().topLeft() + QPoint(5, 5);
+    EXPECT_EQ(grund->childAt(imBild), bildfeld());
 
-    form->MInfo()->trigger();  // GeoVorhanden = 1: räumt erst ab
-    form->BereicheZeigen(63);
-    form->ChkGrafik()->setWert(0);
-    form->ChkGrafik()->setWert(1);
-    ASSERT_TRUE(form->picGrafik()->isVisible());
-    ASSERT_TRUE(form->cmdAbout()->isVisible());
-    EXPECT_EQ(grund->childAt(form->cmdAbout()->geometry().center()), form->cmdAbout());
+    // Ohne Geometrie lässt "In&fo..." alles stehen; die Neueingabe danach
+    // zeigt die Rahmen unter dem Infofeld.
+    bildschirmLoeschen();
+    info();
+    neueingabe();
+    ASSERT_TRUE(bildfeld()->isVisible());
+    ASSERT_TRUE(knopf("cmdAbout")->isVisible());
+    EXPECT_EQ(grund->childAt(knopf("cmdAbout")->geometry().center()), knopf("cmdAbout"));
 
     // Der Leitwerksrahmen deckt einen Teil des Infofeldes.
     const QPoint ueberlappung(PxRechteck(3000, 3500, 0, 0).topLeft());
-    ASSERT_TRUE(form->lblAbout()->geometry().contains(ueberlappung));
-    ASSERT_TRUE(form->fra_HLW()->geometry().contains(ueberlappung));
+    ASSERT_TRUE(bez("lblAbout")->geometry().contains(ueberlappung));
+    ASSERT_TRUE(rahmen("fra_HLW")->geometry().contains(ueberlappung));
     const QImage bild = grund->grab().toImage();
     EXPECT_EQ(bild.pixelColor(ueberlappung), QColor(128, 255, 128));
-    form->fra_HLW()->hide();
+    rahmen("fra_HLW")->hide();
     EXPECT_EQ(grund->grab().toImage().pixelColor(ueberlappung), QColor(255, 255, 255));
 }
 
 TEST_F(FensterTest, BeendenSchliesstOhneFrage)
 {
     eingabeMitZeichnung();
-    form->Text_Gew()->setText("999");
-    form->MEnde()->trigger();
+    betrete("Text_Gew");
+    tippe(feld("Text_Gew"), "999");
+    befehl("MEnde")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(dialoge.meldungen.empty());
@@ -410,10 +428,10 @@ TEST_F(FensterTest, MenueUeberDieTastatur)
     // Alt+H öffnet "&Hilfe  ", F wählt "In&fo...        ".
     QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
     QTest::qWait(20);
-    ASSERT_TRUE(form->HilfeTeil()->isVisible());
-    QTest::keyClick(form->HilfeTeil(), Qt::Key_F);
+    ASSERT_TRUE(menue("HilfeTeil")->isVisible());
+    QTest::keyClick(menue("HilfeTeil"), Qt::Key_F);
     QApplication::processEvents();
-    EXPECT_TRUE(form->lblAbout()->text().startsWith("\nSchwerpunktsberechnung von Flugmodellen\n"));
+    EXPECT_TRUE(bez("lblAbout")->text().startsWith("\nSchwerpunktsberechnung von Flugmodellen\n"));
 }
 
 }  // namespace

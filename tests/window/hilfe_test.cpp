@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "fenster_test.h"
+#include "fenster.h"
 
 using namespace werkzeug;
 
@@ -22,23 +22,23 @@ const QString kAnleitung = QString::fromUtf8(
 TEST_F(FensterTest, AnleitungZweimalGleichUndDasFensterBleibt)
 {
     const auto vorher = sichtbare();
-    form->MAnleitung()->trigger();
-    form->MAnleitung()->trigger();
+    befehl("MAnleitung")->trigger();
+    befehl("MAnleitung")->trigger();
     ASSERT_EQ(dialoge.meldungen.size(), 2u);
     for (const auto& m : dialoge.meldungen) {
         EXPECT_EQ(m.titel, "Programm-Bedienung");
         EXPECT_EQ(m.text, kAnleitung);
     }
     EXPECT_EQ(sichtbare(), vorher);
-    EXPECT_EQ(form->lblAbout()->text().left(20), "\nDas Programm ermitt");
+    EXPECT_EQ(bez("lblAbout")->text().left(20), "\nDas Programm ermitt");
 }
 
 TEST_F(FensterTest, InfoZweimalGleichMitDerZeilenfolgeDesInfotextes)
 {
-    form->MInfo()->trigger();
-    const QString text = form->lblAbout()->text();
-    form->MInfo()->trigger();
-    EXPECT_EQ(form->lblAbout()->text(), text);
+    befehl("MInfo")->trigger();
+    const QString text = bez("lblAbout")->text();
+    befehl("MInfo")->trigger();
+    EXPECT_EQ(bez("lblAbout")->text(), text);
 
     // LF Titel LF Verfahren LF LF Version LF System LF Schirm LF LF
     // 4 Zeilen LF LF 2 Zeilen LF: jede Zeile endet mit LF.
@@ -66,15 +66,15 @@ TEST_F(FensterTest, InfoZweimalGleichMitDerZeilenfolgeDesInfotextes)
 
 TEST_F(FensterTest, InfoErsetztDieEinfuehrungImSelbenFeld)
 {
-    const QRect lage = form->lblAbout()->geometry();
-    const QRect ok = form->cmdAbout()->geometry();
-    form->cmdAbout()->click();
-    form->MInfo()->trigger();
-    EXPECT_TRUE(form->lblAbout()->text().startsWith("\nSchwerpunktsberechnung"));
-    EXPECT_EQ(form->lblAbout()->geometry(), lage);
-    EXPECT_EQ(form->cmdAbout()->geometry(), ok);
+    const QRect lage = bez("lblAbout")->geometry();
+    const QRect okLage = knopf("cmdAbout")->geometry();
+    ok();
+    befehl("MInfo")->trigger();
+    EXPECT_TRUE(bez("lblAbout")->text().startsWith("\nSchwerpunktsberechnung"));
+    EXPECT_EQ(bez("lblAbout")->geometry(), lage);
+    EXPECT_EQ(knopf("cmdAbout")->geometry(), okLage);
     EXPECT_EQ(sichtbare(), (std::set<QString>{"lblAbout", "cmdAbout"}));
-    form->cmdAbout()->click();
+    ok();
     EXPECT_EQ(sichtbare(), (std::set<QString>{"lblAbout"}));
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "fenster_test.h"
+#include "fenster.h"
 #include "window/werkzeug.h"
 
 using namespace werkzeug;
@@ -74,6 +74,11 @@ struct Wechsel {
     std::function<void(Probefenster&, TextBox*, TextBox*, Knopf*)> tun;
     std::vector<std::string> erwartet;
 };
+
+void PrintTo(const Wechsel& w, std::ostream* os)
+{
+    *os << w.name;
+}
 
 class FokusWechsel : public Probefenster, public testing::WithParamInterface<Wechsel> {};
 

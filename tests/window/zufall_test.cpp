@@ -8,7 +8,7 @@
 #include <cmath>
 #include <random>
 
-#include "eingabe_test.h"
+#include "fenster.h"
 
 using namespace werkzeug;
 
@@ -19,8 +19,6 @@ const char* const kTexte[] = {
     "0.0001", "-0", "3.4e38", "250 mm", "7E", ".5", "-.5", "1D3", "800",
 };
 
-const char* const kDateien[] = {"MUE28.GEO", "SEGLER4.GEO", "SEGLER5.GEO", "TRAINER.GEO",
-                                "THERMIK.GEO", "DREIFACH.GEO", "KUNSTFLUG.GEO"};
 
 bool Endlich(const Flaeche& f)
 {
@@ -31,10 +29,10 @@ bool Endlich(const Flaeche& f)
     return true;
 }
 
-class Zufallsfolge : public EingabeTest {
+class Zufallsfolge : public FensterTest {
 public:
     std::mt19937 zufall{20261222};
-    QTemporaryDir ordner;
+    const std::vector<Beispiel> beispiele = AlleBeispiele();
 
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); }
 
@@ -52,28 +50,29 @@ public:
     {
         switch (wuerfel(14)) {
         case 0: {
-            const int w = wuerfel(9);
-            dialoge.antworten.push_back(w < 7 ? Beispieldatei(kDateien[w])
-                                        : w == 7 ? ordner.filePath("fehlt.GEO") : QString());
-            f().MDateiLaden()->trigger();
+            const int n = static_cast<int>(beispiele.size());
+            const int w = wuerfel(n + 2);
+            dialoge.antworten.push_back(w < n ? Beispieldatei(beispiele[static_cast<std::size_t>(w)].datei)
+                                        : w == n ? ordner.filePath("fehlt.GEO") : QString());
+            befehl("MDateiLaden")->trigger();
             return "laden";
         }
         case 1:
-            f().MGeoEditor()->trigger();
+            neueingabe();
             return "neueingabe";
         case 2:
             dialoge.antworten.push_back(wuerfel(4) ? ordner.filePath("zufall.GEO") : ordner.path());
-            f().MSaveas()->trigger();
+            befehl("MSaveas")->trigger();
             return "speichern";
         case 3:
             if (wuerfel(3) == 0)
                 dialoge.druck = std::make_unique<PdfDruckDialog>(ordner.filePath("zufall.pdf"));
             else
                 dialoge.druck.reset();
-            f().MDruck()->trigger();
+            befehl("MDruck")->trigger();
             return "drucken";
         case 4: {
-            QAction* a[] = {f().MCls(), f().MInfo(), f().MAnleitung()};
+            QAction* a[] = {befehl("MCls"), befehl("MInfo"), befehl("MAnleitung")};
             a[wuerfel(3)]->trigger();
             return "anzeige";
         }
@@ -81,9 +80,9 @@ public:
         case 6: {
             QList<OptionButton*> knoepfe;
             for (int i = 0; i < 4; ++i)
-                knoepfe << f().Trap(i);
+                knoepfe << option(QStringLiteral("Trap(%1)").arg(i));
             for (int i = 0; i < 3; ++i)
-                knoepfe << f().HTrap(i);
+                knoepfe << option(QStringLiteral("HTrap(%1)").arg(i));
             if (OptionButton* k = sichtbarEines(knoepfe)) {
                 QTest::mouseClick(k, Qt::LeftButton);
                 return "option " + k->objectName();
@@ -91,7 +90,7 @@ public:
             return "keine option";
         }
         case 7: {
-            const QList<CheckBox*> kaesten = {f().ChkGrafik(), f().ChkGesAns(), f().chkErsatz()};
+            const QList<CheckBox*> kaesten = {kasten("ChkGrafik"), kasten("ChkGesAns"), kasten("chkErsatz")};
             if (CheckBox* k = sichtbarEines(kaesten)) {
                 QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
                 return "kasten " + k->objectName();
@@ -117,13 +116,13 @@ public:
             }
             return "kein fokus";
         case 12:
-            if (f().Bef_Berechnung()->isVisible()) {
-                QTest::mouseClick(f().Bef_Berechnung(), Qt::LeftButton);
+            if (knopf("Bef_Berechnung")->isVisible()) {
+                rechnen();
                 return "rechnen";
             }
             return "nicht rechnen";
         default:
-            if (f().cmdAbout()->isVisible()) {
+            if (knopf("cmdAbout")->isVisible()) {
                 QTest::keyClick(&f(), wuerfel(2) ? Qt::Key_Return : Qt::Key_Escape);
                 return "ok";
             }

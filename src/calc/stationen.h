@@ -1,0 +1,65 @@
+// Die Stationen einer Fläche in den Spalten ihres Eingaberasters.
+//
+// Spalte 0 ist die Wurzel, die Spalte der Form (typ) die Spitze, die
+// Spalten dazwischen sind die Knicke, und jede Spalte hinter der Spitze hält
+// eine Kopie der Spitze. So trägt die höchste Spalte immer die Spitze: das
+// Fenster liest sie dort ins Modell zurück, die Zeichnung zieht verborgene
+// Spalten auf die Spitze zusammen. Diese Regel steht nur hier.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <ranges>
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include "model/modell.h"
+
+struct Station {
+    float s = 0;  // Abstand von der Mittellinie
+    float x = 0;  // Vorderkante
+    float t = 0;  // Tiefe
+    bool operator==(const Station&) const = default;
+};
+
+// Eine Zahl, wie die Eingabefelder sie zeigen: "###0.0", immer mit Punkt,
+// damit die Regel der führenden Zahl sie zurückliest.
+std::string Eingabetext(double wert);
+
+// Spalten der beiden Raster: Wurzel, zwei Knicke und Spitze beim Flügel,
+// ein Knick beim Leitwerk.
+inline constexpr int kSpaltenTF = 4;
+inline constexpr int kSpaltenHLW = 3;
+
+// Die Spalte der Spitze: die Form, auf das Raster begrenzt.
+inline int Spitzenspalte(int typ, int spalten)
+{
+    return std::clamp(typ, 0, spalten - 1);
+}
+
+// Die Spalten, die die Spitze tragen: ihre eigene und alle dahinter.
+inline auto SpitzenSpalten(int typ, int spalten)
+{
+    return std::views::iota(Spitzenspalte(typ, spalten), spalten);
+}
+
+// Legt spitze in die Spalte der Spitze und in jede dahinter.
+template <class T, std::size_t N>
+void SpitzeNachAussen(std::span<T, N> spalten, int typ, std::type_identity_t<T> spitze)
+{
+    for (int j : SpitzenSpalten(typ, static_cast<int>(spalten.size())))
+        spalten[static_cast<std::size_t>(j)] = spitze;
+}
+
+// Die Spitze: (B/2, xA, tA); beim Rechteck ist die Wurzel die Spitze, ohne
+// Pfeilung: (B/2, 0, tI).
+Station Spitze(const Flaeche& f, int typ);
+
+// Knick 1 oder 2, wie das Modell ihn hält.
+Station Knick(const Flaeche& f, int knick);
+void SetzeKnick(Flaeche& f, int knick, const Station& st);
+
+// Die Stationen je Spalte nach dem Modell: die Wurzel (0, 0, tI), die
+// Knicke, ab der Spalte der Form die Spitze.
+void Rasterstationen(const Flaeche& f, int typ, std::span<Station> spalten);

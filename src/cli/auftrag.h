@@ -1,0 +1,37 @@
+// Der Aufruf von schwerpunkt-cli als ein Auftrag: welche Dateien, welches
+// Stabilitätsmaß, welche Ausgaben. Alle Prüfungen, die vor dem ersten
+// Lesen und Schreiben möglich sind, geschehen hier.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QString>
+#include <QStringList>
+
+struct Auftrag {
+    QStringList dateien;
+    std::string stab = "8";      // Text für Text_Stabopt
+    bool json = false;
+    char dezimalzeichen = '.';   // der Tabelle; JSON immer "."
+    std::optional<QString> speichern;
+    std::optional<QString> avl;
+    std::optional<QString> bild;
+    bool gesamt = false;         // mit bild
+    bool ersatz = false;         // mit bild
+};
+
+struct Aufruf {
+    enum class Art { Rechnen, Hilfe, Fehler };
+    Art art = Art::Fehler;
+    Auftrag auftrag;             // bei Rechnen
+    QString fehler;              // bei Fehler
+    bool hilfeNennen = false;    // bei Fehler: auf --help hinweisen
+};
+
+// argumente beginnt mit dem Programmnamen.
+Aufruf AufrufLesen(const QStringList& argumente);
+
+// Ob zwei Pfade dieselbe Datei meinen, auch über Verknüpfungen, "..",
+// harte Links, oder ehe die Datei besteht.
+bool GleicheDatei(const QString& a, const QString& b);

@@ -1,0 +1,24 @@
+// Zahlen in Eingabefeldern: gelesen nach der Regel der führenden Zahl,
+// geschrieben im Muster der Eingabefelder.
+#pragma once
+
+#include <QString>
+
+#include "calc/stationen.h"
+#include "calc/zahlen.h"
+#include "window/werkzeug.h"
+
+inline double WertVon(const werkzeug::TextBox* feld)
+{
+    return Wert(feld->text().toStdString());
+}
+
+inline float SingleVon(const werkzeug::TextBox* feld)
+{
+    return Single(WertVon(feld));
+}
+
+inline QString Feldtext(double wert)
+{
+    return QString::fromStdString(Eingabetext(wert));
+}

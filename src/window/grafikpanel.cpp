@@ -1,0 +1,75 @@
+#include "window/grafikpanel.h"
+
+#include <QLabel>
+
+using namespace werkzeug;
+
+GrafikPanel::GrafikPanel(QWidget* eltern) : BildBox(eltern)
+{
+    setObjectName(QStringLiteral("picGrafik"));
+    setGeometrieTwips(kBildfeld);
+    // Ein Klick in die Zeichnung beendet eine Eingabe wie ein Klick auf ein
+    // anderes Steuerelement.
+    setFocusPolicy(Qt::ClickFocus);
+    leinwand().setzeHintergrund(Farben::Hellgelb);
+    leinwand().setzeTextfarbe(Farben::Fenstertext);
+    leinwand().loeschen();
+    setLegendeOriginalSichtbar(true);
+    setLegendeErsatzSichtbar(false);
+    hide();
+
+    auto* original = new QLabel(QStringLiteral("Originalkontur"), this);
+    original->setObjectName(QStringLiteral("Bez_OrigKontur"));
+    original->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = original->palette();
+    p.setColor(QPalette::WindowText, Farben::Fenstertext);
+    original->setPalette(p);
+    Platziere(original, 3180, 6180, 1332, 252);
+
+    ersatz_ = new CheckBox(QStringLiteral("Ersatzgeometrie"), this);
+    ersatz_->setObjectName(QStringLiteral("chkErsatz"));
+    Platziere(ersatz_, 2940, 6360, 1692, 312);
+    ersatz_->setFarben(Farben::Hellgelb, Farben::Schwarz);
+    ersatz_->setWert(2);
+    ersatz_->setEnabled(false);
+    ersatz_->beiKlick([this] { Q_EMIT ersatzGeklickt(); });
+
+    gesamt_ = new CheckBox(QStringLiteral("Gesamtansicht"), this);
+    gesamt_->setObjectName(QStringLiteral("ChkGesAns"));
+    Platziere(gesamt_, 2940, 6720, 1692, 252);
+    gesamt_->setFarben(Farben::Hellgelb, Farben::Fenstertext);
+    gesamt_->beiKlick([this] { Q_EMIT gesamtansichtGeklickt(); });
+}
+
+void GrafikPanel::Zeichnen(Modell& modell, const GrundrissTexte& texte, int ansicht)
+{
+    setLegendeErsatzSichtbar(true);
+    ersatz_->show();
+    show();
+    GrafikZeichnen(leinwand(), modell, texte, ansicht);
+}
+
+void GrafikPanel::Ueberlagern(const Modell& modell, int ansicht)
+{
+    show();
+    ErsatzZeichnen(leinwand(), modell, ersatz_->wert() == 1, ansicht);
+    setLegendeErsatzSichtbar(true);
+    ersatz_->show();
+}
+
+bool GrafikPanel::gesamtansicht() const
+{
+    return gesamt_->wert() == 1;
+}
+
+void GrafikPanel::SchalterZuruecksetzen()
+{
+    gesamt_->setWert(0);
+    ersatz_->setEnabled(false);
+    ersatz_->setWert(0);
+}
+
+void GrafikPanel::ErsatzFreigeben()
+{
+    ersatz_->setEnabled(true);
+}

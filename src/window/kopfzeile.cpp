@@ -1,0 +1,60 @@
+#include "window/kopfzeile.h"
+
+#include "calc/zahlen.h"
+#include "window/feldtexte.h"
+
+using namespace werkzeug;
+
+Kopfzeile::Kopfzeile(Modell& modell, Malgrund& grund) : QObject(&grund), modell_(modell)
+{
+    rahmen_ = &grund.neueForm(QStringLiteral("SHP_Modell"));
+    rahmen_->setGeometry(PxRechteck(240, 120, 2112, 432));
+    rahmen_->setRand(Farben::Dunkelrot, 3);
+    rahmen_->setFuellung(Farben::Fensterhintergrund);
+
+    gewichtBez_ = &NeueBeschriftung(grund, QStringLiteral("Bez_Gewicht"), QStringLiteral(" Gewicht (p)"),
+                                    2520, 180, 1272, 312);
+    gewichtBez_->setRand(true);
+    gewichtBez_->setHintergrund(Farben::Blau);
+    gewichtBez_->setTextfarbe(Farben::Gelb);
+
+    modellname_ = NeueTextBox(&grund, QStringLiteral("Text_Modell"), QStringLiteral("MÜ 28"), 360, 180,
+                              1512, 312, false);
+    modellname_->setFrame(false);
+    modellname_->setHintergrund(Farben::Namensfeld);
+    modellname_->setTextfarbe(Farben::Blau);
+    modellname_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 12, true));
+
+    gewicht_ = NeueTextBox(&grund, QStringLiteral("Text_Gew"), QStringLiteral("0"), 3780, 180, 792, 312);
+    gewicht_->beiUebernahme([this] { Text_Gew_LostFocus(); });
+    setVisible(false);
+}
+
+void Kopfzeile::setVisible(bool sichtbar)
+{
+    modellname_->setVisible(sichtbar);
+    rahmen_->setVisible(sichtbar);
+    gewichtBez_->setVisible(sichtbar);
+    gewicht_->setVisible(sichtbar);
+}
+
+void Kopfzeile::Fuellen()
+{
+    gewicht_->setText(QString::fromStdString(Formatiere(modell_.Gew, "#0.00")));
+}
+
+QString Kopfzeile::modellname() const
+{
+    return modellname_->text();
+}
+
+void Kopfzeile::setModellname(const QString& name)
+{
+    modellname_->setText(name);
+}
+
+// Das Gewicht zeichnet nicht neu.
+void Kopfzeile::Text_Gew_LostFocus()
+{
+    modell_.Gew = WertVon(gewicht_);
+}

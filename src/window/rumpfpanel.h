@@ -1,0 +1,34 @@
+// Der Rumpfrahmen fra_Rumpf: Rumpfmaße, Leitwerksabstand und das gewünschte
+// Stabilitätsmaß. Er füllt seine Felder aus dem Modell (sein Teil von
+// MaskenFuellen) und übernimmt, was getippt wird.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "model/modell.h"
+#include "window/werkzeug.h"
+
+class RumpfPanel : public werkzeug::Rahmen {
+    Q_OBJECT
+public:
+    RumpfPanel(Modell& modell, QWidget* eltern);
+
+    void Fuellen();
+    // Der Text von Text_Stabopt, wie Laden und Rechnung ihn lesen.
+    QString stabilitaetsmass() const;
+
+Q_SIGNALS:
+    // Ein Rumpfmaß ist im Modell: neu zeichnen in der Einzelansicht.
+    void uebernommen();
+
+private:
+    // Rumpfmaße bei Fokusverlust (Text_lR_LostFocus ... Text_RH_LostFocus),
+    // das Stabilitätsmaß schon beim Betreten.
+    void Text_Stabopt_GotFocus();
+
+    Modell& modell_;
+    std::vector<werkzeug::TextBox*> felder_;  // in der Folge der Zeilen
+    werkzeug::TextBox* stabopt_ = nullptr;
+};

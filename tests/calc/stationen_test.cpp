@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calc/stationen.h"
+
+void PrintTo(const Station& st, std::ostream* os)
+{
+    *os << '(' << st.s << ", " << st.x << ", " << st.t << ')';
+}
+
+namespace {
+
+// Spannweite 1500, Wurzeltiefe 200, Spitze 150 / 30, Knicke 300 / 10 / 190 und 600 / 20 / 170.
+Flaeche Fluegel()
+{
+    Flaeche f;
+    f.B = 1500, f.tI = 200, f.tA = 150, f.xA = 30;
+    f.sK1 = 300, f.xK1 = 10, f.tK1 = 190, f.sK2 = 600, f.xK2 = 20, f.tK2 = 170;
+    return f;
+}
+
+const Station kWurzel{0, 0, 200};
+const Station kKnick1{300, 10, 190};
+const Station kKnick2{600, 20, 170};
+const Station kSpitze{750, 30, 150};
+const Station kRechteckspitze{750, 0, 200};
+
+struct Fall {
+    int spalten, typ;
+    std::vector<Station> erwartet;
+};
+
+void PrintTo(const Fall& f, std::ostream* os)
+{
+    *os << f.spalten << " Spalten, Form " << f.typ;
+}
+
+class Rasterstationen_ : public testing::TestWithParam<Fall> {};
+
+// Jede Spalte hinter der Spitze hält die Spitze; beim Rechteck ist die
+// Wurzelspalte die Spitze, ohne Pfeilung und mit der Wurzeltiefe.
+TEST_P(Rasterstationen_, KnickeSpitzeUndKopienDerSpitze)
+{
+    const Fall& fall = GetParam();
+    std::vector<Station> st(static_cast<std::size_t>(fall.spalten));
+    Rasterstationen(Fluegel(), fall.typ, st);
+    EXPECT_EQ(st, fall.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, Rasterstationen_,
+    testing::Values(
+        Fall{4, 0, {kRechteckspitze, kRechteckspitze, kRechteckspitze, kRechteckspitze}},
+        Fall{4, 1, {kWurzel, kSpitze, kSpitze, kSpitze}},
+        Fall{4, 2, {kWurzel, kKnick1, kSpitze, kSpitze}},
+        Fall{4, 3, {kWurzel, kKnick1, kKnick2, kSpitze}},
+        Fall{4, 7, {kWurzel, kKnick1, kKnick2, kSpitze}},
+        Fall{4, -1, {kRechteckspitze, kRechteckspitze, kRechteckspitze, kRechteckspitze}},
+        Fall{3, 1, {kWurzel, kSpitze, kSpitze}},
+        Fall{3, 2, {kWurzel, kKnick1, kSpitze}},
+        Fall{3, 3, {kWurzel, kKnick1, kSpitze}}),
+    [](const testing::TestParamInfo<Fall>& info) {
+        const int typ = info.param.typ;
+        return std::to_string(info.param.spalten) + "SpaltenForm" + (typ < 0 ? "Minus" : "")
+            + std::to_string(typ < 0 ? -typ : typ);
+    });
+
+TEST(Stationen, TextspaltenNehmenDieSpitzeVonIhrerSpalteNachAussen)
+{
+    std::array<std::string, 4> texte{"a", "b", "c", "d"};
+    SpitzeNachAussen(std::span(texte), 1, texte[1]);
+    EXPECT_EQ(texte, (std::array<std::string, 4>{"a", "b", "b", "b"}));
+    SpitzeNachAussen(std::span(texte), 3, std::string("z"));
+    EXPECT_EQ(texte, (std::array<std::string, 4>{"a", "b", "b", "z"}));
+}
+
+TEST(Stationen, KnickLesenUndSchreiben)
+{
+    Flaeche f = Fluegel();
+    EXPECT_EQ(Knick(f, 1), kKnick1);
+    EXPECT_EQ(Knick(f, 2), kKnick2);
+    SetzeKnick(f, 2, kSpitze);
+    EXPECT_EQ(f.sK2, 750);
+    EXPECT_EQ(f.xK2, 30);
+    EXPECT_EQ(f.tK2, 150);
+    EXPECT_EQ(Knick(f, 1), kKnick1);
+}
+
+}  // namespace
