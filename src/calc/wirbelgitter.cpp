@@ -11,6 +11,8 @@
 #include <Eigen/Core>
 #include <Eigen/LU>
 
+#include "calc/stationen.h"
+
 namespace {
 
 constexpr int kMaxTiefe = 100;
@@ -69,30 +71,14 @@ constexpr Flaechenname kTF{"des Tragflügels", "Der Tragflügel",
 constexpr Flaechenname kHLW{"des Höhenleitwerks", "Das Höhenleitwerk",
                             "Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze.", 2};
 
-// Schnitte nach Form: 0 Rechteck (Spitze mit Wurzeltiefe, ohne Pfeilung),
-// 1 Wurzel und Spitze, 2 mit Knick 1, 3 mit beiden Knicken.
-std::vector<Schnitt> Schnitte(const Flaeche& f, int typ)
-{
-    const double halbe = static_cast<double>(f.B) / 2;
-    std::vector<Schnitt> st{{0, 0, f.tI}};
-    if (typ == 0) {
-        st.push_back({halbe, 0, f.tI});
-        return st;
-    }
-    if (typ >= 2)
-        st.push_back({f.sK1, f.xK1, f.tK1});
-    if (typ >= 3)
-        st.push_back({f.sK2, f.xK2, f.tK2});
-    st.push_back({halbe, f.xA, f.tA});
-    return st;
-}
-
 // Leerer Text: die Hälfte ist gebaut.
 std::string HalbflaecheBauen(const Flaeche& f, int typ, const Flaechenname& name, Halbflaeche& h)
 {
     if (typ < 0 || typ > name.hoechsteForm)
         return std::string("Die Grundrissform ") + name.des + " ist unbekannt.";
-    const std::vector<Schnitt> st = Schnitte(f, typ);
+    std::vector<Schnitt> st;
+    for (const Station& s : Schnitte(f, typ))
+        st.push_back({s.s, s.x, s.t});
     for (const Schnitt& s : st)
         if (!std::isfinite(s.s) || !std::isfinite(s.x) || !std::isfinite(s.t))
             return kMeldungNichtEndlich;

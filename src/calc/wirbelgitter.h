@@ -4,8 +4,22 @@
 //
 // Koordinaten aller Längen in mm: x nach hinten ab der Vorderkante der
 // Flügelwurzel, y nach rechts ab der Mittellinie, z nach oben ab der
-// Flügelebene. Mit dem Vorgabegitter schnell genug, um bei jeder Eingabe
-// neu zu rechnen (Messung: make bench).
+// Flügelebene. Hufeisenwirbel auf der Viertellinie jedes Feldes, Aufpunkte
+// auf der Dreiviertellinie, Kosinusteilung über Tiefe und Spannweite, die
+// freien Wirbel parallel zu x. Mit dem Vorgabegitter schnell genug, um bei
+// jeder Eingabe neu zu rechnen (Messung: make bench).
+//
+// Leitwerk in der Flügelebene: dort laufen die freien Wirbel des Flügels
+// durch das Leitwerk. Statt eines Wirbelkerns teilen beide Flächen über der
+// Spannweite des Leitwerks dieselben Streifengrenzen. Die freien Wirbel des
+// Flügels liegen so genau auf den Streifenrändern des Leitwerks, jeder
+// Aufpunkt des Leitwerks mitten zwischen zweien, nie auf einem; kein
+// Kernradius geht ins Ergebnis ein, und doppelte Teilung in beiden
+// Richtungen verschiebt xN um weniger als 0,1 % von TF.te. Ein Programm mit
+// Wirbelkern liegt hier je nach Kern 1 bis 2 % anders. Ein Leitwerk, das in
+// der Flügelebene im Grundriss auf dem Flügel liegt, hätte Aufpunkte auf
+// Wirbeln des Flügels und wird abgelehnt; darüber oder darunter ist es ein
+// Doppeldecker und wird gerechnet.
 #pragma once
 
 #include <string>

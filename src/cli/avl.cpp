@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/stationen.h"
+
 namespace {
 
 // Spannweite und Tiefe sind in mm gespeichert, AVL bekommt Meter.
@@ -49,27 +51,7 @@ std::string Spalten(std::initializer_list<double> werte)
     return zeile + "\n";
 }
 
-struct Schnitt {
-    double x, s, tiefe;  // mm, Vorderkante und Lage von der Mittellinie
-};
-
-// Schnitte nach Form: 0 Rechteck (Spitze = Wurzeltiefe, Pfeilung 0),
-// 1 nur Wurzel und Spitze, 2 mit Knick 1, 3 mit beiden Knicken.
-std::vector<Schnitt> Schnitte(const Flaeche& f, int typ)
-{
-    const double halbe = f.B / 2.0;
-    std::vector<Schnitt> st{{0, 0, f.tI}};
-    if (typ <= 0) {
-        st.push_back({0, halbe, f.tI});
-        return st;
-    }
-    if (typ >= 2)
-        st.push_back({f.xK1, f.sK1, f.tK1});
-    if (typ >= 3)
-        st.push_back({f.xK2, f.sK2, f.tK2});
-    st.push_back({f.xA, halbe, f.tA});
-    return st;
-}
+using Schnitt = Station;
 
 // Ein Schnitt auf der Lage des vorigen (etwa ein Knick an der Spitze) fällt
 // weg: das Feld dazwischen hat keine Breite und trägt auch in der Rechnung
@@ -94,7 +76,7 @@ bool Ordnen(std::vector<Schnitt>& st)
 bool Endlich(const std::vector<Schnitt>& st)
 {
     for (const Schnitt& s : st)
-        if (!std::isfinite(s.x) || !std::isfinite(s.s) || !std::isfinite(s.tiefe))
+        if (!std::isfinite(s.x) || !std::isfinite(s.s) || !std::isfinite(s.t))
             return false;
     return true;
 }
@@ -117,7 +99,7 @@ std::string Flaechenblock(const char* name, const char* kommentar, int nTiefe, i
         t += "#\n";
         t += "SECTION\n";
         t += "#Xle         Yle          Zle          Chord        Ainc\n";
-        t += Spalten({(xVersatz + s.x) * kMeterJeMm, s.s * kMeterJeMm, 0.0, s.tiefe * kMeterJeMm, 0.0});
+        t += Spalten({(xVersatz + s.x) * kMeterJeMm, s.s * kMeterJeMm, 0.0, s.t * kMeterJeMm, 0.0});
     }
     return t;
 }
