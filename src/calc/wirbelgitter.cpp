@@ -12,6 +12,7 @@
 #include <Eigen/LU>
 
 #include "calc/stationen.h"
+#include "calc/zahlen.h"
 
 namespace {
 
@@ -525,6 +526,10 @@ WirbelgitterErgebnis Wirbelgitter(const Modell& m, const WirbelgitterEinstellung
         || !std::isfinite(static_cast<double>(m.HLW.B)) || !std::isfinite(xe) || !std::isfinite(rsp)
         || !std::isfinite(te))
         return Abbruch(kMeldungNichtEndlich);
+
+    if (std::fabs(e.hlwHoehe) > kHlwHoeheGrenze)
+        return Abbruch("Die Höhe des Höhenleitwerks liegt nicht zwischen " + Formatiere(-kHlwHoeheGrenze, "0")
+                       + " und " + Formatiere(kHlwHoeheGrenze, "0") + " mm.");
 
     Halbflaeche tf, hlw;
     std::string fehler = HalbflaecheBauen(m.TF, m.TypTF, kTF, tf);

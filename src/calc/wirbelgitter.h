@@ -27,10 +27,15 @@
 
 #include "model/modell.h"
 
+// mm: höher oder tiefer als so läge das Leitwerk außer Reichweite des
+// Flügels, und die Rechnung liefe aus dem Zahlenbereich.
+inline constexpr double kHlwHoeheGrenze = 100000;
+
 struct WirbelgitterEinstellung {
     int nTiefe = 12;        // Wirbel hintereinander in jedem Streifen (beide Flächen)
     int nSpannweite = 30;   // Streifen je Hälfte des Tragflügels
-    double hlwHoehe = 0;    // mm, Höhe des Höhenleitwerks über der Flügelebene (negativ: darunter)
+    double hlwHoehe = 0;    // mm, Höhe des Höhenleitwerks über der Flügelebene (negativ: darunter),
+                            // höchstens kHlwHoeheGrenze
     double Stabopt = 8;     // %, gewünschtes Stabilitätsmaß in % von TF.te, dasselbe wie für Berechne
 };
 

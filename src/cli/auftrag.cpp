@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "cli/bildmodul.h"
+#include "cli/wirbelgitterausgabe.h"
 #include "system/dateiergebnis.h"
 #include "system/dezimalzeichen.h"
 
@@ -78,6 +79,10 @@ Aufruf AufrufLesen(const QStringList& argumente)
     const QCommandLineOption avl("avl", "AVL-Datei", "AUSGABE.avl");
     const QCommandLineOption hilfe(QStringList{"h", "help"}, "Hilfe");
     parser.addOptions({stab, json, speichern, bild, gesamt, ersatz, avl, hilfe});
+    const QCommandLineOption vlm("vlm", "Wirbelgitter");
+    parser.addOption(vlm);
+    const QCommandLineOption hlwHoehe("hlw-hoehe", "Höhe des Höhenleitwerks", "MM");
+    parser.addOption(hlwHoehe);
 
     if (!parser.parse(argumente))
         return Fehler(parser.errorText(), true);
@@ -98,6 +103,15 @@ Aufruf AufrufLesen(const QStringList& argumente)
     a.bild = Wert(parser, bild);
     a.gesamt = parser.isSet(gesamt);
     a.ersatz = parser.isSet(ersatz);
+    a.vlm = parser.isSet(vlm);
+    if (parser.isSet(hlwHoehe)) {
+        const std::optional<double> mm = LeitwerkshoeheLesen(parser.value(hlwHoehe));
+        if (!mm)
+            return Fehler(LeitwerkshoeheFehler(parser.value(hlwHoehe)));
+        if (!a.vlm)
+            return Fehler("--hlw-hoehe geht nur mit --vlm.");
+        a.hlwHoehe = *mm;
+    }
 
     for (const QCommandLineOption* o : {&speichern, &bild, &avl})
         if (parser.isSet(*o) && a.dateien.size() != 1)

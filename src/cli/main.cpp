@@ -12,6 +12,7 @@
 #include "cli/ausgabe.h"
 #include "cli/avl.h"
 #include "cli/bildmodul.h"
+#include "cli/wirbelgitterausgabe.h"
 #include "system/sicherschreiben.h"
 
 namespace {
@@ -40,6 +41,10 @@ const char* const kHilfe =
     "  --avl AUSGABE.avl       Tragflügel und Höhenleitwerk als Eingabedatei für das\n"
     "                          Wirbelgitterprogramm AVL schreiben (Längen in m, Bezugspunkt\n"
     "                          im Schwerpunkt; nur mit einer Eingabedatei)\n"
+    "  --vlm                   zweite Meinung: Neutralpunkt und Schwerpunkt auch mit einem\n"
+    "                          Wirbelgitter aus ebenen Platten (\"vlm\" im JSON-Objekt)\n"
+    "  --hlw-hoehe MM          mit --vlm: Höhe des Höhenleitwerks über der Flügelebene\n"
+    "                          (Vorgabe 0, negativ darunter)\n"
     "  -h, --help              diese Hilfe zeigen\n"
     "\n"
     "Ohne --json erscheint das Ergebnisfeld als Tabelle mit dem Dezimalzeichen der\n"
@@ -48,7 +53,7 @@ const char* const kHilfe =
     "Rückgabewert:\n"
     "  0  jede Datei wurde vollständig berechnet\n"
     "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. \"Fläche ist Null\"),\n"
-    "     oder die Geometrie ergibt keine AVL-Datei\n"
+    "     oder die Geometrie ergibt keine AVL-Datei oder kein Wirbelgitter\n"
     "  2  falscher Aufruf, eine Datei ist nicht lesbar oder eine Ausgabedatei\n"
     "     ließ sich nicht schreiben\n";
 
@@ -130,8 +135,11 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     const bool vollstaendig = lauf.Rechnen(auftrag.stab);
 
     int status = vollstaendig ? kVollstaendig : kMitFehlermeldung;
-    status = std::max(status, Ausgeben(auftrag.json ? lauf.Json(datei)
-                                                    : lauf.Tabelle(datei, auftrag.dezimalzeichen)));
+    std::string text = auftrag.json ? lauf.Json(datei) : lauf.Tabelle(datei, auftrag.dezimalzeichen);
+    if (auftrag.vlm
+        && !WirbelgitterAnhaengen(lauf, vollstaendig, auftrag.hlwHoehe, auftrag.json, auftrag.dezimalzeichen, text))
+        status = std::max(status, kMitFehlermeldung);
+    status = std::max(status, Ausgeben(text));
     if (auftrag.avl)
         status = std::max(status, AvlAusgeben(*auftrag.avl, lauf, datei, vollstaendig));
     if (bild)

@@ -330,6 +330,8 @@ TEST(Wirbelgitter, MeldungenBeiUnbrauchbarerGeometrie)
         {"Leitwerksspannweite NaN", [=](Modell& m, auto&) { m.HLW.B = static_cast<float>(nan); }, nichtEndlich},
         {"Abstand unendlich", [=](Modell& m, auto&) { m.RH = unendlich; }, nichtEndlich},
         {"Höhe NaN", [=](Modell&, WirbelgitterEinstellung& e) { e.hlwHoehe = nan; }, nichtEndlich},
+        {"Leitwerk zu hoch", [](Modell&, WirbelgitterEinstellung& e) { e.hlwHoehe = -1e6; },
+         "Die Höhe des Höhenleitwerks liegt nicht zwischen -100000 und 100000 mm."},
         {"Stabilitätsmaß NaN", [=](Modell&, WirbelgitterEinstellung& e) { e.Stabopt = nan; }, nichtEndlich},
         {"nicht gerechnet", [](Modell& m, auto&) { m.TF.te = 0; }, nichtGerechnet},
         {"Flügel nach der Rechnung geändert", [](Modell& m, auto&) { m.TF.tI = 250; }, nichtGerechnet},
