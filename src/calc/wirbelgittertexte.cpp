@@ -19,6 +19,19 @@ std::string Hoehe(double mm, char sep)
 
 }  // namespace
 
+WirbelgitterErgebnis WirbelgitterNachRechnung(const Modell& m, const Ergebnis& e, double hlwHoehe)
+{
+    if (e.ende != Ergebnis::Ende::Vollstaendig) {
+        WirbelgitterErgebnis g;
+        g.meldung = kWirbelgitterOhneRechnung;
+        return g;
+    }
+    WirbelgitterEinstellung einstellung;
+    einstellung.hlwHoehe = hlwHoehe;
+    einstellung.Stabopt = 100 * e.StabMass;
+    return Wirbelgitter(m, einstellung);
+}
+
 std::vector<Vergleichszeile> Wirbelgittervergleich(const Modell& m, const Ergebnis& e,
                                                    const WirbelgitterErgebnis& g, char sep)
 {

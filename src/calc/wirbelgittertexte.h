@@ -1,5 +1,6 @@
-// Texte der zweiten Meinung: die Rechnung mit Ersatzflügeln neben dem
-// Wirbelgitter, gleich für Fenster und Kommandozeile.
+// Die zweite Meinung, gleich für Fenster und Kommandozeile: das
+// Wirbelgitter nach der Rechnung mit Ersatzflügeln und die Texte, die beide
+// nebeneinander stellen.
 #pragma once
 
 #include <array>
@@ -19,6 +20,13 @@ inline constexpr std::array<const char*, 3> kWirbelgitterGrenzen{
     "Ohne Schränkung und V-Form: beide Flächen liegen flach, das Leitwerk allenfalls höher.",
     "Nur der lineare Bereich kleiner Anstellwinkel, ohne Strömungsabriss.",
 };
+
+inline constexpr const char* kWirbelgitterOhneRechnung =
+    "Kein Wirbelgitter: die Rechnung ist nicht vollständig, es fehlen Bezugstiefe und Schwerpunkt.";
+
+// Das Gitter auf dem Modell nach Berechne, mit deren gewünschtem Maß; nach
+// einer abgebrochenen Rechnung nur die Meldung kWirbelgitterOhneRechnung.
+WirbelgitterErgebnis WirbelgitterNachRechnung(const Modell& gerechnet, const Ergebnis& ergebnis, double hlwHoehe);
 
 // Eine Zeile des Vergleichs, die Zahlen nach dem Muster der Zeile mit dem
 // Dezimalzeichen des Aufrufers.

@@ -137,7 +137,7 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     int status = vollstaendig ? kVollstaendig : kMitFehlermeldung;
     std::string text = auftrag.json ? lauf.Json(datei) : lauf.Tabelle(datei, auftrag.dezimalzeichen);
     if (auftrag.vlm
-        && !WirbelgitterAnhaengen(lauf, vollstaendig, auftrag.hlwHoehe, auftrag.json, auftrag.dezimalzeichen, text))
+        && !WirbelgitterAnhaengen(lauf, auftrag.hlwHoehe, auftrag.json, auftrag.dezimalzeichen, text))
         status = std::max(status, kMitFehlermeldung);
     status = std::max(status, Ausgeben(text));
     if (auftrag.avl)

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr const char* kOhneRechnung =
-    "Kein Wirbelgitter: die Rechnung ist nicht vollständig, es fehlen Bezugstiefe und Schwerpunkt.";
-
 // Ein Wert so geschrieben wie im übrigen JSON-Objekt.
 std::string JsonWert(const QJsonValue& wert)
 {
@@ -100,18 +97,10 @@ QString LeitwerkshoeheFehler(const QString& text)
         + QString::fromStdString(Formatiere(kHlwHoeheGrenze, "0")) + ").";
 }
 
-bool WirbelgitterAnhaengen(const Rechenlauf& lauf, bool vollstaendig, double hlwHoehe, bool json,
+bool WirbelgitterAnhaengen(const Rechenlauf& lauf, double hlwHoehe, bool json,
                            char dezimalzeichen, std::string& ausgabe)
 {
-    WirbelgitterErgebnis g;
-    if (vollstaendig) {
-        WirbelgitterEinstellung e;
-        e.hlwHoehe = hlwHoehe;
-        e.Stabopt = 100 * lauf.ergebnis().StabMass;
-        g = Wirbelgitter(lauf.modell(), e);
-    } else {
-        g.meldung = kOhneRechnung;
-    }
+    const WirbelgitterErgebnis g = WirbelgitterNachRechnung(lauf.modell(), lauf.ergebnis(), hlwHoehe);
     if (json)
         JsonAnhaengen(g, ausgabe);
     else

@@ -21,5 +21,5 @@ QString LeitwerkshoeheFehler(const QString& text);
 // es an ausgabe an: an das JSON-Objekt (json) oder an die Tabelle. Ohne
 // vollständige Rechnung und bei einer unbrauchbaren Geometrie steht dort
 // statt der Zahlen die deutsche Meldung; dann ist das Ergebnis false.
-bool WirbelgitterAnhaengen(const Rechenlauf& lauf, bool vollstaendig, double hlwHoehe, bool json,
+bool WirbelgitterAnhaengen(const Rechenlauf& lauf, double hlwHoehe, bool json,
                            char dezimalzeichen, std::string& ausgabe);
