@@ -94,6 +94,7 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     }
     lblAbout_->hide();
     modell_.GeoVorhanden = 1;
+    geometrieBefehleFreigeben();
     BereicheZeigen(63);
     GeometrieAnzeigen();
     Normalzeiger();
@@ -107,6 +108,7 @@ void HauptForm::MGeoEditor_Click()
     // Dateifeld leer, nur der Code 5.
     NeueingabeVorbereiten(modell_);
     modell_.GeoVorhanden = 1;
+    geometrieBefehleFreigeben();
     Sanduhr();
     GeometrieAnzeigen();
     Normalzeiger();

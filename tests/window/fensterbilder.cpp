@@ -1,8 +1,9 @@
 // Zeigt das Hauptfenster in einem Anzeigezustand, zum Ansehen und für
 // Bildschirmfotos:  fensterbilder ZUSTAND [BILD.png]
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
-// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,ok]: die Datei
-// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer.
+// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,wirbelgitter]:
+// die Datei laden wie "Geometrie laden" und dann die Schritte wie ein
+// Benutzer; wirbelgitter öffnet den Dialog, sobald das Fenster steht.
 // Mit BILD.png wird das Fenster nach dem ersten Zeichnen gespeichert und das
 // Programm endet; sonst bleibt es offen.
 #include <QAbstractButton>
@@ -92,6 +93,7 @@ int main(int argc, char* argv[])
     }
     const char* zustand = argv[1];
     HauptForm f;
+    bool wirbelgitter = false;
     if (!std::strcmp(zustand, "zeichnung")) {
         Eingabe(f);
     } else if (!std::strcmp(zustand, "ergebnis")) {
@@ -120,12 +122,16 @@ int main(int argc, char* argv[])
                 Klick(f, "ChkGesAns");
             else if (schritt == "ersatz")
                 Klick(f, "chkErsatz");
+            else if (schritt == "wirbelgitter")
+                wirbelgitter = true;
         }
     } else if (std::strcmp(zustand, "einfuehrung") != 0) {
         std::fprintf(stderr, "unbekannter Zustand: %s\n", zustand);
         return 2;
     }
     f.show();
+    if (wirbelgitter)
+        Befehl(f, "MWirbelgitter");
     if (argc >= 3) {
         const QString datei = QString::fromLocal8Bit(argv[2]);
         QTimer::singleShot(200, [&f, &app, datei] {
