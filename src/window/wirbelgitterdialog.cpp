@@ -52,8 +52,6 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     meldungDerRechnung_ = melder.text1;
 
     auto* spalten = new QVBoxLayout(this);
-    // Der Dialog folgt seinem Inhalt, der mit der Meldung kleiner ist.
-    spalten->setSizeConstraint(QLayout::SetFixedSize);
     auto* titel = new QLabel(QString::fromUtf8(kWirbelgitterTitel));
     QFont fett = titel->font();
     fett.setBold(true);
@@ -137,8 +135,12 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
 void WirbelgitterDialog::rechnen()
 {
     gitter_ = WirbelgitterNachRechnung(modell_, ergebnis_, hoehe_->value());
+    const bool gewechselt = vergleich_->isHidden() == gitter_.ok;
     vergleich_->setVisible(gitter_.ok);
     meldung_->setVisible(!gitter_.ok);
+    // Mit der Meldung ist der Dialog kleiner.
+    if (gewechselt)
+        adjustSize();
     if (!gitter_.ok) {
         QString text = QString::fromStdString(gitter_.meldung);
         if (!Getrimmt(meldungDerRechnung_).isEmpty())
