@@ -52,6 +52,9 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     meldungDerRechnung_ = melder.text1;
 
     auto* spalten = new QVBoxLayout(this);
+    // Der Dialog hat genau die Größe seines Inhalts, samt umbrochener
+    // Zeilen; mit der Meldung ist er kleiner.
+    spalten->setSizeConstraint(QLayout::SetFixedSize);
     auto* titel = new QLabel(QString::fromUtf8(kWirbelgitterTitel));
     QFont fett = titel->font();
     fett.setBold(true);
@@ -85,6 +88,7 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     satz_ = new QLabel;
     satz_->setObjectName(QStringLiteral("Satz"));
     satz_->setWordWrap(true);
+    satz_->setFixedWidth(kBildgroesse.width());
     vergleichSpalten->addWidget(satz_);
     vergleichSpalten->addSpacing(6);
     bild_ = new QLabel;
@@ -98,6 +102,7 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     meldung_ = new QLabel;
     meldung_->setObjectName(QStringLiteral("Meldung"));
     meldung_->setWordWrap(true);
+    meldung_->setFixedWidth(kBildgroesse.width());
     spalten->addWidget(meldung_);
 
     spalten->addSpacing(6);
@@ -135,12 +140,8 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
 void WirbelgitterDialog::rechnen()
 {
     gitter_ = WirbelgitterNachRechnung(modell_, ergebnis_, hoehe_->value());
-    const bool gewechselt = vergleich_->isHidden() == gitter_.ok;
     vergleich_->setVisible(gitter_.ok);
     meldung_->setVisible(!gitter_.ok);
-    // Mit der Meldung ist der Dialog kleiner.
-    if (gewechselt)
-        adjustSize();
     if (!gitter_.ok) {
         QString text = QString::fromStdString(gitter_.meldung);
         if (!Getrimmt(meldungDerRechnung_).isEmpty())
