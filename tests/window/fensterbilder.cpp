@@ -4,8 +4,8 @@
 // oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,wirbelgitter]:
 // die Datei laden wie "Geometrie laden" und dann die Schritte wie ein
 // Benutzer; wirbelgitter öffnet den Dialog, sobald das Fenster steht.
-// Mit BILD.png wird das Fenster nach dem ersten Zeichnen gespeichert und das
-// Programm endet; sonst bleibt es offen.
+// Mit BILD.png wird das Fenster (mit wirbelgitter der Dialog) nach dem
+// ersten Zeichnen gespeichert und das Programm endet; sonst bleibt es offen.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -17,6 +17,7 @@
 
 #include "window/hauptform.h"
 #include "window/werkzeug.h"
+#include "window/wirbelgitterdialog.h"
 
 namespace {
 
@@ -134,8 +135,11 @@ int main(int argc, char* argv[])
         Befehl(f, "MWirbelgitter");
     if (argc >= 3) {
         const QString datei = QString::fromLocal8Bit(argv[2]);
-        QTimer::singleShot(200, [&f, &app, datei] {
-            f.grab().save(datei);
+        QTimer::singleShot(200, [&f, &app, datei, wirbelgitter] {
+            QWidget* ziel = &f;
+            if (wirbelgitter)
+                ziel = f.findChild<WirbelgitterDialog*>();
+            ziel->grab().save(datei);
             app.quit();
         });
     }
