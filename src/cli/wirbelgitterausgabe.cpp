@@ -87,7 +87,7 @@ std::optional<double> LeitwerkshoeheLesen(const QString& text)
     const double mm = c.toDouble(zahl, &ok);
     if (!ok || !std::isfinite(mm) || std::fabs(mm) > kHlwHoeheGrenze)
         return std::nullopt;
-    return mm;
+    return mm == 0 ? 0.0 : mm;  // "-0" ist die Flügelebene
 }
 
 QString LeitwerkshoeheFehler(const QString& text)

@@ -35,6 +35,17 @@ QLabel* Zelle(const std::string& text, const QString& name, Qt::Alignment ausric
     return l;
 }
 
+// Umbrochener Text in der Breite des Bildes; mit fester Breite kennt das
+// Layout seine Höhe.
+QLabel* Absatz(const QString& name)
+{
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setFixedWidth(kBildgroesse.width());
+    return l;
+}
+
 QString Getrimmt(const std::string& s)
 {
     return QString::fromStdString(s).trimmed();
@@ -85,10 +96,7 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     }
     vergleichSpalten->addLayout(raster);
     vergleichSpalten->addSpacing(6);
-    satz_ = new QLabel;
-    satz_->setObjectName(QStringLiteral("Satz"));
-    satz_->setWordWrap(true);
-    satz_->setFixedWidth(kBildgroesse.width());
+    satz_ = Absatz(QStringLiteral("Satz"));
     vergleichSpalten->addWidget(satz_);
     vergleichSpalten->addSpacing(6);
     bild_ = new QLabel;
@@ -99,10 +107,7 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     vergleichSpalten->addWidget(bild_);
     spalten->addWidget(vergleich_);
 
-    meldung_ = new QLabel;
-    meldung_->setObjectName(QStringLiteral("Meldung"));
-    meldung_->setWordWrap(true);
-    meldung_->setFixedWidth(kBildgroesse.width());
+    meldung_ = Absatz(QStringLiteral("Meldung"));
     spalten->addWidget(meldung_);
 
     spalten->addSpacing(6);

@@ -7,6 +7,7 @@
 #include "calc/berechnung.h"
 #include "calc/wirbelgitter.h"
 #include "geofile/laden.h"
+#include "beispielrechnung.h"
 #include "melder_aufzeichnung.h"
 
 namespace {
@@ -30,21 +31,10 @@ Modell Rechteck(float B, float t)
     return Gerechnet(m);
 }
 
-// Der Flügel mit Leitwerk aus dem Beispiel der eigenen Rechnung.
+// Der Flügel mit Leitwerk aus dem Beispiel der eigenen Rechnung, Maß 10 %.
 Modell FluegelMitLeitwerk()
 {
-    Modell m;
-    m.TypTF = 0;
-    m.TF.B = 2000;
-    m.TF.tI = 200;
-    m.TypHLW = 1;
-    m.HLW.B = 500;
-    m.HLW.tI = 120;
-    m.HLW.tA = 80;
-    m.HLW.xA = 30;
-    m.RH = 800;
-    m.Gew = 1500;
-    return Gerechnet(m, "10");
+    return Gerechnet(MitLeitwerk(), "10");
 }
 
 Modell Beispiel(const char* datei)

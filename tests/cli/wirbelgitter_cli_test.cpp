@@ -171,6 +171,14 @@ TEST(KommandozeileWirbelgitter, FalscheLeitwerkshoehe)
     const Lauf ohneVlm = Starte({"--hlw-hoehe", "100", kSegler4});
     EXPECT_EQ(ohneVlm.status, 2);
     EXPECT_EQ(ohneVlm.fehler, "schwerpunkt-cli: --hlw-hoehe geht nur mit --vlm.\n");
-    for (const char* wert : {"100000", " 3 ", "-2.5e1", "7,5"})
-        EXPECT_EQ(Starte({"--json", "--vlm", "--hlw-hoehe", wert, kSegler4}).status, 0) << wert;
+    struct Gut {
+        const char* wert;
+        const char* json;
+    };
+    for (const Gut g : {Gut{"100000", "100000"}, Gut{" 3 ", "3"}, Gut{"-2.5e1", "-25"}, Gut{"7,5", "7.5"},
+                        Gut{"-0", "0"}}) {
+        const Lauf l = Starte({"--json", "--vlm", "--hlw-hoehe", g.wert, kSegler4});
+        EXPECT_EQ(l.status, 0) << g.wert;
+        EXPECT_TRUE(l.aus.endsWith(QByteArray(",\"hlwHoehe\":") + g.json + "}}\n")) << l.aus.constData();
+    }
 }
