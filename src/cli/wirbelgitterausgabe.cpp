@@ -47,9 +47,10 @@ void JsonAnhaengen(const WirbelgitterErgebnis& g, std::string& json)
 std::string Tabellenzeile(const std::string& titel, const std::string& ersatz, const std::string& gitter,
                           const std::string& einheit)
 {
-    QString z = QString::fromStdString(titel).leftJustified(46)
-        + QString::fromStdString(ersatz).trimmed().rightJustified(14)
-        + QString::fromStdString(gitter).trimmed().rightJustified(14) + "  " + QString::fromStdString(einheit);
+    // Jede Spalte behält ein Leerzeichen zur vorigen, wie breit sie auch ist.
+    QString z = QString::fromStdString(titel).leftJustified(45) + u' '
+        + QString::fromStdString(ersatz).trimmed().rightJustified(13) + u' '
+        + QString::fromStdString(gitter).trimmed().rightJustified(13) + "  " + QString::fromStdString(einheit);
     while (z.endsWith(u' '))
         z.chop(1);
     return z.toStdString() + "\n";
@@ -78,9 +79,7 @@ void TabelleAnhaengen(const Rechenlauf& lauf, const WirbelgitterErgebnis& g, dou
 
 std::optional<double> LeitwerkshoeheLesen(const QString& text)
 {
-    QString zahl = text.trimmed();
-    if (!zahl.contains(u'.'))
-        zahl.replace(u',', u'.');
+    const QString zahl = QString::fromStdString(KommaZuPunkt(text.trimmed().toStdString()));
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
@@ -92,9 +91,10 @@ std::optional<double> LeitwerkshoeheLesen(const QString& text)
 
 QString LeitwerkshoeheFehler(const QString& text)
 {
-    return "Ungültige Höhe des Höhenleitwerks: " + text + " (erlaubt: eine Zahl in mm von "
-        + QString::fromStdString(Formatiere(-kHlwHoeheGrenze, "0")) + " bis "
-        + QString::fromStdString(Formatiere(kHlwHoeheGrenze, "0")) + ").";
+    return QStringLiteral("--hlw-hoehe erwartet eine Höhe in mm von %1 bis %2, z. B. 80 oder -12.5 "
+                          "(erhalten: „%3“).")
+        .arg(QString::fromStdString(Formatiere(-kHlwHoeheGrenze, "0")),
+             QString::fromStdString(Formatiere(kHlwHoeheGrenze, "0")), text);
 }
 
 bool WirbelgitterAnhaengen(const Rechenlauf& lauf, double hlwHoehe, bool json,

@@ -9,9 +9,8 @@
 
 #include "cli/ausgabe.h"
 
-// Der Wert von --hlw-hoehe in mm: eine Zahl mit "." oder "," als
-// Dezimalzeichen, höchstens kHlwHoeheGrenze vom Wert 0 entfernt. Sonst
-// nichts.
+// Der Wert von --hlw-hoehe in mm: eine Zahl, ein Komma als Dezimalpunkt
+// gelesen, höchstens kHlwHoeheGrenze vom Wert 0 entfernt. Sonst nichts.
 std::optional<double> LeitwerkshoeheLesen(const QString& text);
 
 // Warum ein Wert von --hlw-hoehe nicht taugt.

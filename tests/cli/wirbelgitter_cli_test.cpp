@@ -83,12 +83,13 @@ TEST(KommandozeileWirbelgitter, BlockUnterDerTabelle)
     ASSERT_TRUE(mit.aus.startsWith(ohne.aus));
     const QString block = QString::fromUtf8(mit.aus.mid(ohne.aus.size()));
     const QStringList zeilen = block.split('\n');
-    ASSERT_GE(zeilen.size(), 10) << block.toStdString();
-    EXPECT_EQ(zeilen[0], "Zweite Meinung: Wirbelgitter (Höhenleitwerk 12,5 mm unter der Flügelebene)");
-    EXPECT_TRUE(zeilen[1].endsWith("Ersatzflügel  Wirbelgitter"));
-    EXPECT_TRUE(zeilen[2].startsWith("Neutralpunkt des Modells")) << zeilen[2].toStdString();
-    EXPECT_TRUE(zeilen[2].contains(QRegularExpression(R"( 137,3 +14[0-9],[0-9]  mm$)"))) << zeilen[2].toStdString();
-    EXPECT_TRUE(zeilen[3].contains(QRegularExpression(R"( 58,2 +6[01],[0-9]  %$)"))) << zeilen[3].toStdString();
+    ASSERT_GE(zeilen.size(), 11) << block.toStdString();
+    EXPECT_EQ(zeilen[0], "");  // eine Leerzeile trennt den Block von der Tabelle
+    EXPECT_EQ(zeilen[1], "Zweite Meinung: Wirbelgitter (Höhenleitwerk 12,5 mm unter der Flügelebene)");
+    EXPECT_TRUE(zeilen[2].endsWith("Ersatzflügel  Wirbelgitter"));
+    EXPECT_TRUE(zeilen[3].startsWith("Neutralpunkt des Modells")) << zeilen[3].toStdString();
+    EXPECT_TRUE(zeilen[3].contains(QRegularExpression(R"( 137,3 +14[0-9],[0-9]  mm$)"))) << zeilen[3].toStdString();
+    EXPECT_TRUE(zeilen[4].contains(QRegularExpression(R"( 58,2 +6[01],[0-9]  %$)"))) << zeilen[4].toStdString();
     EXPECT_TRUE(block.contains("Schwerpunkt für 8,0 % Stabilitätsmaß"));
     EXPECT_TRUE(block.contains(
         QRegularExpression("\nDas Wirbelgitter sieht den Neutralpunkt [23],[0-9] % der Ersatzflügeltiefe "
@@ -165,12 +166,13 @@ TEST(KommandozeileWirbelgitter, FalscheLeitwerkshoehe)
         EXPECT_EQ(l.status, 2);
         EXPECT_TRUE(l.aus.isEmpty());
         EXPECT_EQ(QString::fromUtf8(l.fehler),
-                  QString("schwerpunkt-cli: Ungültige Höhe des Höhenleitwerks: ") + wert
-                      + " (erlaubt: eine Zahl in mm von -100000 bis 100000).\n");
+                  QString("schwerpunkt-cli: --hlw-hoehe erwartet eine Höhe in mm von -100000 bis 100000, z. B. 80 "
+                          "oder -12.5 (erhalten: „")
+                      + wert + "“).\nHilfe: schwerpunkt-cli --help\n");
     }
     const Lauf ohneVlm = Starte({"--hlw-hoehe", "100", kSegler4});
     EXPECT_EQ(ohneVlm.status, 2);
-    EXPECT_EQ(ohneVlm.fehler, "schwerpunkt-cli: --hlw-hoehe geht nur mit --vlm.\n");
+    EXPECT_EQ(ohneVlm.fehler, "schwerpunkt-cli: --hlw-hoehe wirkt nur zusammen mit --vlm.\n");
     struct Gut {
         const char* wert;
         const char* json;
