@@ -60,7 +60,7 @@ void TabelleAnhaengen(const Rechenlauf& lauf, const WirbelgitterErgebnis& g, dou
                       std::string& tabelle)
 {
     const Modell& m = lauf.modell();
-    // Eine Leerzeile davor; die Tabelle endet schon mit einer, wenn Text2 leer ist.
+    // Genau eine Leerzeile zwischen Tabelle und Block.
     if (!tabelle.ends_with("\n\n"))
         tabelle += "\n";
     tabelle += std::string(kWirbelgitterTitel) + " ("
