@@ -2,10 +2,11 @@
 // Bildschirmfotos:  fensterbilder ZUSTAND [BILD.png]
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
 // beenden (eine geänderte Geometrie, dann "&Beenden" mit seiner Rückfrage),
-// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,ok]: die Datei
-// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer.
-// Mit BILD.png wird das Fenster nach dem ersten Zeichnen gespeichert und das
-// Programm endet; sonst bleibt es offen.
+// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,wirbelgitter]:
+// die Datei laden wie "Geometrie laden" und dann die Schritte wie ein
+// Benutzer; wirbelgitter öffnet den Dialog, sobald das Fenster steht.
+// Mit BILD.png wird das Fenster (mit wirbelgitter der Dialog) nach dem
+// ersten Zeichnen gespeichert und das Programm endet; sonst bleibt es offen.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 #include "window/hauptform.h"
 #include "window/werkzeug.h"
+#include "window/wirbelgitterdialog.h"
 
 namespace {
 
@@ -93,6 +95,7 @@ int main(int argc, char* argv[])
     }
     const char* zustand = argv[1];
     HauptForm f;
+    bool wirbelgitter = false;
     if (!std::strcmp(zustand, "zeichnung")) {
         Eingabe(f);
     } else if (!std::strcmp(zustand, "ergebnis")) {
@@ -126,16 +129,23 @@ int main(int argc, char* argv[])
                 Klick(f, "ChkGesAns");
             else if (schritt == "ersatz")
                 Klick(f, "chkErsatz");
+            else if (schritt == "wirbelgitter")
+                wirbelgitter = true;
         }
     } else if (std::strcmp(zustand, "einfuehrung") != 0) {
         std::fprintf(stderr, "unbekannter Zustand: %s\n", zustand);
         return 2;
     }
     f.show();
+    if (wirbelgitter)
+        Befehl(f, "MWirbelgitter");
     if (argc >= 3) {
         const QString datei = QString::fromLocal8Bit(argv[2]);
-        QTimer::singleShot(200, [&f, &app, datei] {
-            f.grab().save(datei);
+        QTimer::singleShot(200, [&f, &app, datei, wirbelgitter] {
+            QWidget* ziel = &f;
+            if (wirbelgitter)
+                ziel = f.findChild<WirbelgitterDialog*>();
+            ziel->grab().save(datei);
             app.quit();
         });
     }
