@@ -10,6 +10,7 @@
 #include "calc/zahlen.h"
 #include "cli/bildmodul.h"
 #include "cli/waageausgabe.h"
+#include "cli/wirbelgitterausgabe.h"
 #include "system/befehlszeile.h"
 #include "system/dateiergebnis.h"
 #include "system/dezimalzeichen.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // Was eine Option über ihren Wert hinaus verlangt.
-enum class Bedingung { Keine, EineDatei, MitBild, MitWaage, Allein };
+enum class Bedingung { Keine, EineDatei, MitBild, MitVlm, MitWaage, Allein };
 
 // Setzt den Wert in den Auftrag; ein Text heißt: der Wert taugt nicht.
 using Setzen = QString (*)(Auftrag&, const QString&);
@@ -39,6 +40,15 @@ QString StabSetzen(Auftrag& a, const QString& wert)
     return {};
 }
 
+QString HoeheSetzen(Auftrag& a, const QString& wert)
+{
+    const std::optional<double> mm = LeitwerkshoeheLesen(wert);
+    if (!mm)
+        return LeitwerkshoeheFehler(wert);
+    a.hlwHoehe = *mm;
+    return {};
+}
+
 // Eine Zeile je Option, in der Reihenfolge der Hilfe.
 const CliOption kOptionen[] = {
     {{"stab", "PROZENT", "gewünschtes Stabilitätsmaß in % der Ersatz-Profiltiefe tE (Vorgabe 8), mit Dezimalpunkt oder Dezimalkomma: 12.5 oder 12,5"}, Bedingung::Keine, StabSetzen},
@@ -48,6 +58,8 @@ const CliOption kOptionen[] = {
     {{"gesamt", nullptr, "mit --bild: Gesamtansicht mit beiden Hälften"}, Bedingung::MitBild, [](Auftrag& a, const QString&) { a.gesamt = true; return QString(); }},
     {{"ersatz", nullptr, "mit --bild: die Ersatzrechtecke dazu"}, Bedingung::MitBild, [](Auftrag& a, const QString&) { a.ersatz = true; return QString(); }},
     {{"avl", "AUSGABE.avl", "Tragflügel und Höhenleitwerk als Eingabedatei für das Wirbelgitterprogramm AVL schreiben, Längen in m, Bezugspunkt im Schwerpunkt"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.avl = w; return QString(); }},
+    {{"vlm", nullptr, "zweite Meinung: Neutralpunkt und Schwerpunkt auch mit einem Wirbelgitter aus ebenen Platten („vlm“ im JSON-Objekt)"}, Bedingung::Keine, [](Auftrag& a, const QString&) { a.vlm = true; return QString(); }},
+    {{"hlw-hoehe", "MM", "mit --vlm: Höhe des Höhenleitwerks über der Flügelebene in mm (Vorgabe 0, negativ darunter)"}, Bedingung::MitVlm, HoeheSetzen},
     {{"datenblatt", "AUSGABE.pdf", "ein Datenblatt für die Werkstatt als PDF (A4) schreiben: Eingaben, Ergebnisse, Grundriss in rundem Maßstab mit Neutralpunkt und Schwerpunktbereich, Schablone der Wurzelrippe 1:1, mit --waage die Wägung"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.datenblatt = w; return QString(); }},
     {{"waage", "X:MASSE,X:MASSE[,X:MASSE]", "das gebaute Modell, auf zwei oder drei Waagen gewogen: je Auflage die Stelle x in mm und die Anzeige in p; ergibt Masse, Schwerpunkt, Stabilitätsmaß und das Trimmblei"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.waageText = w; return QString(); }},
     {{"trimm-bei", "X", "mit --waage: wohin das Blei soll (Vorgabe: an die Nase); liegt die Stelle auf der falschen Seite, gilt das andere Rumpfende"}, Bedingung::MitWaage, [](Auftrag& a, const QString& w) { a.trimmBeiText = w; return QString(); }},
@@ -165,6 +177,8 @@ Aufruf AufrufLesen(const QStringList& argumente)
                               .arg(a.dateien.size()));
         if (o.bedingung == Bedingung::MitBild && !a.bild)
             return Fehler(name + QStringLiteral(" wirkt nur zusammen mit --bild."));
+        if (o.bedingung == Bedingung::MitVlm && !a.vlm)
+            return Fehler(name + QStringLiteral(" wirkt nur zusammen mit --vlm."));
         if (o.bedingung == Bedingung::MitWaage && !a.waageText)
             return Fehler(name + QStringLiteral(" wirkt nur zusammen mit --waage."));
     }
@@ -201,9 +215,9 @@ QString HilfeText()
             aufruf += QStringLiteral(" [") + OptionSchreibweise(o.option) + u']';
     aufruf += QStringLiteral(" DATEI.GEO ...\n");
     return aufruf
-        + QStringLiteral("%1\n%2;\n%3 nur mit --bild; %4 nur mit --waage.\n")
+        + QStringLiteral("%1\n%2;\n%3 nur mit --bild; %4 nur mit --vlm;\n%5 nur mit --waage.\n")
               .arg(Aufzaehlung(Bedingung::EineDatei), kEineDatei, Aufzaehlung(Bedingung::MitBild),
-                   Aufzaehlung(Bedingung::MitWaage))
+                   Aufzaehlung(Bedingung::MitVlm), Aufzaehlung(Bedingung::MitWaage))
         + QStringLiteral(
               "\n"
               "Berechnet für jede Geometriedatei Neutralpunkt, Schwerpunkt und\n"
@@ -222,7 +236,7 @@ QString HilfeText()
               "  0  jede Datei wurde vollständig berechnet, jede verlangte Ausgabe geschrieben\n"
               "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. „Fläche ist Null“;\n"
               "     dann ohne Wägung und Datenblatt), oder die Geometrie ergibt keine\n"
-              "     AVL-Datei\n"
+              "     AVL-Datei oder kein Wirbelgitter\n"
               "  2  falscher Aufruf (auch unmögliche Werte der Wägung), eine Eingabedatei ist\n"
               "     nicht lesbar oder eine Ausgabedatei nicht schreibbar\n");
 }

@@ -21,6 +21,8 @@ struct Auftrag {
     std::optional<QString> bild;
     bool gesamt = false;         // mit bild
     bool ersatz = false;         // mit bild
+    bool vlm = false;            // Wirbelgitter dazu
+    double hlwHoehe = 0;         // mm, mit vlm
     std::optional<QString> datenblatt;
     // --waage, --trimm-bei und --akku, wie angegeben; geprüft daraus waage.
     std::optional<QString> waageText, trimmBeiText, akkuText;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -110,6 +111,12 @@ std::string Rechenlauf::Json(const QString& datei) const
         {"felder", felder}, {"werte", werte},
     };
     return QJsonDocument(objekt).toJson(QJsonDocument::Compact).toStdString() + "\n";
+}
+
+std::string JsonWert(const QJsonValue& wert)
+{
+    const QByteArray feld = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
+    return feld.mid(1, feld.size() - 2).toStdString();
 }
 
 QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit)

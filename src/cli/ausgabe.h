@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include <QJsonValue>
 #include <QString>
 
 #include "calc/berechnung.h"
@@ -14,6 +15,11 @@
 // Eine Zeile der Tabelle: Titel, drei Wertspalten, Einheit, ohne
 // Leerzeichen am Ende.
 QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit);
+
+// Ein Wert so geschrieben, wie QJsonDocument ihn in die Zeile schreibt: für
+// Blöcke, deren Schlüssel in fester Reihenfolge stehen (QJsonObject ordnet
+// nach dem Alphabet).
+std::string JsonWert(const QJsonValue& wert);
 
 // Steuerzeichen (ESC, BEL, BS, ...) als \x1B usw., damit ein Name oder Pfad
 // das Terminal nicht steuert.

@@ -9,11 +9,13 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include "calc/wirbelgittertexte.h"
 #include "cli/auftrag.h"
 #include "cli/ausgabe.h"
 #include "cli/avl.h"
 #include "cli/bildmodul.h"
 #include "cli/waageausgabe.h"
+#include "cli/wirbelgitterausgabe.h"
 #include "system/befehlszeile.h"
 #include "system/dezimalzeichen.h"
 #include "system/pfad.h"
@@ -63,7 +65,7 @@ int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& date
 
 // Die Wägung gilt nur einem vollständig gerechneten Modell; ein Fehler
 // darin ist einer der Eingabe (die Trimmstelle an der gewünschten Lage).
-int Waegen(const Waageeingabe& eingabe, const Rechenlauf& lauf, bool vollstaendig,
+int Waegen(const Waageeingabe& eingabe, const Rechenlauf& lauf, bool vollstaendig, std::optional<double> xNZweit,
            std::optional<Waageergebnis>& waage)
 {
     if (!vollstaendig) {
@@ -71,7 +73,7 @@ int Waegen(const Waageeingabe& eingabe, const Rechenlauf& lauf, bool vollstaendi
                "gewünschte Schwerpunkt fehlt.");
         return kMitFehlermeldung;
     }
-    Waageergebnis w = Wiege(lauf.modell(), lauf.ergebnis(), eingabe);
+    Waageergebnis w = Wiege(lauf.modell(), lauf.ergebnis(), eingabe, xNZweit);
     if (!w.ok())
         return Melden(QString::fromStdString(w.meldung));
     waage = std::move(w);
@@ -99,7 +101,7 @@ int BildAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Modell& nac
 }
 
 int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Rechenlauf& lauf, const QString& datei,
-                       const std::optional<Waageergebnis>& waage, bool vollstaendig)
+                       const std::optional<Waageergebnis>& waage, std::optional<double> xNZweit, bool vollstaendig)
 {
     if (!vollstaendig) {
         Melden("Kein Datenblatt geschrieben: Die Rechnung endete mit einer Fehlermeldung (siehe "
@@ -114,6 +116,7 @@ int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Reche
     inhalt.datum = QDate::currentDate();
     // Ein Blatt für Menschen, auch neben --json.
     inhalt.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
+    inhalt.xNZweit = xNZweit;
     if (waage) {
         inhalt.waageEingabe = auftrag.waage;
         inhalt.waage = waage;
@@ -142,20 +145,28 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     const bool vollstaendig = lauf.Rechnen(auftrag.stab);
 
     int status = vollstaendig ? kVollstaendig : kMitFehlermeldung;
+    std::optional<WirbelgitterErgebnis> gitter;
+    if (auftrag.vlm)
+        gitter = WirbelgitterNachRechnung(lauf.modell(), lauf.ergebnis(), auftrag.hlwHoehe);
+    // Der Neutralpunkt des Gitters, wo es ihn gibt, auch für Wägung und Datenblatt.
+    const std::optional<double> xNZweit = gitter && gitter->ok ? std::optional<double>(gitter->xN) : std::nullopt;
     std::optional<Waageergebnis> waage;
     if (auftrag.waage)
-        status = std::max(status, Waegen(*auftrag.waage, lauf, vollstaendig, waage));
+        status = std::max(status, Waegen(*auftrag.waage, lauf, vollstaendig, xNZweit, waage));
     std::string text = auftrag.json ? lauf.Json(datei) : lauf.Tabelle(datei, auftrag.dezimalzeichen);
     if (waage)
         text = auftrag.json ? JsonMitWaage(text, *waage)
                             : text + Waagetabelle(*auftrag.waage, *waage, auftrag.dezimalzeichen);
+    if (gitter
+        && !WirbelgitterAnhaengen(lauf, *gitter, auftrag.hlwHoehe, auftrag.json, auftrag.dezimalzeichen, text))
+        status = std::max(status, kMitFehlermeldung);
     status = std::max(status, Ausgeben(text));
     if (auftrag.avl)
         status = std::max(status, AvlAusgeben(*auftrag.avl, lauf, datei, vollstaendig));
     if (auftrag.bild)
         status = std::max(status, BildAusgeben(auftrag, *bild, *nachLaden, lauf.modell(), vollstaendig));
     if (auftrag.datenblatt)
-        status = std::max(status, DatenblattAusgeben(auftrag, *bild, lauf, datei, waage, vollstaendig));
+        status = std::max(status, DatenblattAusgeben(auftrag, *bild, lauf, datei, waage, xNZweit, vollstaendig));
     return status;
 }
 

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringList>
 
 #include "calc/zahlen.h"
@@ -20,14 +18,7 @@ std::optional<double> ZahlLesen(const QString& text)
     return ok ? std::optional<double>(wert) : std::nullopt;
 }
 
-// Wie QJsonDocument die Zahl schreibt, damit der Block zum Rest der Zeile passt.
-std::string JsonZahl(std::optional<double> wert)
-{
-    if (!wert)
-        return "null";
-    const QByteArray feld = QJsonDocument(QJsonArray{*wert}).toJson(QJsonDocument::Compact);
-    return feld.mid(1, feld.size() - 2).toStdString();
-}
+std::string JsonZahl(std::optional<double> wert) { return JsonWert(wert ? QJsonValue(*wert) : QJsonValue()); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -108,6 +99,8 @@ std::string Waagetabelle(const Waageeingabe& eingabe, const Waageergebnis& w, ch
     zeile(QStringLiteral(" Gewogener Schwerpunkt"), zahl(w.xS, "####0"), "mm");
     zeile(QStringLiteral(" Gewünschter Schwerpunkt"), zahl(w.xSoll, "####0"), "mm");
     zeile(QStringLiteral(" Stabilitätsmaß gewogen"), zahl(w.StabGewogen, "#0.0"), "%");
+    if (w.StabGewogenZweit)
+        zeile(QStringLiteral(" Stabilitätsmaß gewogen (Wirbelgitter)"), zahl(*w.StabGewogenZweit, "#0.0"), "%");
     zeile(QStringLiteral(" Stabilitätsmaß gewünscht"), zahl(w.StabSoll, "#0.0"), "%");
     aus += "\n" + Q(Waagesatz(w, sep)) + "\n";
     return aus.toStdString();

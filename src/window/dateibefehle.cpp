@@ -98,6 +98,7 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     lblAbout_->hide();
     modell_.GeoVorhanden = 1;
     geometrieDatei_ = pfad;
+    geometrieBefehleFreigeben();
     BereicheZeigen(63);
     GeometrieAnzeigen();
     Normalzeiger();
@@ -112,6 +113,7 @@ void HauptForm::MGeoEditor_Click()
     NeueingabeVorbereiten(modell_);
     modell_.GeoVorhanden = 1;
     geometrieDatei_.clear();
+    geometrieBefehleFreigeben();
     Sanduhr();
     GeometrieAnzeigen();
     Normalzeiger();

@@ -21,6 +21,7 @@
 #include "window/grafikpanel.h"
 #include "window/kopfzeile.h"
 #include "window/rumpfpanel.h"
+#include "window/wirbelgitterdialog.h"
 
 using namespace werkzeug;
 
@@ -167,8 +168,7 @@ void HauptForm::menueBauen()
           {"MEnde", "&Beenden", &HauptForm::MEnde_Click}}},
         {"BearbeitenTeil", "&Bearbeiten",
          {{"MGeoEditor", "Geometrie-&Neueingabe", &HauptForm::MGeoEditor_Click},
-          {"MCls", "Bilds&chirm löschen", &HauptForm::MCls_Click},
-          {"MWaage", "Schwerpunkt &wiegen und trimmen ...", &HauptForm::MWaage_Click}}},
+          {"MCls", "Bilds&chirm löschen", &HauptForm::MCls_Click}}},
         {"HilfeTeil", "&Hilfe  ",
          {{"MAnleitung", "&Anleitung", &HauptForm::MAnleitung_Click},
           {"MInfo", "In&fo...        ", &HauptForm::MInfo_Click}}},
@@ -185,6 +185,18 @@ void HauptForm::menueBauen()
             connect(a, &QAction::triggered, this, p.befehl);
         }
     }
+    // Die zweite Meinung, abgesetzt am Ende von "&Bearbeiten".
+    QMenu* bearbeiten = findChild<QMenu*>(QStringLiteral("BearbeitenTeil"));
+    bearbeiten->addSeparator();
+    mWirbelgitter_ = bearbeiten->addAction(QStringLiteral("Neutralpunkt mit &Wirbelgitter prüfen ..."));
+    mWirbelgitter_->setObjectName(QStringLiteral("MWirbelgitter"));
+    connect(mWirbelgitter_, &QAction::triggered, this, &HauptForm::MWirbelgitter_Click);
+    // Vom Zeichenbrett in die Werkstatt: wiegen, dahinter.
+    mWaage_ = bearbeiten->addAction(QStringLiteral("Schwerpunkt &wiegen und trimmen ..."));
+    mWaage_->setObjectName(QStringLiteral("MWaage"));
+    connect(mWaage_, &QAction::triggered, this, &HauptForm::MWaage_Click);
+    mDatenblatt_ = findChild<QAction*>(QStringLiteral("MDatenblatt"));
+    geometrieBefehleFreigeben();
 }
 
 void HauptForm::teileVerbinden()
@@ -306,6 +318,22 @@ void HauptForm::MCls_Click()
 {
     BildschirmLoeschen();
     modell_.GeoVorhanden = 0;
+    geometrieBefehleFreigeben();
+}
+
+void HauptForm::geometrieBefehleFreigeben()
+{
+    for (QAction* befehl : {mWirbelgitter_, mWaage_, mDatenblatt_})
+        befehl->setEnabled(modell_.GeoVorhanden != 0);
+}
+
+void HauptForm::MWirbelgitter_Click()
+{
+    // Wie beim Speichern: ein eben getippter Wert gilt schon.
+    offeneEingabeUebernehmen();
+    auto* dialog = new WirbelgitterDialog(modell_, rumpf_->stabilitaetsmass(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void HauptForm::MEnde_Click()

@@ -10,6 +10,7 @@
 //   rumpfpanel.*     fra_Rumpf: Rumpfmaße und Stabilitätsmaß
 //   ergebnispanel.*  fra_Ergebnis: Ergebniszeilen und Meldezeilen
 //   grafikpanel.*    picGrafik: Grundriss, Überlagerung, ihre Schalter
+//   wirbelgitterdialog.*  die zweite Meinung zum Neutralpunkt
 //   werkzeug.*       die Schicht über Qt Widgets (Felder, gemalte Elemente)
 //   dialoge.*        Meldung, Signalton, Datei- und Druckerdialog
 //   waagedialog.*    "Schwerpunkt wiegen und trimmen", ein eigenes Fenster
@@ -38,6 +39,7 @@ class ErgebnisPanel;
 class FlaechenPanel;
 class GrafikPanel;
 class Kopfzeile;
+class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -115,6 +117,7 @@ private:
     void MGeoEditor_Click();
     void MCls_Click();
     void MWaage_Click();
+    void MWirbelgitter_Click();
     void MAnleitung_Click();
     void MInfo_Click();
     void cmdAbout_Click();
@@ -148,6 +151,8 @@ private:
     // Ein eingetippter, noch nicht übernommener Wert des Feldes mit dem Fokus
     // wird übernommen, als verließe der Fokus das Feld.
     void offeneEingabeUebernehmen();
+    // Was eine Geometrie braucht, ist nur mit GeoVorhanden wählbar.
+    void geometrieBefehleFreigeben();
 
     Modell modell_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
@@ -165,6 +170,9 @@ private:
     RumpfPanel* rumpf_ = nullptr;
     ErgebnisPanel* ergebnis_ = nullptr;
     GrafikPanel* grafik_ = nullptr;
+    QAction* mWirbelgitter_ = nullptr;
+    QAction* mWaage_ = nullptr;
+    QAction* mDatenblatt_ = nullptr;
 
     // Dateiname des Dateidialogs: leer bis zur ersten Wahl.
     QString letzterPfad_;

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kOhneGeometrie = QStringLiteral("Bitte zuerst eine Geometrie laden oder neu eingeben.");
-
 // Hält die Meldungen der Rechnung fest, statt sie im Fenster zu zeigen.
 class Mitschrift : public Melder {
 public:
@@ -38,10 +36,6 @@ Gerechnet HauptForm::kopieGerechnet() const
 void HauptForm::MWaage_Click()
 {
     offeneEingabeUebernehmen();
-    if (modell_.GeoVorhanden == 0) {
-        dialoge_->meldung(QStringLiteral("Schwerpunkt wiegen und trimmen"), kOhneGeometrie);
-        return;
-    }
     if (!waageDialog_) {
         waageDialog_ = new WaageDialog(waagewerte_, this);
         // Solange er offen ist, bleibt die Geometrie, zu der er wiegt.
@@ -57,10 +51,6 @@ void HauptForm::MDatenblatt_Click()
 {
     const QString titel = QStringLiteral("Datenblatt drucken");
     offeneEingabeUebernehmen();
-    if (modell_.GeoVorhanden == 0) {
-        dialoge_->meldung(titel, kOhneGeometrie);
-        return;
-    }
     const Gerechnet g = kopieGerechnet();
     if (g.ergebnis.ende != Ergebnis::Ende::Vollstaendig) {
         dialoge_->meldung(titel, QStringLiteral("Das Datenblatt braucht eine vollständige Rechnung: %1")

@@ -234,10 +234,10 @@ TEST(Kommandozeile, ZuGrosseZahlenNennenDieUrsache)
 namespace {
 
 // Was eine Beschreibung des Aufrufs sagt: die Optionen der Aufrufzeile in
-// ihrer Reihenfolge, welche nur mit genau einer Eingabedatei gehen und
-// welche nur mit --bild oder --waage.
+// ihrer Reihenfolge, welche nur mit genau einer Eingabedatei gehen,
+// welche nur mit --bild, welche nur mit --vlm und welche nur mit --waage.
 struct Aufrufzeile {
-    QStringList optionen, eineDatei, mitBild, mitWaage;
+    QStringList optionen, eineDatei, mitBild, mitVlm, mitWaage;
 };
 
 Aufrufzeile AufrufzeileIn(QString text)
@@ -254,7 +254,7 @@ Aufrufzeile AufrufzeileIn(QString text)
         a.optionen << m.captured(1);
     auto liste = [&](const QString& bedingung) {
         const QRegularExpressionMatch m =
-            QRegularExpression("((?:--[a-z][a-z-]*, )*--[a-z][a-z-]* und --[a-z][a-z-]*) "
+            QRegularExpression("((?:--[a-z][a-z-]*, )*(?:--[a-z][a-z-]* und )?--[a-z][a-z-]*) "
                                + QRegularExpression::escape(bedingung))
                 .match(text);
         EXPECT_TRUE(m.hasMatch()) << bedingung.toStdString();
@@ -262,6 +262,7 @@ Aufrufzeile AufrufzeileIn(QString text)
     };
     a.eineDatei = liste("nur mit genau einer Eingabedatei");
     a.mitBild = liste("nur mit --bild");
+    a.mitVlm = liste("nur mit --vlm");
     a.mitWaage = liste("nur mit --waage");
     return a;
 }
@@ -289,14 +290,16 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
     const Aufrufzeile readme = AufrufzeileIn(readmeText.mid(readmeText.indexOf("## Rechnen ohne Fenster")));
 
     EXPECT_EQ(hilfe.optionen, (QStringList{"--stab", "--json", "--speichern", "--bild", "--gesamt", "--ersatz", "--avl",
-                                           "--datenblatt", "--waage", "--trimm-bei", "--akku"}));
+                                           "--vlm", "--hlw-hoehe", "--datenblatt", "--waage", "--trimm-bei", "--akku"}));
     EXPECT_EQ(hilfe.eineDatei, (QStringList{"--speichern", "--bild", "--avl", "--datenblatt", "--waage"}));
     EXPECT_EQ(hilfe.mitBild, (QStringList{"--gesamt", "--ersatz"}));
+    EXPECT_EQ(hilfe.mitVlm, (QStringList{"--hlw-hoehe"}));
     EXPECT_EQ(hilfe.mitWaage, (QStringList{"--trimm-bei", "--akku"}));
     for (const Aufrufzeile* a : {&handbuch, &readme}) {
         EXPECT_EQ(a->optionen, hilfe.optionen);
         EXPECT_EQ(a->eineDatei, hilfe.eineDatei);
         EXPECT_EQ(a->mitBild, hilfe.mitBild);
+        EXPECT_EQ(a->mitVlm, hilfe.mitVlm);
         EXPECT_EQ(a->mitWaage, hilfe.mitWaage);
     }
 
@@ -305,8 +308,8 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
     const QString a = GeoDatei(dir, "A.GEO", NurFluegel()), b = GeoDatei(dir, "B.GEO", NurFluegel());
     const QMap<QString, QString> werte = {{"--stab", "8"}, {"--speichern", dir.filePath("X.GEO")},
                                           {"--bild", dir.filePath("x.png")}, {"--avl", dir.filePath("x.avl")},
-                                          {"--datenblatt", dir.filePath("x.pdf")}, {"--waage", "0:400,50:600"},
-                                          {"--trimm-bei", "700"}, {"--akku", "100"}};
+                                          {"--hlw-hoehe", "100"}, {"--datenblatt", dir.filePath("x.pdf")},
+                                          {"--waage", "0:400,50:600"}, {"--trimm-bei", "700"}, {"--akku", "100"}};
     for (const QString& o : hilfe.optionen) {
         SCOPED_TRACE(o.toStdString());
         QStringList argumente{o};
@@ -318,6 +321,8 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
             EXPECT_TRUE(fehler.contains(o + " ist nur mit genau einer Eingabedatei möglich")) << l.fehler.constData();
         else if (hilfe.mitBild.contains(o))
             EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --bild")) << l.fehler.constData();
+        else if (hilfe.mitVlm.contains(o))
+            EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --vlm")) << l.fehler.constData();
         else if (hilfe.mitWaage.contains(o))
             EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --waage")) << l.fehler.constData();
         else

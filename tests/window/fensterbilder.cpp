@@ -2,9 +2,10 @@
 // Bildschirmfotos:  fensterbilder ZUSTAND [BILD.png]
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
 // beenden (eine geänderte Geometrie, dann "&Beenden" mit seiner Rückfrage),
-// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,ok]: die Datei
-// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer;
-// wiegen=X:MASSE;X:MASSE[;akku=MASSE] öffnet "Schwerpunkt wiegen und
+// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,wirbelgitter]
+// [,wiegen=X:MASSE;X:MASSE[;akku=MASSE]]: die Datei laden wie "Geometrie
+// laden" und dann die Schritte wie ein Benutzer; wirbelgitter öffnet den
+// Dialog, sobald das Fenster steht, wiegen öffnet "Schwerpunkt wiegen und
 // trimmen ..." und tippt die Auflagen ein.
 // Mit BILD.png wird das Fenster (oder der offene Dialog) nach dem ersten
 // Zeichnen gespeichert und das Programm endet; sonst bleibt es offen.
@@ -20,6 +21,7 @@
 
 #include "window/hauptform.h"
 #include "window/werkzeug.h"
+#include "window/wirbelgitterdialog.h"
 
 namespace {
 
@@ -112,6 +114,7 @@ int main(int argc, char* argv[])
     }
     const char* zustand = argv[1];
     HauptForm f;
+    bool wirbelgitter = false;
     if (!std::strcmp(zustand, "zeichnung")) {
         Eingabe(f);
     } else if (!std::strcmp(zustand, "ergebnis")) {
@@ -147,18 +150,26 @@ int main(int argc, char* argv[])
                 Klick(f, "chkErsatz");
             else if (schritt.startsWith("wiegen="))
                 Wiegen(f, schritt.mid(7).split(';'));
+            else if (schritt == "wirbelgitter")
+                wirbelgitter = true;
         }
     } else if (std::strcmp(zustand, "einfuehrung") != 0) {
         std::fprintf(stderr, "unbekannter Zustand: %s\n", zustand);
         return 2;
     }
     f.show();
+    if (wirbelgitter)
+        Befehl(f, "MWirbelgitter");
     if (argc >= 3) {
         const QString datei = QString::fromLocal8Bit(argv[2]);
-        QTimer::singleShot(200, [&f, &app, datei] {
-            // Ein offener Dialog ist das Bild, sonst das Fenster.
-            QWidget* dialog = f.findChild<QWidget*>(QStringLiteral("WaageDialog"));
-            (dialog && dialog->isVisible() ? dialog : static_cast<QWidget*>(&f))->grab().save(datei);
+        QTimer::singleShot(200, [&f, &app, datei, wirbelgitter] {
+            QWidget* ziel = &f;
+            QWidget* waage = f.findChild<QWidget*>(QStringLiteral("WaageDialog"));
+            if (wirbelgitter)
+                ziel = f.findChild<WirbelgitterDialog*>();
+            else if (waage && waage->isVisible())
+                ziel = waage;
+            ziel->grab().save(datei);
             app.quit();
         });
     }

@@ -82,7 +82,8 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
         {" &Datei     ",
          {"Geometrie &laden", "Geometrie &speichern unter ...", "&Drucken", "&Datenblatt drucken ...",
           "&Beenden"}},
-        {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen", "Schwerpunkt &wiegen und trimmen ..."}},
+        {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen", "", "Neutralpunkt mit &Wirbelgitter prüfen ...",
+                         "Schwerpunkt &wiegen und trimmen ..."}},
         {"&Hilfe  ", {"&Anleitung", "In&fo...        "}},
     };
     const QList<QAction*> menues = form->menuBar()->actions();

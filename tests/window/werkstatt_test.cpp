@@ -183,19 +183,19 @@ TEST_F(Werkstatt, SeitenansichtZeigtDieLagenInIhrerFolge)
     }
 }
 
-TEST_F(Werkstatt, OhneGeometrieOderFlaecheEineMeldung)
+TEST_F(Werkstatt, NurMitGeometrieUndOhneFlaecheEineMeldung)
 {
-    befehl("MWaage")->trigger();
-    befehl("MDatenblatt")->trigger();
-    ASSERT_EQ(dialoge.meldungen.size(), 2u);
-    EXPECT_EQ(dialoge.meldungen[0].titel, "Schwerpunkt wiegen und trimmen");
-    EXPECT_EQ(dialoge.meldungen[1].titel, "Datenblatt drucken");
-    for (const auto& meldung : dialoge.meldungen)
-        EXPECT_EQ(meldung.text, "Bitte zuerst eine Geometrie laden oder neu eingeben.");
-    EXPECT_EQ(form->findChild<WaageDialog*>(), nullptr);
+    for (const char* name : {"MWaage", "MDatenblatt"})
+        EXPECT_FALSE(befehl(name)->isEnabled()) << name;
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    for (const char* name : {"MWaage", "MDatenblatt"})
+        EXPECT_TRUE(befehl(name)->isEnabled()) << name;
+    bildschirmLoeschen();
+    for (const char* name : {"MWaage", "MDatenblatt"})
+        EXPECT_FALSE(befehl(name)->isEnabled()) << name;
 
     // Eine Neueingabe hat noch keine Fläche: der Dialog sagt es, das Blatt entsteht nicht.
-    eingabeMitZeichnung();
+    neueingabe();
     dialoge.druck = std::make_unique<PdfDruckDialog>(ordner.filePath("leer.pdf"));
     WaageDialog* d = wiegen();
     ASSERT_NE(d, nullptr);
@@ -203,8 +203,9 @@ TEST_F(Werkstatt, OhneGeometrieOderFlaecheEineMeldung)
     EXPECT_EQ(satz(), "FEHLER : Fläche ist Null !");
     d->close();
     befehl("MDatenblatt")->trigger();
-    ASSERT_EQ(dialoge.meldungen.size(), 3u);
-    EXPECT_EQ(dialoge.meldungen[2].text, "Das Datenblatt braucht eine vollständige Rechnung: FEHLER : Fläche ist Null !");
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.meldungen[0].titel, "Datenblatt drucken");
+    EXPECT_EQ(dialoge.meldungen[0].text, "Das Datenblatt braucht eine vollständige Rechnung: FEHLER : Fläche ist Null !");
     EXPECT_FALSE(QFile::exists(ordner.filePath("leer.pdf")));
 }
 
