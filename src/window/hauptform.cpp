@@ -21,6 +21,7 @@
 #include "window/grafikpanel.h"
 #include "window/kopfzeile.h"
 #include "window/rumpfpanel.h"
+#include "window/zugang.h"
 
 using namespace werkzeug;
 
@@ -131,6 +132,7 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
     grafik_ = new GrafikPanel(grund_);
     cmdAbout_->raise();
     teileVerbinden();
+    BeschriftungenErklaeren(*grund_);
 
     // Feste Größe: die Fensterfläche trägt das Entwurfsmaß, das Fenster
     // folgt ihr samt Menüleiste.

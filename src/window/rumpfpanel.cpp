@@ -1,6 +1,7 @@
 #include "window/rumpfpanel.h"
 
 #include "window/feldtexte.h"
+#include "window/zugang.h"
 
 using namespace werkzeug;
 
@@ -42,6 +43,8 @@ RumpfPanel::RumpfPanel(Modell& modell, QWidget* eltern)
         TextBox* t = NeueTextBox(this, QString::fromLatin1(z.feld), QString::fromLatin1(z.entwurf), 2880,
                                  z.oben, 732, 312);
         felder_.push_back(t);
+        t->setAccessibleName(b.text().simplified());
+        Erklaeren(t, Glossartext({b.text()}));
         if (z.wert == &Modell::Stabopt) {
             stabopt_ = t;
             t->beiFokusErhalt([this] { Text_Stabopt_GotFocus(); });

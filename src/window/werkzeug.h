@@ -3,6 +3,7 @@
 // Mauszeiger und Schriften. Nur das, was das Fenster braucht.
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
@@ -173,12 +174,17 @@ private:
 // malt sie in seinem paintEvent unter seine Kind-Widgets. Das hält den Start
 // schlank und gibt die Stapelung des Entwurfs: solche Elemente liegen immer
 // unter Textfeldern, Schaltflächen und Rahmen.
+//
+// Bildschirmleser sehen den Träger mit seinen Kind-Widgets und dahinter
+// seine Beschriftungen als statischen Text (Name: der Text, Beschreibung:
+// die Kurzhilfe); ein Rahmen heißt wie sein Titel. Die Kurzhilfe einer
+// Beschriftung zeigt der Träger, wenn der Mauszeiger auf ihr ruht.
 class Malgrund;
 
 class Element {
 public:
     explicit Element(Malgrund& traeger, QString name);
-    virtual ~Element() = default;
+    virtual ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
@@ -196,13 +202,23 @@ public:
     virtual QRect bereich() const = 0;  // Pixel im Träger
     virtual void male(QPainter& maler) const = 0;
 
+    void setKurzhilfe(const QString& text) { kurzhilfe_ = text; }
+    const QString& kurzhilfe() const { return kurzhilfe_; }
+
+    // Die Schnittstelle für Bildschirmleser; sie entsteht bei der ersten
+    // Frage und lebt so lange wie das Element.
+    QAccessibleInterface* zugang() const;
+
 protected:
     void neuMalen(const QRect& alt);
+    virtual QAccessibleInterface* neuerZugang() const;
 
 private:
     Malgrund* traeger_;
     QString name_;
     bool sichtbar_ = true;
+    QString kurzhilfe_;
+    mutable unsigned zugangsId_ = 0;
 };
 
 // Bezeichnungsfeld: Text (LF bricht Zeilen, lange Zeilen werden an
@@ -239,6 +255,9 @@ public:
 
     QRect bereich() const override { return rect_; }
     void male(QPainter& maler) const override;
+
+protected:
+    QAccessibleInterface* neuerZugang() const override;
 
 private:
     QString text_;
@@ -320,6 +339,7 @@ public:
     void flaecheLoeschen() { update(); }
 
 protected:
+    bool event(QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     // Hintergrund und Rahmen des Trägers; danach kommen die Elemente.
     virtual void maleGrund(QPainter& maler);
