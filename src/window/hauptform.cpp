@@ -238,10 +238,15 @@ void HauptForm::Form_Load()
 
 void HauptForm::infoFeldPlatzieren()
 {
-    // Mitte der Fensterfläche unter der Menüleiste; das Feld behält sein
-    // Entwurfsmaß, die Schaltfläche reitet auf seiner Unterkante.
-    const float W = static_cast<float>(kBreite);
-    const float H = static_cast<float>(kHoehe);
+    // Aus dem Außenmaß des Fensters, gemessen in der Fensterfläche: das Feld
+    // liegt um die halbe Menüleiste tiefer als in der Mitte der Fläche. Rand
+    // und Titelleiste des Fenstermanagers zählen nicht mit; sie sind beim
+    // Start noch unbekannt, und Einführung und Info sollen am selben Platz
+    // stehen. Das Feld behält sein Entwurfsmaß, die Schaltfläche reitet auf
+    // seiner Unterkante.
+    const QSize aussen = size();
+    const auto W = static_cast<float>(Einheiten(aussen.width()));
+    const auto H = static_cast<float>(Einheiten(aussen.height()));
     const float links = W / 2 - static_cast<float>(kAboutBreite) / 2;
     const float oben = H / 2 - static_cast<float>(kAboutHoehe) / 2;
     lblAbout_->setGeometry(PxRechteck(links, oben, kAboutBreite, kAboutHoehe));
