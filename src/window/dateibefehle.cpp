@@ -175,7 +175,10 @@ void HauptForm::StartArgumente(const QStringList& argumente)
                               .arg(argumente.size()));
         return;
     }
-    GeometrieOeffnen(argumente.front());
+    // Die Einführung ist damit erledigt; ihr "OK" stünde sonst über Zeichnung
+    // und Meldezeilen.
+    if (GeometrieOeffnen(argumente.front()))
+        cmdAbout_->hide();
 }
 
 void HauptForm::MDruck_Click()

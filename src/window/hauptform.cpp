@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -152,6 +153,9 @@ void HauptForm::menueBauen()
         const char* name;
         const char* titel;
         void (HauptForm::*befehl)();
+        // Neben der Zugriffstaste im Titel. Die Felder nehmen Strg+O, Strg+S
+        // und Strg+P nicht für sich, auch gesperrte nicht.
+        QKeySequence kuerzel = {};
     };
     struct Menue {
         const char* name;
@@ -160,9 +164,9 @@ void HauptForm::menueBauen()
     };
     const Menue menues[] = {
         {"DateiTeil", " &Datei     ",
-         {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click},
-          {"MSaveas", "Geometrie &speichern unter ...", &HauptForm::MSaveas_Click},
-          {"MDruck", "&Drucken", &HauptForm::MDruck_Click},
+         {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click, Qt::CTRL | Qt::Key_O},
+          {"MSaveas", "Geometrie &speichern unter ...", &HauptForm::MSaveas_Click, Qt::CTRL | Qt::Key_S},
+          {"MDruck", "&Drucken", &HauptForm::MDruck_Click, Qt::CTRL | Qt::Key_P},
           {"MEnde", "&Beenden", &HauptForm::MEnde_Click}}},
         {"BearbeitenTeil", "&Bearbeiten",
          {{"MGeoEditor", "Geometrie-&Neueingabe", &HauptForm::MGeoEditor_Click},
@@ -180,6 +184,7 @@ void HauptForm::menueBauen()
         for (const Punkt& p : m.punkte) {
             QAction* a = menue->addAction(QString::fromUtf8(p.titel));
             a->setObjectName(QString::fromLatin1(p.name));
+            a->setShortcut(p.kuerzel);
             connect(a, &QAction::triggered, this, p.befehl);
         }
     }

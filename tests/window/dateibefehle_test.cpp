@@ -382,6 +382,46 @@ TEST_F(Dateibefehle, DruckenUebernimmtDenGetipptenWertUndMeldetFehler)
     EXPECT_EQ(Fensterzustand(f()), vorher);
 }
 
+// Strg+O, Strg+S und Strg+P wirken auch aus einem Feld heraus, einem
+// gesperrten so gut wie aus einem mit eben getipptem Wert; das Feld bekommt
+// kein Zeichen, gesperrte piepen nicht.
+TEST_F(Dateibefehle, TastenkuerzelFuerLadenSpeichernDrucken)
+{
+    EXPECT_EQ(befehl("MDateiLaden")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(befehl("MSaveas")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(befehl("MDruck")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+    // Aus der Einführung heraus: das Fenster selbst hat den Fokus.
+    dialoge.antworten.push_back(Beispieldatei("THERMIK.GEO"));
+    QTest::keyClick(&f(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialoge.auswahlen.size(), 1u);
+    EXPECT_TRUE(sichtbar("fra_TF"));
+
+    betrete(feld("Text_t(0)"));
+    feld("Text_t(0)")->selectAll();
+    QTest::keyClicks(feld("Text_t(0)"), "333");
+    const QString geo = ordner.filePath("kuerzel.GEO");
+    dialoge.antworten.push_back(geo);
+    QTest::keyClick(feld("Text_t(0)"), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialoge.auswahlen.size(), 2u);
+    EXPECT_TRUE(dialoge.auswahlen.back().speichern);
+    EXPECT_EQ(feld("Text_t(0)")->text(), "333");
+    EXPECT_EQ(m().TF.tI, 333.0f);
+    EXPECT_TRUE(Inhalt(geo).contains("333")) << "der getippte Wert ist gespeichert";
+
+    const QString pdf = ordner.filePath("kuerzel.pdf");
+    dialoge.druck = std::make_unique<PdfDruckDialog>(pdf);
+    betrete(feld("Text_s(0)"));
+    ASSERT_TRUE(gesperrt(feld("Text_s(0)")));
+    QTest::keyClick(feld("Text_s(0)"), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(Inhalt(pdf).startsWith("%PDF"));
+    dialoge.antworten.push_back(Beispieldatei("SEGLER4.GEO"));
+    QTest::keyClick(feld("Text_s(0)"), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialoge.auswahlen.size(), 3u);
+    EXPECT_EQ(dialoge.piepser, 0);
+    EXPECT_TRUE(dialoge.meldungen.empty());
+}
+
 // --- Kommandozeile ---------------------------------------------------------------------
 
 TEST_F(Dateibefehle, EineDateiAlsArgumentWirdGeladen)
@@ -390,7 +430,9 @@ TEST_F(Dateibefehle, EineDateiAlsArgumentWirdGeladen)
     EXPECT_TRUE(dialoge.meldungen.empty());
     EXPECT_TRUE(dialoge.auswahlen.empty()) << "ohne Dialog";
     EXPECT_TRUE(sichtbar("fra_TF"));
+    // Die Einführung ist ganz fort, ihr "OK" eingeschlossen.
     EXPECT_FALSE(sichtbar("lblAbout"));
+    EXPECT_FALSE(sichtbar("cmdAbout"));
     EXPECT_EQ(m().GeoVorhanden, 1);
     // Der Speicherdialog schlägt sie vor.
     speichern(QString());
