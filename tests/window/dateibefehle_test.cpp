@@ -69,6 +69,18 @@ std::vector<double> Modellwerte(const Modell& m)
 
 using Dateibefehle = FensterTest;
 
+// Druckt in eine PDF-Datei und merkt sich das Dokument, nach dem gefragt wurde.
+class MerkenderDruck : public PdfDruckDialog {
+public:
+    using PdfDruckDialog::PdfDruckDialog;
+    QPrinter* waehle(QWidget* eltern, const QString& d) override
+    {
+        dokument = d;
+        return PdfDruckDialog::waehle(eltern, d);
+    }
+    QString dokument;
+};
+
 // --- Laden ----------------------------------------------------------------------------
 
 TEST_F(Dateibefehle, LadenZeigtDieEingabeMitZeichnung)
@@ -205,6 +217,7 @@ TEST_P(NichtLesbar, MeldungMitPfadUndGrundFensterUndModellBleiben)
         EXPECT_FALSE(laden(pfad));
         ASSERT_EQ(dialoge.meldungen.size(), 1u);
         EXPECT_EQ(dialoge.meldungen[0].titel, "Geometrie laden");
+        EXPECT_TRUE(dialoge.meldungen[0].warnung);
         EXPECT_TRUE(dialoge.meldungen[0].text.contains(pfad)) << dialoge.meldungen[0].text.toStdString();
         EXPECT_TRUE(dialoge.meldungen[0].text.contains("kann nicht gelesen werden"));
         EXPECT_TRUE(dialoge.meldungen[0].text.contains(QString::fromUtf8(fall.grund)))
@@ -291,6 +304,7 @@ TEST_F(Dateibefehle, FehlgeschlagenesSpeichernMeldetDenGrund)
         EXPECT_FALSE(speichern(ziel));
         ASSERT_EQ(dialoge.meldungen.size(), 1u);
         EXPECT_EQ(dialoge.meldungen[0].titel, "Geometrie speichern");
+        EXPECT_TRUE(dialoge.meldungen[0].warnung);
         EXPECT_TRUE(dialoge.meldungen[0].text.contains("kann nicht geschrieben werden"))
             << dialoge.meldungen[0].text.toStdString();
         EXPECT_TRUE(dialoge.meldungen[0].text.contains(ziel));
@@ -366,6 +380,14 @@ TEST_F(Dateibefehle, DruckenUebernimmtDenGetipptenWertUndMeldetFehler)
     EXPECT_TRUE(dialoge.meldungen.empty());
     EXPECT_TRUE(Inhalt(pdf).startsWith("%PDF"));
 
+    // Gedruckt wird unter dem Modellnamen, wie er im Kopf steht.
+    auto merken = std::make_unique<MerkenderDruck>(pdf);
+    MerkenderDruck* druck = merken.get();
+    dialoge.druck = std::move(merken);
+    tippeUndVerlasse("Text_Modell", "Mein Modell");
+    befehl("MDruck")->trigger();
+    EXPECT_EQ(druck->dokument, "Mein Modell");
+
     // Kein Drucker gewählt: nichts.
     dialoge.druck.reset();
     befehl("MDruck")->trigger();
@@ -377,6 +399,7 @@ TEST_F(Dateibefehle, DruckenUebernimmtDenGetipptenWertUndMeldetFehler)
     befehl("MDruck")->trigger();
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(dialoge.meldungen[0].titel, "Drucken");
+    EXPECT_TRUE(dialoge.meldungen[0].warnung);
     EXPECT_TRUE(dialoge.meldungen[0].text.startsWith("Der Druck ist fehlgeschlagen"))
         << dialoge.meldungen[0].text.toStdString();
     EXPECT_EQ(Fensterzustand(f()), vorher);
@@ -449,10 +472,15 @@ TEST_F(Dateibefehle, FalscheArgumenteMeldenUndDieEinfuehrungBleibt)
         dialoge.meldungen.clear();
         f().StartArgumente(argumente);
         ASSERT_EQ(dialoge.meldungen.size(), 1u);
+        EXPECT_TRUE(dialoge.meldungen[0].warnung);
         EXPECT_EQ(Fensterzustand(f()), vorher);
         EXPECT_EQ(m().GeoVorhanden, 0);
     }
     EXPECT_TRUE(dialoge.meldungen[0].text.contains(ordner.filePath("fehlt.GEO")));
+    f().StartArgumente(faelle[0]);
+    EXPECT_EQ(dialoge.meldungen.back().text,
+              "Beim Start lässt sich nur eine Geometriedatei öffnen; angegeben waren 2. Es wurde "
+              "keine geladen.");
 }
 
 // --- Der Dateidialog der Oberfläche ----------------------------------------------------------

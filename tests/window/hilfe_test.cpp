@@ -32,6 +32,7 @@ TEST_F(FensterTest, AnleitungZweimalGleichUndDasFensterBleibt)
     for (const auto& m : dialoge.meldungen) {
         EXPECT_EQ(m.titel, "Programm-Bedienung");
         EXPECT_EQ(m.text, kAnleitung);
+        EXPECT_FALSE(m.warnung);
     }
     EXPECT_EQ(sichtbare(), vorher);
     EXPECT_EQ(bez("lblAbout")->text().left(20), "\nDas Programm ermitt");
@@ -117,24 +118,34 @@ TEST_F(FensterTest, InfoErsetztDieEinfuehrungImSelbenFeld)
     EXPECT_EQ(sichtbare(), (std::set<QString>{"lblAbout"}));
 }
 
-// Die echte Meldung: Titel, Absätze durch Leerzeilen, eine OK-Schaltfläche.
+// Die echte Meldung: Titel, Absätze durch Leerzeilen, eine OK-Schaltfläche;
+// ein Fehler mit dem Warnsymbol, die Anleitung ohne Symbol.
 TEST(QtDialoge, MeldungMitTitelTextUndEinerOkSchaltflaeche)
 {
-    QtDialoge d;
-    QString titel, text;
-    int knoepfe = -1;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        titel = box->windowTitle();
-        text = box->text();
-        knoepfe = static_cast<int>(box->findChildren<QPushButton*>().size());
-        box->button(QMessageBox::Ok)->click();
-    });
-    d.meldung("Programm-Bedienung", "Absatz 1\n\r\n\rAbsatz 2");
-    EXPECT_EQ(titel, "Programm-Bedienung");
-    EXPECT_EQ(text, "Absatz 1\n\nAbsatz 2");
-    EXPECT_EQ(knoepfe, 1);
+    const struct {
+        void (QtDialoge::*art)(const QString&, const QString&);
+        QMessageBox::Icon symbol;
+    } faelle[] = {{&QtDialoge::meldung, QMessageBox::NoIcon}, {&QtDialoge::warnung, QMessageBox::Warning}};
+    for (const auto& fall : faelle) {
+        QtDialoge d;
+        QString titel, text;
+        int knoepfe = -1;
+        QMessageBox::Icon symbol = QMessageBox::Question;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            titel = box->windowTitle();
+            text = box->text();
+            symbol = box->icon();
+            knoepfe = static_cast<int>(box->findChildren<QPushButton*>().size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        (d.*fall.art)("Programm-Bedienung", "Absatz 1\n\r\n\rAbsatz 2");
+        EXPECT_EQ(titel, "Programm-Bedienung");
+        EXPECT_EQ(text, "Absatz 1\n\nAbsatz 2");
+        EXPECT_EQ(knoepfe, 1);
+        EXPECT_EQ(symbol, fall.symbol);
+    }
 }
 
 }  // namespace
