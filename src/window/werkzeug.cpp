@@ -80,6 +80,26 @@ QFont Fensterschrift()
     return Schrift(QStringLiteral("MS Sans Serif"), 8.25, true);
 }
 
+// --- Kurzhilfe -------------------------------------------------------------------
+
+QString Kurzhilfe(const QString& zeilen)
+{
+    // Als Rich Text bricht Qt eine Kurzhilfe selbst um; schlichter Text
+    // liefe in einer Zeile über den Bildschirm.
+    QString html;
+    for (const QString& zeile : zeilen.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype doppelpunkt = zeile.indexOf(QStringLiteral(": "));
+        html += QStringLiteral("<p>");
+        if (doppelpunkt > 0)
+            html += QStringLiteral("<b>") + zeile.left(doppelpunkt + 1).toHtmlEscaped()
+                + QStringLiteral("</b>") + zeile.mid(doppelpunkt + 1).toHtmlEscaped();
+        else
+            html += zeile.toHtmlEscaped();
+        html += QStringLiteral("</p>");
+    }
+    return html;
+}
+
 // --- Mauszeiger ----------------------------------------------------------------
 
 void Sanduhr()
@@ -769,7 +789,7 @@ bool Malgrund::event(QEvent* ereignis)
     for (auto it = elemente_.rbegin(); it != elemente_.rend(); ++it) {
         const Element& e = **it;
         if (e.istSichtbar() && !e.kurzhilfe().isEmpty() && e.bereich().contains(hilfe->pos())) {
-            QToolTip::showText(hilfe->globalPos(), e.kurzhilfe(), this, e.bereich());
+            QToolTip::showText(hilfe->globalPos(), Kurzhilfe(e.kurzhilfe()), this, e.bereich());
             return true;
         }
     }

@@ -46,6 +46,11 @@ void SchriftenEinrichten();
 QFont Schrift(const QString& familie, double punkt, bool fett, bool unterstrichen = false);
 QFont Fensterschrift();  // "MS Sans Serif" 8.25 pt fett
 
+// --- Kurzhilfe -----------------------------------------------------------------
+// Eine Kurzhilfe aus Zeilen "Begriff: Erklärung" als umbrochener Text, jede
+// Zeile ein Absatz, der Begriff fett; leer bleibt leer.
+QString Kurzhilfe(const QString& zeilen);
+
 // --- Mauszeiger und Signalton ------------------------------------------------
 void Sanduhr();       // anwendungsweit: Sanduhr
 void Normalzeiger();  // anwendungsweit: wieder der Pfeil
@@ -202,6 +207,7 @@ public:
     virtual QRect bereich() const = 0;  // Pixel im Träger
     virtual void male(QPainter& maler) const = 0;
 
+    // Als Zeilen "Begriff: Erklärung"; der Träger zeigt sie mit Kurzhilfe().
     void setKurzhilfe(const QString& text) { kurzhilfe_ = text; }
     const QString& kurzhilfe() const { return kurzhilfe_; }
 

@@ -18,7 +18,7 @@ QString Glossartext(std::initializer_list<QString> texte)
 
 void Erklaeren(QWidget* feld, const QString& erklaerung)
 {
-    feld->setToolTip(erklaerung);
+    feld->setToolTip(werkzeug::Kurzhilfe(erklaerung));
     feld->setAccessibleDescription(erklaerung);
 }
 

@@ -17,7 +17,8 @@ class Malgrund;
 // Die Erklärungen der Begriffe in diesen Texten; leer, wenn keiner vorkommt.
 QString Glossartext(std::initializer_list<QString> texte);
 
-// Kurzhilfe und Beschreibung eines Feldes.
+// Beschreibung (die Zeilen der Erklärung) und Kurzhilfe (dieselben, als
+// umbrochener Text) eines Feldes.
 void Erklaeren(QWidget* feld, const QString& erklaerung);
 
 // Jede Beschriftung auf diesem Träger und den Trägern darin erklärt die

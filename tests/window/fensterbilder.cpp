@@ -2,17 +2,25 @@
 // Bildschirmfotos:  fensterbilder ZUSTAND [BILD.png]
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
 // oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,ok]: die Datei
-// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer.
+// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer;
+// zuletzt, wenn das Fenster steht, kurzhilfe=NAME (die Kurzhilfe eines
+// Feldes oder einer Beschriftung) oder menue=NAME ("DateiTeil"). Beide sind
+// eigene Fenster: nur ein Bildschirmfoto (tools/bildschirmfoto.sh) zeigt sie.
 // Mit BILD.png wird das Fenster nach dem ersten Zeichnen gespeichert und das
 // Programm endet; sonst bleibt es offen.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "window/hauptform.h"
 #include "window/werkzeug.h"
@@ -80,6 +88,23 @@ void Beispiel(HauptForm& f)
     Tippe(f, "Text_Stabopt", "10");
 }
 
+// Die Kurzhilfe, wie sie erscheint, wenn der Mauszeiger auf NAME ruht.
+void KurzhilfeZeigen(HauptForm& f, const QString& name)
+{
+    if (QWidget* w = f.steuerelement(name)) {
+        QToolTip::showText(w->mapToGlobal(w->rect().center()), w->toolTip(), w);
+    } else if (auto* b = f.element<werkzeug::Beschriftung>(name)) {
+        QWidget* traeger = &b->traeger();
+        QToolTip::showText(traeger->mapToGlobal(b->geometry().center()), b->kurzhilfe(), traeger);
+    }
+}
+
+void MenueZeigen(HauptForm& f, const QString& name)
+{
+    if (auto* m = f.findChild<QMenu*>(name))
+        f.menuBar()->setActiveAction(m->menuAction());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -92,6 +117,7 @@ int main(int argc, char* argv[])
     }
     const char* zustand = argv[1];
     HauptForm f;
+    std::vector<std::function<void()>> danach;
     if (!std::strcmp(zustand, "zeichnung")) {
         Eingabe(f);
     } else if (!std::strcmp(zustand, "ergebnis")) {
@@ -120,12 +146,18 @@ int main(int argc, char* argv[])
                 Klick(f, "ChkGesAns");
             else if (schritt == "ersatz")
                 Klick(f, "chkErsatz");
+            else if (schritt.startsWith("kurzhilfe="))
+                danach.push_back([&f, n = schritt.mid(10)] { KurzhilfeZeigen(f, n); });
+            else if (schritt.startsWith("menue="))
+                danach.push_back([&f, n = schritt.mid(6)] { MenueZeigen(f, n); });
         }
     } else if (std::strcmp(zustand, "einfuehrung") != 0) {
         std::fprintf(stderr, "unbekannter Zustand: %s\n", zustand);
         return 2;
     }
     f.show();
+    for (const auto& schritt : danach)
+        QTimer::singleShot(300, &f, schritt);
     if (argc >= 3) {
         const QString datei = QString::fromLocal8Bit(argv[2]);
         QTimer::singleShot(200, [&f, &app, datei] {

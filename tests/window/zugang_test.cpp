@@ -193,21 +193,27 @@ TEST_F(Bildschirmleser, KurzhilfenUndBeschreibungenAusDemGlossar)
     };
     for (const auto& f : faelle) {
         QWidget* wid = w(f.feld);
+        const QString beschreibung = Zugang(wid)->text(QAccessible::Description);
         QStringList anfaenge;
-        for (const QString& zeile : wid->toolTip().split('\n', Qt::SkipEmptyParts))
+        for (const QString& zeile : beschreibung.split('\n', Qt::SkipEmptyParts))
             anfaenge << zeile.section(QStringLiteral(": "), 0, 0);
         QStringList erwartet;
         for (const char* b : f.begriffe)
             erwartet << QString::fromUtf8(b);
         EXPECT_EQ(anfaenge, erwartet) << f.feld;
-        EXPECT_EQ(Zugang(wid)->text(QAccessible::Description), wid->toolTip()) << f.feld;
+        // Die Kurzhilfe zeigt dasselbe als Absätze mit fettem Begriff.
+        EXPECT_EQ(wid->toolTip(), Kurzhilfe(beschreibung)) << f.feld;
+        if (!erwartet.isEmpty()) {
+            EXPECT_TRUE(wid->toolTip().startsWith("<p><b>" + erwartet.front().toHtmlEscaped() + ":</b> "))
+                << wid->toolTip().toStdString();
+        }
     }
 
     // Die Meldezeile erklärt, was sie gerade zeigt: die Schwerpunktlage samt
     // Bezugspunkt, eine Fehlermeldung nichts.
     rechnen();
     EXPECT_TRUE(feld("Text1")->text().contains("Schwerpunktlage"));
-    EXPECT_TRUE(feld("Text1")->toolTip().contains("ab der Vorderkante der Flügelwurzel"));
+    EXPECT_TRUE(feld("Text1")->accessibleDescription().contains("ab der Vorderkante der Flügelwurzel"));
     tippeUndVerlasse("Text_t(0)", "0");
     tippeUndVerlasse("Text_t(1)", "0");
     tippeUndVerlasse("Text_t(2)", "0");
@@ -231,8 +237,8 @@ TEST_F(Bildschirmleser, KurzhilfeGemalterBeschriftungen)
     };
     ASSERT_TRUE(zeige("Bez_RH(0)"));
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), bez("Bez_RH(0)")->kurzhilfe());
-    EXPECT_TRUE(QToolTip::text().startsWith("TF: Tragflügel.\nHLW: "));
+    EXPECT_EQ(QToolTip::text(), Kurzhilfe(bez("Bez_RH(0)")->kurzhilfe()));
+    EXPECT_TRUE(bez("Bez_RH(0)")->kurzhilfe().startsWith("TF: Tragflügel.\nHLW: "));
     EXPECT_FALSE(zeige("Bezeichnung3")) << "Rumpflänge";
     QToolTip::hideText();
 }
@@ -245,7 +251,7 @@ TEST_F(Bildschirmleser, JederBegriffKommtImFensterVor)
     rechnen();
     QStringList hilfen;
     for (QWidget* wid : form->findChildren<QWidget*>())
-        hilfen << wid->toolTip();
+        hilfen << wid->accessibleDescription();
     for (Malgrund* m : grund()->findChildren<Malgrund*>())
         for (const auto& e : m->elemente())
             hilfen << e->kurzhilfe();
