@@ -204,14 +204,19 @@ Beschriftung* FlaechenPanel::zeilenBeschriftung(Zeile zeile) const
 // der Spalte steht, dessen Text.
 void FlaechenPanel::namenSetzen()
 {
+    // Jeder gesetzte Name wird Bildschirmlesern gemeldet: nur geänderte setzen.
+    auto benennen = [](TextBox* feld, const QString& name) {
+        if (feld->accessibleName() != name)
+            feld->setAccessibleName(name);
+    };
     const QString flaeche = QString::fromUtf8(raster_.name) + QStringLiteral(", ");
-    spannweite_->setAccessibleName(flaeche + spannweiteBez_->text());
+    benennen(spannweite_, flaeche + spannweiteBez_->text());
     for (Zeile z : {Zeile::s, Zeile::x, Zeile::t})
         for (int i = 0; i < raster_.spalten; ++i) {
             QString name = flaeche + zeilenBeschriftung(z)->text();
             if (koepfe_[i]->istSichtbar())
                 name += QStringLiteral(", ") + koepfe_[i]->text();
-            feld(z, i)->setAccessibleName(name);
+            benennen(feld(z, i), name);
         }
 }
 

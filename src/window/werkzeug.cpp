@@ -433,12 +433,23 @@ QAccessibleInterface* Element::neuerZugang() const
     return nullptr;
 }
 
+void Element::zugangMelden(QAccessible::Event art) const
+{
+    if (!zugangsId_ || !QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* z = QAccessible::accessibleInterface(zugangsId_)) {
+        QAccessibleEvent ereignis(z, art);
+        QAccessible::updateAccessibility(&ereignis);
+    }
+}
+
 void Element::setVisible(bool sichtbar)
 {
     if (sichtbar_ == sichtbar)
         return;
     sichtbar_ = sichtbar;
     neuMalen(bereich());
+    zugangMelden(sichtbar ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
 bool Element::isVisible() const
@@ -459,6 +470,7 @@ void Beschriftung::setText(const QString& text)
         return;
     text_ = text;
     neuMalen(rect_);
+    zugangMelden(QAccessible::NameChanged);
 }
 
 void Beschriftung::setGeometry(const QRect& r)

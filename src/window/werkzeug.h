@@ -3,6 +3,7 @@
 // Mauszeiger und Schriften. Nur das, was das Fenster braucht.
 #pragma once
 
+#include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QColor>
@@ -218,6 +219,8 @@ public:
 protected:
     void neuMalen(const QRect& alt);
     virtual QAccessibleInterface* neuerZugang() const;
+    // Sagt einem Bildschirmleser, der schon gefragt hat, was sich änderte.
+    void zugangMelden(QAccessible::Event art) const;
 
 private:
     Malgrund* traeger_;
