@@ -65,7 +65,8 @@ ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
         b.setRand(true);
         return b;
     };
-    auto feld = [this](const char* name, double links, double oben, double breite, const Feldzugang& z) {
+    auto feld = [this](const char* name, double links, double oben, double breite,
+                       const Feldzugang& z) {
         const QString n = QString::fromLatin1(name);
         TextBox* t = NeueTextBox(this, n, QStringLiteral("0"), links, oben, breite, kFeldHoehe);
         t->setAccessibleName(QString::fromStdString(z.name));
@@ -101,7 +102,8 @@ ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
                         zweiZeilen ? kZeilenAbstand + kFeldHoehe : kFeldHoehe);
         }
         for (const Ergebnisfeld& f : felder) {
-            feld(f.name, links(f), oben, unten ? kUntenBreite : kSpaltenBreite, ErgebnisfeldZugang(z, f));
+            feld(f.name, links(f), oben, unten ? kUntenBreite : kSpaltenBreite,
+                 ErgebnisfeldZugang(z, f));
             if (zeile.zwischen && f.spalte == 1)
                 NeueBeschriftung(*this, QString::fromLatin1(zeile.zwischenName),
                                  QString::fromUtf8(zeile.zwischen), kBisLinks, oben, kBisBreite,

@@ -11,6 +11,7 @@
 //   ergebnispanel.*  fra_Ergebnis: Ergebniszeilen und Meldezeilen
 //   grafikpanel.*    picGrafik: Grundriss, Überlagerung, ihre Schalter
 //   werkzeug.*       die Schicht über Qt Widgets (Felder, gemalte Elemente)
+//   zugang.*         Kurzhilfen und Beschreibungen aus dem Glossar des Kerns
 //   dialoge.*        Meldung, Signalton, Datei- und Druckerdialog
 //
 // Die Befehle stehen in hauptform.cpp (Start, Anzeigezustände, Rechnung,

@@ -33,7 +33,8 @@ QString Infotext()
     const QString zeile1 = QStringLiteral("Freie Software unter der MIT-Lizenz");
     const QString zeile2 = QStringLiteral("Die Nutzung erfolgt ohne Gewähr.");
     const QString zeile3 = QStringLiteral("Dokumentation: man schwerpunkt, man schwerpunkt-cli");
-    const QString zeile4 = QStringLiteral("Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²");
+    const QString zeile4 =
+        QStringLiteral("Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²");
     const QString zeile5 = QStringLiteral("Geometriedateien mit der Endung .GEO");
     const QString zeile6 = QStringLiteral("Oberfläche: Qt " QT_VERSION_STR);
 

@@ -94,8 +94,10 @@ TEST(Programminformation, VersionUndDatumWieInDerPaketchronik)
     ASSERT_TRUE(chronik.open(QIODevice::ReadOnly));
     const QStringList zeilen = QString::fromUtf8(chronik.readAll()).split('\n');
     ASSERT_FALSE(zeilen.isEmpty());
-    EXPECT_TRUE(zeilen.front().startsWith("schwerpunkt (" SCHWERPUNKT_VERSION "-")) << zeilen.front().toStdString();
-    const auto unterschrift = std::ranges::find_if(zeilen, [](const QString& z) { return z.startsWith(" -- "); });
+    EXPECT_TRUE(zeilen.front().startsWith("schwerpunkt (" SCHWERPUNKT_VERSION "-"))
+        << zeilen.front().toStdString();
+    const auto unterschrift =
+        std::ranges::find_if(zeilen, [](const QString& z) { return z.startsWith(" -- "); });
     ASSERT_NE(unterschrift, zeilen.end());
     // " -- Name <adresse>  Tue, 22 Dec 2026 12:00:00 +0000"
     const QString datum = unterschrift->section(QStringLiteral(", "), -1).section(' ', 0, 2);
