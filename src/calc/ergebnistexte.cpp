@@ -73,7 +73,7 @@ const std::vector<Ergebniszeile>& Ergebniszeilen()
          "Einheit_Stab", "%", true},
         {"Bez_GzuF", "Flächenbelastung (ohne HLW)",
          {{"Text_GzuF", 1, "##0", "", [](M m, E) { return double(m.GzuF); }}},
-         "Bezeichnung4", "p/dm²", true},
+         "Bezeichnung4", "p/dm²", true, nullptr, nullptr, " Flächenbelastung (ohne HLW)"},
     };
     return zeilen;
 }

@@ -49,7 +49,8 @@ struct Ergebniszeile {
     const char* zwischenName = nullptr;
     const char* zwischen = nullptr;
     // Nur wo die Tabelle der Kommandozeile die Zeile anders betitelt als
-    // das Fenster: die Beschriftung über zwei Zeilen steht dort eingerückt.
+    // das Fenster: dort stehen alle Titel eingerückt, auch der einer
+    // Beschriftung über zwei Zeilen und der am linken Rand.
     const char* tabellentitel = nullptr;
 
     const char* titel() const { return tabellentitel ? tabellentitel : text; }

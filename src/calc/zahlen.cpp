@@ -1,5 +1,6 @@
 #include "zahlen.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -22,7 +23,7 @@ double LiesC(const char* text)
 
 }  // namespace
 
-double Wert(std::string_view text)
+std::optional<double> FuehrendeZahl(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
@@ -45,7 +46,7 @@ double Wert(std::string_view text)
         }
     }
     if (!ziffern)
-        return 0.0;
+        return std::nullopt;
 
     // Exponent nur, wenn ihm wirklich Ziffern folgen.
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
@@ -66,6 +67,15 @@ double Wert(std::string_view text)
     if (std::isinf(wert))
         wert = wert > 0 ? DBL_MAX : -DBL_MAX;
     return wert;
+}
+
+double Wert(std::string_view text) { return FuehrendeZahl(text).value_or(0.0); }
+
+std::string KommaZuPunkt(std::string_view text)
+{
+    std::string t(text);
+    std::replace(t.begin(), t.end(), ',', '.');
+    return t;
 }
 
 float Single(double wert)

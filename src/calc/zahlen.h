@@ -1,6 +1,7 @@
 // Lesen und Schreiben von Zahlen in Texten.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,15 @@
 // Werte jenseits des double-Bereichs werden auf den größten endlichen Wert
 // begrenzt, damit nie unendlich in das Modell gelangt.
 double Wert(std::string_view text);
+
+// Die führende Zahl nach derselben Regel, aber leer, wenn der Text keine hat
+// ("abc", "", "-", "."): für Eingaben, die eine Zahl verlangen.
+std::optional<double> FuehrendeZahl(std::string_view text);
+
+// Was ein Mensch tippt, schreibt er oft mit Dezimalkomma: jedes Komma wird
+// zum Punkt, damit die führende Zahl "12,5" als 12.5 liest. Nur für
+// getippte Zahlen; Dateien tragen immer den Punkt.
+std::string KommaZuPunkt(std::string_view text);
 
 // Wandelt in einfache Genauigkeit; zu große Beträge werden auf den größten
 // endlichen float-Wert begrenzt statt unendlich zu werden.

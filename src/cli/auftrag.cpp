@@ -2,16 +2,76 @@
 
 #include <sys/stat.h>
 
-#include <QCommandLineParser>
+#include <vector>
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
+#include "calc/zahlen.h"
 #include "cli/bildmodul.h"
+#include "system/befehlszeile.h"
 #include "system/dateiergebnis.h"
 #include "system/dezimalzeichen.h"
+#include "system/pfad.h"
 
 namespace {
+
+// Was eine Option über ihren Wert hinaus verlangt.
+enum class Bedingung { Keine, EineDatei, MitBild, Allein };
+
+// Setzt den Wert in den Auftrag; ein Text heißt: der Wert taugt nicht.
+using Setzen = QString (*)(Auftrag&, const QString&);
+
+struct CliOption {
+    Option option;
+    Bedingung bedingung;
+    Setzen setzen;
+};
+
+QString StabSetzen(Auftrag& a, const QString& wert)
+{
+    const std::string text = KommaZuPunkt(wert.toStdString());
+    if (!FuehrendeZahl(text))
+        return QStringLiteral("--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „%1“).")
+            .arg(wert);
+    a.stab = text;
+    return {};
+}
+
+// Eine Zeile je Option, in der Reihenfolge der Hilfe.
+const CliOption kOptionen[] = {
+    {{"stab", "PROZENT", "gewünschtes Stabilitätsmaß in % der Ersatz-Profiltiefe tE (Vorgabe 8), mit Dezimalpunkt oder Dezimalkomma: 12.5 oder 12,5"}, Bedingung::Keine, StabSetzen},
+    {{"json", nullptr, "je Datei ein JSON-Objekt auf einer Zeile, Dezimalpunkt „.“"}, Bedingung::Keine, [](Auftrag& a, const QString&) { a.json = true; return QString(); }},
+    {{"speichern", "AUSGABE.GEO", "die geladene Geometrie wie „Geometrie speichern unter ...“ in diese Datei schreiben"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.speichern = w; return QString(); }},
+    {{"bild", "AUSGABE.png|.svg|.pdf", "den Grundriss nach der Rechnung als Bild schreiben, so wie ihn das Fenster mit „Grafikdarstellung“ zeigt: Umriss, Rumpf und Schwerpunkt; das Format folgt der Endung"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.bild = w; return QString(); }},
+    {{"gesamt", nullptr, "mit --bild: Gesamtansicht mit beiden Hälften"}, Bedingung::MitBild, [](Auftrag& a, const QString&) { a.gesamt = true; return QString(); }},
+    {{"ersatz", nullptr, "mit --bild: die Ersatzrechtecke dazu"}, Bedingung::MitBild, [](Auftrag& a, const QString&) { a.ersatz = true; return QString(); }},
+    {{"avl", "AUSGABE.avl", "Tragflügel und Höhenleitwerk als Eingabedatei für das Wirbelgitterprogramm AVL schreiben, Längen in m, Bezugspunkt im Schwerpunkt"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.avl = w; return QString(); }},
+    {{"help", nullptr, "diese Hilfe zeigen", 'h'}, Bedingung::Allein, [](Auftrag& a, const QString&) { a.hilfe = true; return QString(); }},
+    {{"version", nullptr, "die Version zeigen"}, Bedingung::Allein, [](Auftrag& a, const QString&) { a.version = true; return QString(); }},
+};
+
+const QString kEineDatei = QStringLiteral("nur mit genau einer Eingabedatei");
+
+std::vector<Option> Optionen()
+{
+    std::vector<Option> liste;
+    for (const CliOption& o : kOptionen)
+        liste.push_back(o.option);
+    return liste;
+}
+
+// Die Namen der Optionen mit dieser Bedingung: "--speichern, --bild und --avl".
+QString Aufzaehlung(Bedingung b)
+{
+    QStringList namen;
+    for (const CliOption& o : kOptionen)
+        if (o.bedingung == b)
+            namen << QStringLiteral("--") + QLatin1String(o.option.name);
+    if (namen.size() < 2)
+        return namen.join(QString());
+    return namen.mid(0, namen.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + namen.back();
+}
 
 Aufruf Fehler(const QString& text, bool hilfeNennen = false)
 {
@@ -21,28 +81,33 @@ Aufruf Fehler(const QString& text, bool hilfeNennen = false)
     return a;
 }
 
-std::optional<QString> Wert(const QCommandLineParser& parser, const QCommandLineOption& option)
+Aufruf Nur(Aufruf::Art art)
 {
-    if (!parser.isSet(option))
-        return std::nullopt;
-    return parser.value(option);
+    Aufruf a;
+    a.art = art;
+    return a;
 }
 
 // Zwei Ausgaben auf dieselbe Datei, oder eine auf die Eingabe: die eine
-// zerstörte die andere. Ergibt den Pfad der Ausgabe, die zusammenfällt.
-std::optional<QString> Zusammenfallend(const Auftrag& a)
+// zerstörte die andere.
+QString Zusammenfallend(const Auftrag& a)
 {
-    QStringList pfade;
+    struct Ziel { QString pfad; QString rolle; };
+    std::vector<Ziel> ziele;
     if (a.dateien.size() == 1)
-        pfade << a.dateien.front();
-    for (const std::optional<QString>* ausgabe : {&a.speichern, &a.avl, &a.bild})
-        if (*ausgabe)
-            pfade << **ausgabe;
-    for (qsizetype i = 1; i < pfade.size(); ++i)
-        for (qsizetype j = 0; j < i; ++j)
-            if (GleicheDatei(pfade[i], pfade[j]))
-                return pfade[i];
-    return std::nullopt;
+        ziele.push_back({a.dateien.front(), QStringLiteral("die Eingabedatei")});
+    const std::pair<const std::optional<QString>*, const char*> ausgaben[] = {
+        {&a.speichern, "--speichern"}, {&a.avl, "--avl"}, {&a.bild, "--bild"}};
+    for (const auto& [ausgabe, name] : ausgaben) {
+        if (!*ausgabe)
+            continue;
+        for (const Ziel& frueher : ziele)
+            if (GleicheDatei(**ausgabe, frueher.pfad))
+                return QStringLiteral("Die Ausgabedatei %1 von %2 ist zugleich %3; bitte einen eigenen Namen wählen.")
+                    .arg(PfadAnzeige(**ausgabe), QLatin1String(name), frueher.rolle);
+        ziele.push_back({**ausgabe, QStringLiteral("die Ausgabedatei von ") + QLatin1String(name)});
+    }
+    return {};
 }
 
 }  // namespace
@@ -50,8 +115,8 @@ std::optional<QString> Zusammenfallend(const Auftrag& a)
 bool GleicheDatei(const QString& a, const QString& b)
 {
     struct stat x {}, y {};
-    const bool xDa = ::stat(QFile::encodeName(a).constData(), &x) == 0;
-    const bool yDa = ::stat(QFile::encodeName(b).constData(), &y) == 0;
+    const bool xDa = ::stat(PfadBytes(a).constData(), &x) == 0;
+    const bool yDa = ::stat(PfadBytes(b).constData(), &y) == 0;
     if (xDa && yDa)
         return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
     if (xDa != yDa)
@@ -67,51 +132,80 @@ bool GleicheDatei(const QString& a, const QString& b)
 
 Aufruf AufrufLesen(const QStringList& argumente)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption stab("stab", "Stabilitätsmaß", "PROZENT", "8");
-    const QCommandLineOption json("json", "JSON-Ausgabe");
-    const QCommandLineOption speichern("speichern", "Geometrie speichern", "AUSGABE.GEO");
-    const QCommandLineOption bild("bild", "Grundriss als Bild", "AUSGABE");
-    const QCommandLineOption gesamt("gesamt", "Gesamtansicht");
-    const QCommandLineOption ersatz("ersatz", "Ersatzrechtecke");
-    const QCommandLineOption avl("avl", "AVL-Datei", "AUSGABE.avl");
-    const QCommandLineOption hilfe(QStringList{"h", "help"}, "Hilfe");
-    parser.addOptions({stab, json, speichern, bild, gesamt, ersatz, avl, hilfe});
-
-    if (!parser.parse(argumente))
-        return Fehler(parser.errorText(), true);
-    if (parser.isSet(hilfe)) {
-        Aufruf h;
-        h.art = Aufruf::Art::Hilfe;
-        return h;
-    }
+    const Befehlszeile zeile = BefehlszeileLesen(argumente, Optionen());
+    if (!zeile.fehler.isEmpty())
+        return Fehler(zeile.fehler, true);
     Auftrag a;
-    a.dateien = parser.positionalArguments();
+    for (const GesetzteOption& g : zeile.optionen)
+        if (const QString f = kOptionen[g.index].setzen(a, g.wert); !f.isEmpty())
+            return Fehler(f, true);
+    if (a.hilfe)
+        return Nur(Aufruf::Art::Hilfe);
+    if (a.version)
+        return Nur(Aufruf::Art::Version);
+
+    a.dateien = zeile.dateien;
     if (a.dateien.isEmpty())
-        return Fehler("Keine Geometriedatei angegeben.", true);
-    a.stab = parser.value(stab).toStdString();
-    a.json = parser.isSet(json);
-    a.dezimalzeichen = a.json ? '.' : DezimalzeichenDerLaendereinstellung();
-    a.speichern = Wert(parser, speichern);
-    a.avl = Wert(parser, avl);
-    a.bild = Wert(parser, bild);
-    a.gesamt = parser.isSet(gesamt);
-    a.ersatz = parser.isSet(ersatz);
-
-    for (const QCommandLineOption* o : {&speichern, &bild, &avl})
-        if (parser.isSet(*o) && a.dateien.size() != 1)
-            return Fehler("--" + o->names().front() + " geht nur mit genau einer Eingabedatei.");
-    if (const std::optional<QString> pfad = Zusammenfallend(a))
-        return Fehler("Die Ausgabedatei " + PfadAnzeige(*pfad)
-                      + " darf weder die Eingabedatei noch eine andere Ausgabedatei sein.");
-    if ((a.gesamt || a.ersatz) && !a.bild)
-        return Fehler("--gesamt und --ersatz gehen nur mit --bild.");
+        return Fehler(QStringLiteral("Keine Geometriedatei angegeben."), true);
+    for (const GesetzteOption& g : zeile.optionen) {
+        const CliOption& o = kOptionen[g.index];
+        const QString name = QStringLiteral("--") + QLatin1String(o.option.name);
+        if (o.bedingung == Bedingung::EineDatei && a.dateien.size() != 1)
+            return Fehler(QStringLiteral("%1 ist %2 möglich (angegeben: %3).")
+                              .arg(name, kEineDatei)
+                              .arg(a.dateien.size()));
+        if (o.bedingung == Bedingung::MitBild && !a.bild)
+            return Fehler(name + QStringLiteral(" wirkt nur zusammen mit --bild."));
+    }
+    if (const QString f = Zusammenfallend(a); !f.isEmpty())
+        return Fehler(f);
     if (a.bild && !BildformatBekannt(*a.bild))
-        return Fehler("Unbekanntes Bildformat: " + *a.bild + " (erlaubt: .png, .svg, .pdf).");
+        return Fehler(UnbekanntesBildformat(*a.bild));
+    a.dezimalzeichen = a.json ? '.' : DezimalzeichenDerLaendereinstellung();
 
-    Aufruf r;
-    r.art = Aufruf::Art::Rechnen;
+    Aufruf r = Nur(Aufruf::Art::Rechnen);
     r.auftrag = std::move(a);
     return r;
+}
+
+QString HilfeText()
+{
+    // Die Hilfe nennt die Bedingung aus derselben Tabelle, die die Prüfung liest.
+    std::vector<Option> liste = Optionen();
+    std::vector<std::string> saetze;
+    saetze.reserve(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        saetze.emplace_back(liste[i].hilfe);
+        if (kOptionen[i].bedingung == Bedingung::EineDatei)
+            saetze.back() += " (" + kEineDatei.toStdString() + ")";
+        liste[i].hilfe = saetze.back().c_str();
+    }
+    QString aufruf = QStringLiteral("Aufruf: schwerpunkt-cli");
+    for (const CliOption& o : kOptionen)
+        if (o.bedingung != Bedingung::Allein)
+            aufruf += QStringLiteral(" [") + OptionSchreibweise(o.option) + u']';
+    aufruf += QStringLiteral(" DATEI.GEO ...\n");
+    return aufruf
+        + QStringLiteral("%1 %2;\n%3 nur mit --bild.\n").arg(Aufzaehlung(Bedingung::EineDatei), kEineDatei,
+                                                           Aufzaehlung(Bedingung::MitBild))
+        + QStringLiteral(
+              "\n"
+              "Berechnet für jede Geometriedatei Neutralpunkt, Schwerpunkt und\n"
+              "Schwerpunktbereich, genau wie das Programm „Schwerpunktsermittlung von\n"
+              "Flugmodellen“ nach „Geometrie laden“ und „Weiter mit Berechnung“. Alle Lagen\n"
+              "in mm ab der Vorderkante der Flügelwurzel, positiv nach hinten.\n"
+              "\n"
+              "Optionen:\n")
+        + OptionenHilfe(liste)
+        + QStringLiteral(
+              "\n"
+              "Ohne --json erscheint das Ergebnisfeld als Tabelle mit dem Dezimalzeichen der\n"
+              "Ländereinstellung (LC_ALL, LC_NUMERIC, LANG).\n"
+              "\n"
+              "Rückgabewert:\n"
+              "  0  jede Datei wurde vollständig berechnet, jede verlangte Ausgabe geschrieben\n"
+              "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. „Fläche ist Null“),\n"
+              "     oder die Geometrie ergibt keine AVL-Datei\n"
+              "  2  falscher Aufruf, eine Eingabedatei ist nicht lesbar oder eine Ausgabedatei\n"
+              "     nicht schreibbar\n");
 }

@@ -11,7 +11,7 @@
 
 struct Auftrag {
     QStringList dateien;
-    std::string stab = "8";      // Text für Text_Stabopt
+    std::string stab = "8";      // Text für Text_Stabopt, Dezimalkomma schon als Punkt
     bool json = false;
     char dezimalzeichen = '.';   // der Tabelle; JSON immer "."
     std::optional<QString> speichern;
@@ -19,18 +19,24 @@ struct Auftrag {
     std::optional<QString> bild;
     bool gesamt = false;         // mit bild
     bool ersatz = false;         // mit bild
+    bool hilfe = false;
+    bool version = false;
 };
 
 struct Aufruf {
-    enum class Art { Rechnen, Hilfe, Fehler };
+    enum class Art { Rechnen, Hilfe, Version, Fehler };
     Art art = Art::Fehler;
     Auftrag auftrag;             // bei Rechnen
     QString fehler;              // bei Fehler
     bool hilfeNennen = false;    // bei Fehler: auf --help hinweisen
 };
 
-// argumente beginnt mit dem Programmnamen.
+// argumente ohne den Programmnamen.
 Aufruf AufrufLesen(const QStringList& argumente);
+
+// Der Text von --help: Aufrufzeile, Optionen aus derselben Tabelle, die
+// AufrufLesen liest, Rückgabewerte.
+QString HilfeText();
 
 // Ob zwei Pfade dieselbe Datei meinen, auch über Verknüpfungen, "..",
 // harte Links, oder ehe die Datei besteht.

@@ -10,6 +10,7 @@
 
 #include "calc/zahlen.h"
 #include "geofile/laden.h"
+#include "system/pfad.h"
 
 namespace {
 
@@ -31,7 +32,34 @@ QJsonObject Flaechenwerte(const Flaeche& f)
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Rechtsbündig in der Spaltenbreite; was breiter ist, behält ein Leerzeichen
+// zum Nachbarn.
+QString Spalte(const QString& text, qsizetype breite)
+{
+    return text.size() < breite ? text.rightJustified(breite) : u' ' + text;
+}
+
+QString OhneEndleerzeichen(QString zeile)
+{
+    while (zeile.endsWith(u' '))
+        zeile.chop(1);
+    return zeile;
+}
+
 }  // namespace
+
+QString Sichtbar(const QString& text)
+{
+    QString aus;
+    aus.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            aus += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            aus += c;
+    }
+    return aus;
+}
 
 Rechenlauf::Rechenlauf()
 {
@@ -79,7 +107,7 @@ std::string Rechenlauf::Json(const QString& datei) const
         {"StabIst", e.StabIst}, {"GzuF", Kurz(m.GzuF)},
     };
     QJsonObject objekt{
-        {"datei", datei}, {"modell", Q(textModell_)}, {"typ_tf", m.TypTF}, {"typ_hlw", m.TypHLW},
+        {"datei", PfadAlsText(datei)}, {"modell", Q(textModell_)}, {"typ_tf", m.TypTF}, {"typ_hlw", m.TypHLW},
         {"felder", felder}, {"werte", werte},
     };
     return QJsonDocument(objekt).toJson(QJsonDocument::Compact).toStdString() + "\n";
@@ -94,11 +122,12 @@ std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
 
     QString aus;
     auto zeile = [&](const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit) {
-        aus += titel.leftJustified(38) + spalten[0].rightJustified(12) + spalten[1].rightJustified(10)
-            + spalten[2].rightJustified(10) + "  " + einheit + "\n";
+        const QString z = titel.leftJustified(38) + Spalte(spalten[0], 12) + Spalte(spalten[1], 10)
+            + Spalte(spalten[2], 10) + "  " + einheit;
+        aus += OhneEndleerzeichen(z) + "\n";
     };
-    aus += "Datei:  " + datei + "\n";
-    aus += "Modell: " + Q(textModell_) + "\n\n";
+    aus += "Datei:  " + Sichtbar(PfadAlsText(datei)) + "\n";
+    aus += "Modell: " + Sichtbar(Q(textModell_)) + "\n\n";
     std::array<QString, 3> koepfe;
     for (std::size_t i = 0; i < koepfe.size(); ++i)
         koepfe[i] = QString::fromUtf8(kErgebnisspalten[i].text);
@@ -116,6 +145,10 @@ std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
             spalten[1] = QString::fromUtf8(z.zwischen);
         zeile(QString::fromUtf8(z.titel()), spalten, QString::fromUtf8(z.einheit));
     }
-    aus += "\n" + Q(t.text1.value_or(text1_)) + "\n" + Q(t.text2.value_or(text2_)) + "\n";
+    // Die Meldezeilen mit ihren eigenen Leerzeichen; eine leere fällt weg.
+    aus += "\n";
+    for (const std::string& meldung : {t.text1.value_or(text1_), t.text2.value_or(text2_)})
+        if (!meldung.empty())
+            aus += Q(meldung) + "\n";
     return aus.toStdString();
 }

@@ -10,6 +10,10 @@
 #include "geofile/geodatei.h"
 #include "model/modell.h"
 
+// Steuerzeichen (ESC, BEL, BS, ...) als \x1B usw., damit ein Name oder Pfad
+// das Terminal nicht steuert.
+QString Sichtbar(const QString& text);
+
 class Rechenlauf : public Melder {
 public:
     Rechenlauf();

@@ -1,5 +1,6 @@
 #include "avl.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -71,19 +72,28 @@ std::vector<Schnitt> Schnitte(const Flaeche& f, int typ)
     return st;
 }
 
-// Ein Schnitt auf der Lage des vorigen (etwa ein Knick an der Spitze) fällt
-// weg: das Feld dazwischen hat keine Breite und trägt auch in der Rechnung
-// nichts bei. Sonst muss die Lage zunehmen, denn AVL verbindet die Schnitte
-// in ihrer Reihenfolge.
+// AVL verbindet die Schnitte in ihrer Reihenfolge, ihre Lagen müssen
+// zunehmen. Zwei Schnitte auf derselben Lage sind ein Sprung der Tiefe (die
+// Rechnung erlaubt Knick auf Knick): Der zweite rückt um einen Hauch nach
+// außen, so behalten beide Felder ihre Tiefen und AVL dieselbe Fläche. Ein
+// gleicher Schnitt fällt weg, ebenso einer auf der Lage der Spitze, denn die
+// Felder dahinter haben keine Breite und tragen auch in der Rechnung nichts bei.
 bool Ordnen(std::vector<Schnitt>& st)
 {
+    const double spitze = st.back().s;
+    // 1 µm, die Auflösung der Datei; bei unsinnig großen Maßen mehr, damit
+    // die Exponentschreibweise die Lagen noch trennt.
+    const double hauch = std::max(0.001, std::fabs(spitze) * 1e-7);
     std::vector<Schnitt> geordnet{st.front()};
     for (std::size_t i = 1; i < st.size(); ++i) {
-        const Schnitt& vor = geordnet.back();
-        const Schnitt& s = st[i];
-        if (s.s == vor.s)
-            continue;
-        if (!(s.s > vor.s))
+        Schnitt s = st[i];
+        const Schnitt& vorher = st[i - 1];
+        if (s.s == vorher.s) {
+            if ((s.x == vorher.x && s.tiefe == vorher.tiefe) || s.s == spitze)
+                continue;
+            s.s = geordnet.back().s + hauch;
+        }
+        if (!(s.s > geordnet.back().s))
             return false;
         geordnet.push_back(s);
     }
@@ -122,6 +132,22 @@ std::string Flaechenblock(const char* name, const char* kommentar, int nTiefe, i
     return t;
 }
 
+// AVL nimmt die erste Zeile als Titel, die weder leer noch ein Kommentar
+// (# oder !) ist; ein Modellname dieser Art schöbe jede weitere Zeile um eins.
+std::string Titelzeile(const std::string& titel)
+{
+    std::string name = titel;
+    for (char& c : name)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    const std::size_t anfang = name.find_first_not_of(" \t");
+    if (anfang == std::string::npos)
+        return "Flugmodell";
+    if (name[anfang] == '#' || name[anfang] == '!')
+        return "Modell " + name.substr(anfang);
+    return name;
+}
+
 }  // namespace
 
 AvlErgebnis AvlText(const Modell& m, const std::string& titel)
@@ -152,19 +178,13 @@ AvlErgebnis AvlText(const Modell& m, const std::string& titel)
     const double xref = static_cast<double>(m.RSP) * kMeterJeMm;
     const double rh = m.RH;
     if (!std::isfinite(sref) || !std::isfinite(cref) || !std::isfinite(xref) || !std::isfinite(rh)) {
-        e.fehler = "AVL-Datei: Die Rechnung ergab keine endlichen Bezugswerte.";
+        e.fehler = "AVL-Datei: Die Rechnung ergab keine brauchbaren Bezugswerte (Fläche, "
+                   "Ersatz-Profiltiefe, Schwerpunkt); bitte die Geometrie prüfen.";
         return e;
     }
 
-    std::string name = titel;
-    for (char& c : name)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    if (name.find_first_not_of(' ') == std::string::npos)
-        name = "Flugmodell";
-
     std::string& t = e.text;
-    t += name + "\n";
+    t += Titelzeile(titel) + "\n";
     t += "# Geometrie aus schwerpunkt-cli " SCHWERPUNKT_VERSION ": ebene Flächen ohne Profil,\n";
     t += "# Längen in m, x nach hinten ab der Vorderkante der Flügelwurzel, y nach rechts.\n";
     t += "#Mach\n";
@@ -177,7 +197,7 @@ AvlErgebnis AvlText(const Modell& m, const std::string& titel)
     t += Spalten({xref, 0.0, 0.0});
     t += Flaechenblock("Tragfluegel", "Tragflügel", 10, 24, tf, 0.0);
     if (mitHLW)
-        t += Flaechenblock("Hoehenleitwerk", "Höhenleitwerk, Vorderkante der Wurzel bei x = RH", 8, 12,
+        t += Flaechenblock("Hoehenleitwerk", "Höhenleitwerk, Vorderkante der Wurzel bei x = Abstand VK TF / VK HLW", 8, 12,
                            hlw, rh);
     e.ok = true;
     return e;

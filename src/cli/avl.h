@@ -18,8 +18,9 @@ struct AvlErgebnis {
 // (bei HLW.B > 0) Höhenleitwerk als ebene Flächen mit Schnitten an Wurzel,
 // Knicken und Spitze, nach TypTF und TypHLW; Leitwerk mit der Vorderkante
 // bei x = RH. Sref = TF.F, Cref = TF.te, Bref = TF.B, Xref = RSP. Längen in
-// Metern. titel steht in der ersten Zeile (leer: "Flugmodell").
+// Metern. titel steht in der ersten Zeile (leer: "Flugmodell"; beginnt er
+// mit # oder !, was AVL als Kommentar läse, mit "Modell " davor).
 // Abgelehnt wird eine Spannweite bis 0 und eine Schnittfolge, deren
-// Spannweitenlagen von der Wurzel zur Spitze abnehmen; ein Schnitt auf der
-// Lage des vorigen entfällt (das Feld dazwischen hat keine Breite).
+// Spannweitenlagen von der Wurzel zur Spitze abnehmen. Zwei Knicke auf
+// einer Lage (ein Tiefensprung) werden zu zwei Schnitten 1 µm auseinander.
 AvlErgebnis AvlText(const Modell& m, const std::string& titel);

@@ -84,7 +84,7 @@ DateiErgebnis BildSchreiben(const QString& pfad, const Modell& m, const Grundris
         maler.end();
         break;
 #else
-        return DateiErgebnis::Fehlschlag("Dieses Programm wurde ohne SVG-Unterstützung gebaut.");
+        return DateiErgebnis::Fehlschlag("Dieses Programm wurde ohne SVG-Unterstützung gebaut. Bitte .png oder .pdf wählen.");
 #endif
     }
     case Format::Pdf: {
@@ -104,8 +104,7 @@ DateiErgebnis BildSchreiben(const QString& pfad, const Modell& m, const Grundris
         break;
     }
     case Format::Unbekannt:
-        return DateiErgebnis::Fehlschlag("Unbekanntes Bildformat bei " + pfad.toStdString()
-                                         + " (erlaubt: .png, .svg, .pdf).");
+        return DateiErgebnis::Fehlschlag(UnbekanntesBildformat(pfad).toStdString());
     }
     puffer.close();
     return SicherSchreiben(pfad, QByteArrayView(bytes), QStringLiteral("Bilddatei"));

@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "system/dateiergebnis.h"
+
 bool BildformatBekannt(const QString& pfad)
 {
     const QString p = pfad.toLower();
     return p.endsWith(".png") || p.endsWith(".pdf") || p.endsWith(".svg");
+}
+
+QString UnbekanntesBildformat(const QString& pfad)
+{
+    return QStringLiteral("Unbekanntes Bildformat %1 (erlaubt: .png, .svg, .pdf).").arg(PfadAnzeige(pfad));
 }
 
 namespace {
@@ -35,22 +42,22 @@ BildModul BildModulLaden(std::string& fehler)
         ordner + "/" SCHWERPUNKT_BILDMODUL_RELATIV "/" + kBildModul,
         std::string(SCHWERPUNKT_BILDMODUL_ORDNER "/") + kBildModul,
     };
-    std::string gruende;
+    bool vorhanden = false;
     for (const std::string& ort : orte) {
         if (::access(ort.c_str(), R_OK) != 0)
             continue;
+        vorhanden = true;
         if (void* modul = ::dlopen(ort.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             BildModul m;
             m.schreiben = reinterpret_cast<BildSchreibenFunktion>(::dlsym(modul, kBildEinstieg));
             m.ende = reinterpret_cast<BildEndeFunktion>(::dlsym(modul, kBildEnde));
             if (m)
                 return m;
-            gruende += ort + ": Einstieg fehlt. ";
-        } else {
-            gruende += std::string(::dlerror()) + ". ";
         }
     }
-    fehler = "Das Bildmodul " + std::string(kBildModul) + " fehlt oder ist nicht ladbar"
-        + (gruende.empty() ? std::string(".") : ": " + gruende);
+    // Der Grund des Laders (dlerror) ist englisch; was zu tun ist, ist dasselbe.
+    fehler = "Das Bildmodul " + std::string(kBildModul)
+        + (vorhanden ? " lässt sich nicht laden" : " fehlt")
+        + "; ohne es gibt es kein --bild. Bitte das Programm neu einrichten.";
     return {};
 }

@@ -35,6 +35,8 @@ inline constexpr const char* kBildModul = "schwerpunkt-bild.so";
 
 // Ob die Endung ein Bildformat ist, das das Modul schreibt (.png, .svg, .pdf).
 bool BildformatBekannt(const QString& pfad);
+// Die Meldung für eine andere Endung.
+QString UnbekanntesBildformat(const QString& pfad);
 
 // Lädt das Modul neben dem Programm (Bauordner) oder im Bibliotheksordner
 // der Einrichtung; leer mit deutschem Fehlertext, wenn es fehlt.

@@ -11,6 +11,18 @@ namespace {
 // Objekt, dessen Abbau erst nach dem Ende von Qt liefe.
 QGuiApplication* anwendung = nullptr;
 
+// Ohne XDG_RUNTIME_DIR warnt Qt beim Anlegen der Anwendung, obwohl ein Bild
+// keinen Laufzeitordner braucht; ein gelungener Lauf schreibt nichts auf die
+// Fehlerausgabe. Alles andere geht weiter an den vorigen Empfänger.
+QtMessageHandler voriger = nullptr;
+
+void OhneLaufzeitordnerWarnung(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+{
+    if (art == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    voriger(art, ort, text);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void schwerpunkt_bild_ende()
@@ -27,7 +39,9 @@ extern "C" __attribute__((visibility("default"))) bool schwerpunkt_bild_schreibe
     if (!QGuiApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        voriger = qInstallMessageHandler(OhneLaufzeitordnerWarnung);
         anwendung = new QGuiApplication(argc, argv);
+        qInstallMessageHandler(voriger);
     }
     // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte nach
     // dem Laden; die Rechnung ändert danach nur das Modell.

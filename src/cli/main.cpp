@@ -6,51 +6,16 @@
 #include <string_view>
 
 #include <QFileInfo>
-#include <QStringList>
 
 #include "cli/auftrag.h"
 #include "cli/ausgabe.h"
 #include "cli/avl.h"
 #include "cli/bildmodul.h"
+#include "system/befehlszeile.h"
+#include "system/pfad.h"
 #include "system/sicherschreiben.h"
 
 namespace {
-
-const char* const kHilfe =
-    "Aufruf: schwerpunkt-cli [--stab PROZENT] [--json] [--speichern AUSGABE.GEO] DATEI.GEO ...\n"
-    "        schwerpunkt-cli [--stab PROZENT] --bild AUSGABE.png|.svg|.pdf [--gesamt] [--ersatz]\n"
-    "                        [--avl AUSGABE.avl] DATEI.GEO\n"
-    "\n"
-    "Berechnet für jede Geometriedatei Neutralpunkt, Schwerpunkt und Schwerpunktbereich,\n"
-    "genau wie das Programm \"Schwerpunktsermittlung von Flugmodellen\" nach\n"
-    "\"Geometrie laden\" und \"Weiter mit Berechnung\".\n"
-    "\n"
-    "Optionen:\n"
-    "  --stab PROZENT          gewünschtes Stabilitätsmaß in % der Ersatzflügeltiefe\n"
-    "                          (Vorgabe 8; gelesen wird die führende Zahl)\n"
-    "  --json                  je Datei ein JSON-Objekt auf einer Zeile, Dezimalpunkt \".\"\n"
-    "  --speichern DATEI.GEO   die geladene Geometrie wie \"Geometrie speichern unter ...\"\n"
-    "                          in diese Datei schreiben (nur mit einer Eingabedatei)\n"
-    "  --bild AUSGABE          den Grundriss nach der Rechnung als Bild schreiben, so wie\n"
-    "                          ihn das Fenster mit \"Grafikdarstellung\" zeigt: Umriss,\n"
-    "                          Rumpf und Schwerpunkt; das Format folgt der Endung\n"
-    "                          (.png, .svg, .pdf; nur mit einer Eingabedatei)\n"
-    "  --gesamt                mit --bild: Gesamtansicht mit beiden Hälften\n"
-    "  --ersatz                mit --bild: die Ersatzrechtecke dazu\n"
-    "  --avl AUSGABE.avl       Tragflügel und Höhenleitwerk als Eingabedatei für das\n"
-    "                          Wirbelgitterprogramm AVL schreiben (Längen in m, Bezugspunkt\n"
-    "                          im Schwerpunkt; nur mit einer Eingabedatei)\n"
-    "  -h, --help              diese Hilfe zeigen\n"
-    "\n"
-    "Ohne --json erscheint das Ergebnisfeld als Tabelle mit dem Dezimalzeichen der\n"
-    "Ländereinstellung (LC_ALL, LC_NUMERIC, LANG).\n"
-    "\n"
-    "Rückgabewert:\n"
-    "  0  jede Datei wurde vollständig berechnet\n"
-    "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. \"Fläche ist Null\"),\n"
-    "     oder die Geometrie ergibt keine AVL-Datei\n"
-    "  2  falscher Aufruf, eine Datei ist nicht lesbar oder eine Ausgabedatei\n"
-    "     ließ sich nicht schreiben\n";
 
 // Rückgabewerte; ein Lauf über mehrere Dateien endet mit dem höchsten.
 constexpr int kVollstaendig = 0;
@@ -59,7 +24,7 @@ constexpr int kFehler = 2;
 
 int Melden(const QString& text)
 {
-    std::fprintf(stderr, "schwerpunkt-cli: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "schwerpunkt-cli: %s\n", Sichtbar(text).toUtf8().constData());
     return kFehler;
 }
 
@@ -75,14 +40,14 @@ int Ausgeben(std::string_view text)
 int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& datei, bool vollstaendig)
 {
     if (!vollstaendig) {
-        Melden("Keine AVL-Datei: die Rechnung ist nicht vollständig, es fehlen Bezugstiefe "
-               "und Schwerpunkt.");
+        Melden("Keine AVL-Datei geschrieben: Die Rechnung endete mit einer Fehlermeldung (siehe "
+               "Ergebnis); Bezugstiefe und Schwerpunkt fehlen.");
         return kMitFehlermeldung;
     }
     // Text_Modell erhält beim Laden Dateifeld(4) unverändert.
     std::string titel = lauf.modell().Dateifeld[4];
     if (titel.empty())
-        titel = QFileInfo(datei).completeBaseName().toStdString();
+        titel = PfadAlsText(QFileInfo(datei).completeBaseName()).toStdString();
     const AvlErgebnis a = AvlText(lauf.modell(), titel);
     if (!a.ok) {
         Melden(QString::fromStdString(a.fehler));
@@ -160,14 +125,12 @@ int Rechnen(const Auftrag& auftrag, int& argc, char** argv)
 
 int main(int argc, char* argv[])
 {
-    QStringList argumente;
-    for (int i = 0; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
-
-    const Aufruf aufruf = AufrufLesen(argumente);
+    const Aufruf aufruf = AufrufLesen(ArgumenteAusBytes(argc, argv));
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
-        return Ausgeben(kHilfe);
+        return Ausgeben(HilfeText().toStdString());
+    case Aufruf::Art::Version:
+        return Ausgeben(VersionText(QStringLiteral("schwerpunkt-cli")).toStdString());
     case Aufruf::Art::Fehler:
         Melden(aufruf.fehler);
         if (aufruf.hilfeNennen)

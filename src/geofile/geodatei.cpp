@@ -7,9 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-
 #include "system/fehlergrund.h"
+#include "system/pfad.h"
 #include "system/sicherschreiben.h"
 
 namespace {
@@ -28,7 +27,7 @@ DateiErgebnis DateiLesen(const QString& pfad, Modell& modell)
 
     // Unmittelbar mit open/fstat/read: ein Ladevorgang soll nicht mehr
     // Systemaufrufe kosten als nötig.
-    const QByteArray name = QFile::encodeName(pfad);
+    const QByteArray name = PfadBytes(pfad);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return Lesefehler(pfad, FehlerGrund(errno));
@@ -44,7 +43,7 @@ DateiErgebnis DateiLesen(const QString& pfad, Modell& modell)
         return Lesefehler(pfad, FehlerGrund(EISDIR));
     // Geräte und Pipes nicht: sie könnten endlos liefern oder blockieren.
     if (!S_ISREG(info.st_mode))
-        return Lesefehler(pfad, QStringLiteral("Das ist keine gewöhnliche Datei"));
+        return Lesefehler(pfad, QStringLiteral("Das ist keine normale Datei (sondern z. B. ein Gerät)"));
 
     GeoZerleger z;
     char puffer[4096];

@@ -2,9 +2,16 @@
 
 #include <QDir>
 
+#include "system/pfad.h"
+
+QString MitPunkt(const QString& satz)
+{
+    return satz.endsWith(u'.') ? satz : satz + u'.';
+}
+
 QString PfadAnzeige(const QString& pfad)
 {
-    return QStringLiteral("„") + QDir::toNativeSeparators(pfad) + QStringLiteral("“");
+    return QStringLiteral("„") + QDir::toNativeSeparators(PfadAlsText(pfad)) + QStringLiteral("“");
 }
 
 DateiErgebnis DateiFehler(const QString& art, const QString& pfad, const QString& was,
@@ -12,6 +19,6 @@ DateiErgebnis DateiFehler(const QString& art, const QString& pfad, const QString
 {
     return DateiErgebnis::Fehlschlag((QStringLiteral("Die ") + art + u' ' + PfadAnzeige(pfad)
                                       + QStringLiteral(" kann nicht ") + was + QStringLiteral(": ")
-                                      + grund)
+                                      + MitPunkt(grund))
                                          .toStdString());
 }

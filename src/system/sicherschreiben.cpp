@@ -11,6 +11,7 @@
 #endif
 
 #include "system/fehlergrund.h"
+#include "system/pfad.h"
 
 namespace {
 
@@ -23,11 +24,15 @@ DateiErgebnis SicherSchreiben(const QString& pfad, QByteArrayView bytes, const Q
     if (pfad.isEmpty())
         return DateiErgebnis::Fehlschlag("Es ist keine Datei zum Schreiben angegeben.");
     auto fehlschlag = [&](const QString& grund) { return DateiFehler(art, pfad, kGeschrieben, grund); };
+    // Qt schriebe einen solchen Namen mit Ersatzzeichen, also in eine andere Datei.
+    if (!PfadIstUtf8(pfad))
+        return fehlschlag(QStringLiteral("Der Name enthält Bytes, die kein gültiges UTF-8 sind; bitte "
+                                         "einen anderen Namen wählen"));
     const QFileInfo info(pfad);
     if (info.isDir())
-        return fehlschlag(QStringLiteral("Unter diesem Namen besteht ein Ordner"));
+        return fehlschlag(QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner"));
     if (info.exists() && !info.isFile())
-        return fehlschlag(QStringLiteral("Das ist keine gewöhnliche Datei"));
+        return fehlschlag(QStringLiteral("Das ist keine normale Datei (sondern z. B. ein Gerät)"));
 
     // QSaveFile schreibt in eine Nachbardatei und ersetzt die alte Datei
     // erst beim commit(); ihre Rechte bleiben erhalten.
@@ -76,6 +81,6 @@ DateiErgebnis StandardausgabeSchreiben(std::string_view text)
     if (ganz && geleert && !std::ferror(stdout))
         return DateiErgebnis::Erfolg();
     return DateiErgebnis::Fehlschlag(
-        (QStringLiteral("Die Standardausgabe kann nicht geschrieben werden: ") + FehlerGrund(nummer))
+        (QStringLiteral("Die Standardausgabe kann nicht geschrieben werden: ") + MitPunkt(FehlerGrund(nummer)))
             .toStdString());
 }

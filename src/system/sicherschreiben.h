@@ -13,7 +13,7 @@
 // Zielordner, jeder Schritt geprüft, auf den Datenträger gebracht und erst
 // dann an die Stelle der alten Datei gesetzt, deren Rechte bleiben. Schlägt
 // etwas fehl, bleibt die alte Datei unberührt und keine Nachbardatei zurück;
-// der Text lautet "Die <art> „<pfad>“ kann nicht geschrieben werden: <Grund>".
+// der Text lautet "Die <art> „<pfad>“ kann nicht geschrieben werden: <Grund>.".
 DateiErgebnis SicherSchreiben(const QString& pfad, QByteArrayView bytes,
                               const QString& art = QStringLiteral("Datei"));
 

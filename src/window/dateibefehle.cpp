@@ -1,5 +1,6 @@
 // Menübefehle rund um Geometriedateien und Druck: Laden, Speichern,
 // Neueingabe, Drucken, dazu TypenSetzen und die Datei der Kommandozeile.
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,6 +14,7 @@
 #include "calc/modellschritte.h"
 #include "geofile/beispielordner.h"
 #include "geofile/geodatei.h"
+#include "geofile/geoformat.h"
 #include "geofile/laden.h"
 #include "graphics/drucken.h"
 #include "window/ergebnispanel.h"
@@ -80,6 +82,7 @@ void HauptForm::GeometrieAnzeigen()
     TypenSetzen();
     MaskenFuellen();
     ErgebnisseLoeschen();
+    gesicherterStand_ = geometriestand();
 }
 
 bool HauptForm::geometrieLaden(const QString& pfad)
@@ -118,15 +121,62 @@ void HauptForm::MGeoEditor_Click()
 
 void HauptForm::MSaveas_Click()
 {
+    speichernUnter();
+}
+
+bool HauptForm::speichernUnter()
+{
     // Gespeichert wird, was das Fenster zeigt: ein noch nicht übernommener
     // Wert geht zuerst ins Modell.
     offeneEingabeUebernehmen();
     const QString pfad = dateiDialog(true);
     if (pfad.isEmpty())
-        return;
+        return false;
     const DateiErgebnis e = DateiSchreiben(pfad, kopf_->modellname().toStdString(), modell_);
-    if (!e.ok)
+    if (!e.ok) {
         dialoge_->warnung(QStringLiteral("Geometrie speichern"), Q(e.fehler));
+        return false;
+    }
+    gesicherterStand_ = geometriestand();
+    return true;
+}
+
+std::string HauptForm::geometriestand() const
+{
+    // Der Name für sich: auch einer, den die Datei ablehnen würde, ist eine
+    // Änderung.
+    std::string bytes;
+    int code = 0;
+    GeoText(std::string(), modell_, bytes, code);
+    return bytes + '\0' + kopf_->modellname().toStdString();
+}
+
+bool HauptForm::beendenErlaubt()
+{
+    // Ein eben getippter Wert zählt mit, wie beim Speichern.
+    offeneEingabeUebernehmen();
+    if (geometriestand() == gesicherterStand_)
+        return true;
+    switch (dialoge_->aenderungenSpeichern(
+        QStringLiteral("Beenden"),
+        QStringLiteral("Die Geometrie wurde geändert und ist noch nicht gespeichert.\n\n"
+                       "Sollen die Änderungen vor dem Beenden gespeichert werden?"))) {
+    case Dialoge::Rueckfrage::Speichern:
+        return speichernUnter();
+    case Dialoge::Rueckfrage::Verwerfen:
+        return true;
+    case Dialoge::Rueckfrage::Abbrechen:
+        break;
+    }
+    return false;
+}
+
+void HauptForm::closeEvent(QCloseEvent* ereignis)
+{
+    if (beendenErlaubt())
+        ereignis->accept();
+    else
+        ereignis->ignore();
 }
 
 void HauptForm::TypenSetzen()

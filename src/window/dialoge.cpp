@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "graphics/drucken.h"
 
@@ -45,6 +46,11 @@ DruckDialog& Dialoge::druckDialog()
     return *abbrechenderDruck_;
 }
 
+Dialoge::Rueckfrage Dialoge::aenderungenSpeichern(const QString&, const QString&)
+{
+    return Rueckfrage::Abbrechen;
+}
+
 QtDialoge::QtDialoge(QWidget* eltern) : eltern_(eltern) {}
 
 QtDialoge::~QtDialoge() = default;
@@ -62,6 +68,26 @@ void QtDialoge::warnung(const QString& titel, const QString& text)
 void QtDialoge::piep()
 {
     QApplication::beep();
+}
+
+Dialoge::Rueckfrage QtDialoge::aenderungenSpeichern(const QString& titel, const QString& text)
+{
+    // Eine Warnung: wer hier nicht aufpasst, verliert seine Eingaben.
+    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::NoButton, eltern_);
+    box.setTextFormat(Qt::PlainText);
+    // Eigene Beschriftungen: die Übersetzung von Qt kommt erst nach dem
+    // ersten Bild und kann fehlen.
+    QPushButton* speichern = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+    QPushButton* verwerfen = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(speichern);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == speichern)
+        return Rueckfrage::Speichern;
+    if (box.clickedButton() == verwerfen)
+        return Rueckfrage::Verwerfen;
+    return Rueckfrage::Abbrechen;
 }
 
 QString QtDialoge::Namensfilter(const DateiAuswahl& auswahl)

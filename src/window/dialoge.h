@@ -22,6 +22,9 @@ struct DateiAuswahl {
 
 class Dialoge {
 public:
+    // Die Antworten der Rückfrage nach ungespeicherten Änderungen.
+    enum class Rueckfrage { Speichern, Verwerfen, Abbrechen };
+
     virtual ~Dialoge();
     // Modales Meldungsfenster mit Titel, Text und nur einer OK-Schaltfläche.
     virtual void meldung(const QString& titel, const QString& text) = 0;
@@ -35,6 +38,9 @@ public:
     virtual QString datei(const DateiAuswahl& auswahl);
     // Der Druckerdialog. Ohne eigene Umsetzung: einer, der immer abbricht.
     virtual DruckDialog& druckDialog();
+    // Modale Frage mit "Speichern", "Verwerfen" und "Abbrechen"; Escape und
+    // das Schließen der Frage brechen ab. Ohne eigene Umsetzung: abgebrochen.
+    virtual Rueckfrage aenderungenSpeichern(const QString& titel, const QString& text);
 
 private:
     std::unique_ptr<DruckDialog> abbrechenderDruck_;
@@ -52,6 +58,7 @@ public:
     void piep() override;
     QString datei(const DateiAuswahl& auswahl) override;
     DruckDialog& druckDialog() override;
+    Rueckfrage aenderungenSpeichern(const QString& titel, const QString& text) override;
 
     // Der Namensfilter des Dialogs: zeigt filterText und passt auf muster
     // in jeder Groß- und Kleinschreibung ("*.GEO" -> "*.[Gg][Ee][Oo]").

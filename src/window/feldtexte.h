@@ -22,3 +22,11 @@ inline QString Feldtext(double wert)
 {
     return QString::fromStdString(Eingabetext(wert));
 }
+
+// Ein Feld für eine Zahl: ein getipptes oder eingefügtes Komma wird gleich
+// zum Punkt, so zeigt das Feld, was die Regel der führenden Zahl zählt.
+inline void Zahlenfeld(werkzeug::TextBox* feld)
+{
+    feld->setEingaberegel(
+        [](const QString& text) { return QString::fromStdString(KommaZuPunkt(text.toStdString())); });
+}

@@ -83,6 +83,7 @@ TextBox* RasterFeld(QWidget* eltern, const QString& name, double links, double o
                     const QColor& farbe, bool sichtbar)
 {
     TextBox* t = NeueTextBox(eltern, name, QStringLiteral("0"), links, oben, kFeldBreite, kFeldHoehe);
+    Zahlenfeld(t);
     t->setHintergrund(farbe);
     t->setVisible(sichtbar);
     return t;
@@ -360,6 +361,17 @@ void FlaechenPanel::schreibe(Zeile zeile, int spalte, const QString& text)
     feld(zeile, spalte)->setText(text);
 }
 
+void FlaechenPanel::lageSchreiben(int spalte, const QString& text)
+{
+    schreibe(Zeile::s, spalte, text);
+    // Gleich ins Modell, wie beim Verlassen des Feldes: so rechnen und
+    // speichern Rechnung und Datei die Lage, die das Feld zeigt. Auch eine
+    // Kopie der Spitze, wie Pfeilung und Tiefe es halten; die Wurzel hat
+    // keine Lage im Modell.
+    if (istKnick(spalte))
+        knickUebernehmen(Zeile::s, spalte);
+}
+
 // --- Ereignisse ----------------------------------------------------------------------
 
 void FlaechenPanel::Trap_Click(int index)
@@ -384,12 +396,11 @@ void FlaechenPanel::Text_B_LostFocus()
     const float h = f.B / 2;
     // Spitze und die verborgenen Spalten dahinter: halbe Spannweite.
     for (int i : SpitzenSpalten(f.Typ, raster_.spalten))
-        schreibe(Zeile::s, i, Feldtext(h));
-    // Ein Knick jenseits der neuen Spitze kommt auf die Spitze zurück. Das
-    // Modell behält die Knicklagen, bis ihr Feld verlassen wird.
+        lageSchreiben(i, Feldtext(h));
+    // Ein Knick jenseits der neuen Spitze kommt auf die Spitze zurück.
     for (int i = 1; i <= Spitzenspalte(f.Typ, raster_.spalten); ++i)
         if (SingleVon(feld(Zeile::s, i)) > h)
-            schreibe(Zeile::s, i, Feldtext(h));
+            lageSchreiben(i, Feldtext(h));
     Q_EMIT uebernommen();
 }
 
@@ -402,7 +413,7 @@ void FlaechenPanel::Text_s_LostFocus(int index)
     // Von der Spitze nach innen: jede Lage höchstens so groß wie die äußere.
     for (int j = Spitzenspalte(flaeche().Typ, raster_.spalten); j >= 1; --j)
         if (WertVon(feld(Zeile::s, j - 1)) > WertVon(feld(Zeile::s, j)))
-            schreibe(Zeile::s, j - 1, feld(Zeile::s, j)->text());
+            lageSchreiben(j - 1, feld(Zeile::s, j)->text());
     if (!raster_.zeichnenVorOrdnen)
         Q_EMIT uebernommen();
 }

@@ -122,6 +122,9 @@ private:
     void namenSetzen();
     // Ein Text, den ein Handler in ein Feld schreibt.
     void schreibe(Zeile zeile, int spalte, const QString& text);
+    // Eine Lage, die ein Handler in ein Feld der Zeile s schreibt; die
+    // Knickspalten nehmen sie auch im Modell an.
+    void lageSchreiben(int spalte, const QString& text);
 
     const Flaechenraster& raster_;
     Modell& modell_;

@@ -141,6 +141,8 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
     layout()->activate();
 
     Form_Load();
+    // Vor dem ersten Laden gibt es nichts zu verlieren.
+    gesicherterStand_ = geometriestand();
 }
 
 HauptForm::~HauptForm() = default;
@@ -318,7 +320,8 @@ void HauptForm::MCls_Click()
 
 void HauptForm::MEnde_Click()
 {
-    // Ohne Rückfrage: das einzige Fenster schließt, das Programm endet.
+    // Das einzige Fenster schließt, das Programm endet; nach ungespeicherten
+    // Änderungen fragt closeEvent.
     close();
 }
 

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "graphics/grundriss.h"
 #include "model/modell.h"
@@ -35,6 +36,7 @@ class ErgebnisPanel;
 class FlaechenPanel;
 class GrafikPanel;
 class Kopfzeile;
+class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
@@ -90,6 +92,11 @@ protected:
     // "Geometrie laden", ohne Dialog.
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
+    // "&Beenden" und das Schließen des Fensters: ist die Geometrie seit dem
+    // letzten Laden, Speichern oder der Neueingabe geändert, fragt das
+    // Fenster einmal, ob gespeichert werden soll; "Abbrechen" oder ein
+    // Speichern, das nicht gelingt, lässt es offen.
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void menueBauen();
@@ -123,6 +130,13 @@ private:
     bool geometrieLaden(const QString& pfad);
     // Dateidialog mit den festen Einstellungen; leer bei Abbruch.
     QString dateiDialog(bool speichern);
+    // "Geometrie speichern unter ...": true, wenn die Datei geschrieben ist.
+    bool speichernUnter();
+    // Was eine Datei von der Geometrie hielte, samt Modellname: gleich, so
+    // lange nichts zu speichern ist.
+    std::string geometriestand() const;
+    // Die Rückfrage vor dem Beenden; true, wenn das Fenster schließen darf.
+    bool beendenErlaubt();
     // Ein eingetippter, noch nicht übernommener Wert des Feldes mit dem Fokus
     // wird übernommen, als verließe der Fokus das Feld.
     void offeneEingabeUebernehmen();
@@ -146,4 +160,6 @@ private:
 
     // Dateiname des Dateidialogs: leer bis zur ersten Wahl.
     QString letzterPfad_;
+    // geometriestand() beim letzten Laden, Speichern oder der Neueingabe.
+    std::string gesicherterStand_;
 };

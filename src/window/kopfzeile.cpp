@@ -27,6 +27,7 @@ Kopfzeile::Kopfzeile(Modell& modell, Malgrund& grund) : QObject(&grund), modell_
     modellname_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 12, true));
 
     gewicht_ = NeueTextBox(&grund, QStringLiteral("Text_Gew"), QStringLiteral("0"), 3780, 180, 792, 312);
+    Zahlenfeld(gewicht_);
     gewicht_->beiUebernahme([this] { Text_Gew_LostFocus(); });
     modellname_->setAccessibleName(QStringLiteral("Modellname"));
     gewicht_->setAccessibleName(gewichtBez_->text().simplified());

@@ -42,6 +42,7 @@ RumpfPanel::RumpfPanel(Modell& modell, QWidget* eltern)
         b.setRand(true);
         TextBox* t = NeueTextBox(this, QString::fromLatin1(z.feld), QString::fromLatin1(z.entwurf), 2880,
                                  z.oben, 732, 312);
+        Zahlenfeld(t);
         felder_.push_back(t);
         t->setAccessibleName(b.text().simplified());
         Erklaeren(t, Glossartext({b.text()}));

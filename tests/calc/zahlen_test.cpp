@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <clocale>
 #include <filesystem>
+#include <optional>
 #include <cstdlib>
 #include <stdlib.h>
 #include <string>
@@ -21,6 +22,39 @@ TEST(Wert, LiestDieFuehrendeZahl)
     };
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(Wert(f.text), f.wert) << '"' << f.text << '"';
+}
+
+// Ob ein Text überhaupt eine führende Zahl hat: "0" ist eine, "abc" keine,
+// obwohl beide als 0 gelesen werden.
+TEST(FuehrendeZahl, NurTexteMitZiffernHabenEine)
+{
+    struct Fall { const char* text; std::optional<double> wert; } faelle[] = {
+        {"0", 0.0}, {"-0", 0.0}, {"12 %", 12.0}, {".5", 0.5}, {"-.25x", -0.25}, {"5.", 5.0},
+        {"  \t\n 8", 8.0}, {"1e999", DBL_MAX},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
+        {"+", std::nullopt}, {"-.", std::nullopt}, {" ", std::nullopt}, {"E5", std::nullopt},
+        {"\r5", std::nullopt}, {",5", std::nullopt},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string("\"") + f.text + '"');
+        EXPECT_EQ(FuehrendeZahl(f.text), f.wert);
+        EXPECT_DOUBLE_EQ(Wert(f.text), f.wert.value_or(0.0));
+    }
+}
+
+// Getippte Zahlen mit Dezimalkomma zählen, wie sie dastehen.
+TEST(KommaZuPunkt, DezimalkommaWirdZumPunkt)
+{
+    struct Fall { const char* getippt; const char* text; double wert; } faelle[] = {
+        {"12,5", "12.5", 12.5}, {"12.5", "12.5", 12.5}, {",5", ".5", 0.5}, {"-0,25 %", "-0.25 %", -0.25},
+        {"1,5E2", "1.5E2", 150}, {"1,2,3", "1.2.3", 1.2}, {"12", "12", 12}, {"", "", 0},
+        {"abc", "abc", 0}, {"Maß 12,5", "Maß 12.5", 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        EXPECT_EQ(KommaZuPunkt(f.getippt), f.text);
+        EXPECT_DOUBLE_EQ(Wert(KommaZuPunkt(f.getippt)), f.wert);
+    }
 }
 
 TEST(Wert, UeberlaufBleibtEndlich)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/berechnung.h"
+#include "calc/ersatzflaeche.h"
 #include "cli/avl.h"
 #include "geofile/geodatei.h"
 #include "geofile/laden.h"
@@ -50,22 +51,16 @@ std::vector<double> Zahlen(const std::string& zeile)
 }
 
 // Liest die Datei so, wie AVL sie liest: Kommentare (# und !) und Leerzeilen
-// fallen weg, die erste Zeile ist der Titel, dann die Kopfzahlen und die
-// Schlüsselwörter.
+// fallen weg, auch vor dem Titel; die erste übrige Zeile ist der Titel, dann
+// folgen die Kopfzahlen und die Schlüsselwörter.
 AvlDatei Lies(const std::string& text)
 {
     std::vector<std::string> zeilen;
     std::istringstream ein(text);
     std::string z;
-    bool erste = true;
     AvlDatei d;
     while (std::getline(ein, z)) {
         EXPECT_EQ(z.find('\r'), std::string::npos);
-        if (erste) {
-            d.titel = z;
-            erste = false;
-            continue;
-        }
         const auto anfang = z.find_first_not_of(" \t");
         if (anfang == std::string::npos || z[anfang] == '#' || z[anfang] == '!')
             continue;
@@ -73,6 +68,7 @@ AvlDatei Lies(const std::string& text)
     }
     std::size_t i = 0;
     auto naechste = [&]() { return i < zeilen.size() ? zeilen[i++] : std::string(); };
+    d.titel = naechste();
     const std::vector<double> mach = Zahlen(naechste());
     d.mach = mach.size() == 1 ? mach[0] : -1;
     d.symmetrie = Zahlen(naechste());
@@ -326,4 +322,114 @@ TEST(AvlDatei, UnsinnigGrosseMasseBleibenLesbar)
     EXPECT_DOUBLE_EQ(d.ref[0], -2.5e12);
     EXPECT_DOUBLE_EQ(d.flaechen[1].schnitte.at(0).x, 1e9);
     EXPECT_DOUBLE_EQ(d.flaechen[0].schnitte.at(1).y, static_cast<double>(3e10f) / 2000);
+}
+
+// Ein Name, den AVL als Kommentar oder Leerzeile übergänge, machte die
+// nächste Zeile zum Titel und verschöbe alles Weitere ("Read error on line 9").
+TEST(AvlDatei, TitelzeileBleibtTitelWieDerNameAuchBeginnt)
+{
+    bool vollstaendig = false;
+    const Modell m = GeladenUndGerechnet(kSegler, &vollstaendig);
+    ASSERT_TRUE(vollstaendig);
+    struct Fall { std::string name, titel; } faelle[] = {
+        {"Segler 4", "Segler 4"},
+        {"#1 Segler", "Modell #1 Segler"},
+        {"!Achtung", "Modell !Achtung"},
+        {"  # eingerückt", "Modell # eingerückt"},
+        {"\t!", "Modell !"},
+        {"Segler #2 !", "Segler #2 !"},
+        {"zwei\nZeilen", "zwei Zeilen"},
+        {"", "Flugmodell"},
+        {" \t ", "Flugmodell"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const AvlErgebnis a = AvlText(m, f.name);
+        ASSERT_TRUE(a.ok) << a.fehler;
+        EXPECT_EQ(a.text.substr(0, a.text.find('\n')), f.titel);
+        const AvlDatei d = Lies(a.text);
+        EXPECT_EQ(d.titel, f.titel);
+        EXPECT_EQ(d.mach, 0.0);
+        EXPECT_EQ(d.flaechen.size(), 2u);
+        EXPECT_TRUE(d.fremd.empty());
+    }
+}
+
+namespace {
+
+// Die Fläche, die AVL aus den Schnitten bildet: Trapeze zwischen
+// aufeinanderfolgenden Schnitten, beide Hälften (YDUPLICATE), in mm².
+double SchnittFlaeche(const AvlFlaeche& f)
+{
+    double summe = 0;
+    for (std::size_t i = 1; i < f.schnitte.size(); ++i)
+        summe += (f.schnitte[i].y - f.schnitte[i - 1].y) * (f.schnitte[i].tiefe + f.schnitte[i - 1].tiefe);
+    return summe * 1e6;
+}
+
+}  // namespace
+
+// Was AVL als Fläche sieht, ist F der Rechnung, auch bei Tiefensprüngen
+// (Knick auf Knick) und Knicken auf Wurzel oder Spitze.
+TEST(AvlDatei, FlaecheDerSchnitteIstDieDerRechnung)
+{
+    struct Fall {
+        const char* name;
+        Flaeche tf;
+        std::int16_t typTF;
+        Flaeche hlw;
+        std::int16_t typHLW;
+        std::size_t schnitteTF, schnitteHLW;
+    };
+    const Flaeche hlw1{.B = 500, .tI = 120, .tA = 90, .xA = 25};
+    const Fall faelle[] = {
+        {"beide Knicke auf einer Lage, Tiefe springt",
+         {.B = 2000, .tI = 250, .tA = 100, .tK1 = 220, .tK2 = 150, .xA = 60, .xK1 = 20, .xK2 = 45, .sK1 = 400, .sK2 = 400},
+         3, hlw1, 1, 4, 2},
+        {"Knicke auf der geraden Linie von Wurzel zu Spitze",
+         {.B = 1000, .tI = 200, .tA = 100, .tK1 = 180, .tK2 = 150, .xA = 50, .xK1 = 10, .xK2 = 25, .sK1 = 100, .sK2 = 250},
+         3, hlw1, 1, 4, 2},
+        {"gleiche Knicke auf einer Lage",
+         {.B = 2000, .tI = 250, .tA = 100, .tK1 = 200, .tK2 = 200, .xA = 60, .xK1 = 20, .xK2 = 20, .sK1 = 400, .sK2 = 400},
+         3, hlw1, 1, 3, 2},
+        {"Knick auf der Spitze mit anderer Tiefe",
+         {.B = 1600, .tI = 240, .tA = 120, .tK1 = 200, .xA = 40, .xK1 = 30, .sK1 = 800},
+         2, hlw1, 1, 2, 2},
+        {"beide Knicke auf der Spitze",
+         {.B = 1600, .tI = 240, .tA = 120, .tK1 = 200, .tK2 = 180, .xA = 40, .xK1 = 30, .xK2 = 35, .sK1 = 800, .sK2 = 800},
+         3, hlw1, 1, 2, 2},
+        {"Knick an der Wurzel mit anderer Tiefe",
+         {.B = 1600, .tI = 240, .tA = 120, .tK1 = 200, .xA = 40, .xK1 = 10, .sK1 = 0},
+         2, hlw1, 1, 3, 2},
+        {"Leitwerksknick auf der Spitze",
+         {.B = 1500, .tI = 200, .tA = 150, .xA = 30},
+         1, {.B = 600, .tI = 140, .tA = 80, .tK1 = 110, .xA = 30, .xK1 = 10, .sK1 = 300}, 2, 2, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Modell m;
+        m.Pi = 3.14159274f;
+        m.TF = f.tf;
+        m.TF.Typ = m.TypTF = f.typTF;
+        m.HLW = f.hlw;
+        m.HLW.Typ = m.TypHLW = f.typHLW;
+        m.RH = 800;
+        m.RSP = 100;
+        Nullmelder melder;
+        ErsatzFlaeche(m.TF, m.Pi, m.Fehler, melder);
+        ErsatzFlaeche(m.HLW, m.Pi, m.Fehler, melder);
+        ASSERT_EQ(m.Fehler, 0);
+        const AvlErgebnis a = AvlText(m, "Probe");
+        ASSERT_TRUE(a.ok) << a.fehler;
+        const AvlDatei d = Lies(a.text);
+        ASSERT_EQ(d.flaechen.size(), 2u);
+        EXPECT_EQ(d.flaechen[0].schnitte.size(), f.schnitteTF);
+        EXPECT_EQ(d.flaechen[1].schnitte.size(), f.schnitteHLW);
+        EXPECT_NEAR(SchnittFlaeche(d.flaechen[0]), m.TF.F, 1e-5 * m.TF.F);
+        EXPECT_NEAR(SchnittFlaeche(d.flaechen[1]), m.HLW.F, 1e-5 * m.HLW.F);
+        EXPECT_NEAR(d.bezug[0] * 1e6, m.TF.F, 1e-6 * m.TF.F);
+        for (const AvlFlaeche& fl : d.flaechen)
+            for (std::size_t i = 1; i < fl.schnitte.size(); ++i)
+                EXPECT_GT(fl.schnitte[i].y, fl.schnitte[i - 1].y) << fl.name << " Schnitt " << i;
+    }
 }

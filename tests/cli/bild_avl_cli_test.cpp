@@ -271,3 +271,57 @@ TEST(KommandozeileAvl, DateiAusDerGeladenenUndGerechnetenGeometrie)
     EXPECT_TRUE(abbruch.fehler.contains("AVL")) << abbruch.fehler.constData();
     EXPECT_FALSE(QFile::exists(ohne));
 }
+
+// Ein gelungener Lauf schreibt nichts auf die Fehlerausgabe, auch ohne
+// Bildschirm und ohne XDG_RUNTIME_DIR (dann warnte Qt beim Anlegen der Anwendung).
+TEST(KommandozeileBild, GelungeneLaeufeSchweigenAufDerFehlerausgabe)
+{
+    QTemporaryDir dir;
+    const QString geo = GeoDatei(dir, "MUE28.GEO", Mue28());
+    const QList<QPair<QString, QString>> ohneAlles = {
+        {"XDG_RUNTIME_DIR", ""}, {"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    const QStringList faelle[] = {
+        {geo},
+        {"--json", geo},
+        {"--avl", dir.filePath("m.avl"), geo},
+        {"--bild", dir.filePath("m.png"), geo},
+        {"--bild", dir.filePath("m.svg"), "--gesamt", geo},
+        {"--bild", dir.filePath("m.pdf"), "--ersatz", "--speichern", dir.filePath("NEU.GEO"), geo},
+    };
+    for (const QStringList& argumente : faelle) {
+        SCOPED_TRACE(argumente.join(' ').toStdString());
+        const Lauf l = Starte(argumente, ohneAlles);
+        EXPECT_EQ(l.status, 0);
+        EXPECT_EQ(l.fehler, QByteArray());
+        EXPECT_FALSE(l.aus.isEmpty());
+    }
+}
+
+// Ohne ladbares Bildmodul: deutsch, mit dem, was zu tun ist, und ohne Bild.
+TEST(KommandozeileBild, FehlendesOderKaputtesBildmodul)
+{
+    if (QFile::exists(SCHWERPUNKT_BILDMODUL_EINGERICHTET))
+        GTEST_SKIP() << "ein eingerichtetes Bildmodul würde gefunden";
+    struct Fall { const char* name; bool kaputt; const char* meldung; } faelle[] = {
+        {"fehlt", false, "Das Bildmodul schwerpunkt-bild.so fehlt; ohne es gibt es kein --bild. "
+                         "Bitte das Programm neu einrichten.\n"},
+        {"kaputt", true, "Das Bildmodul schwerpunkt-bild.so lässt sich nicht laden; ohne es gibt es kein "
+                         "--bild. Bitte das Programm neu einrichten.\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        const QString programm = dir.filePath("schwerpunkt-cli");
+        ASSERT_TRUE(QFile::copy(CLI_PFAD, programm));
+        if (f.kaputt) {
+            QFile modul(dir.filePath("schwerpunkt-bild.so"));
+            ASSERT_TRUE(modul.open(QIODevice::WriteOnly));
+            modul.write("kein ELF");
+        }
+        const QString geo = GeoDatei(dir, "MUE28.GEO", Mue28());
+        const Lauf l = StarteProgramm(programm, {"--bild", dir.filePath("m.png"), geo}, {});
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(QString::fromUtf8(l.fehler), QString("schwerpunkt-cli: ") + f.meldung);
+        EXPECT_FALSE(QFile::exists(dir.filePath("m.png")));
+    }
+}

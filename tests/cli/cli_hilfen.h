@@ -30,8 +30,8 @@ struct Startweise {
     QString ausgabe;
 };
 
-// Startet schwerpunkt-cli mit LC_ALL=C.UTF-8.
-inline Lauf StarteWie(const QStringList& argumente, const Startweise& weise)
+// Startet programm mit LC_ALL=C.UTF-8.
+inline Lauf StarteProgramm(const QString& programm, const QStringList& argumente, const Startweise& weise)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,10 +49,30 @@ inline Lauf StarteWie(const QStringList& argumente, const Startweise& weise)
     }
     if (!weise.ausgabe.isEmpty())
         p.setStandardOutputFile(weise.ausgabe);
-    p.start(CLI_PFAD, argumente);
+    p.start(programm, argumente);
     EXPECT_TRUE(p.waitForFinished(30000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+// Startet schwerpunkt-cli mit LC_ALL=C.UTF-8.
+inline Lauf StarteWie(const QStringList& argumente, const Startweise& weise)
+{
+    return StarteProgramm(CLI_PFAD, argumente, weise);
+}
+
+// Argumente aus beliebigen Bytes: QProcess gibt nur gültiges UTF-8 weiter,
+// die Shell mit printf jedes Byte.
+inline Lauf StarteMitBytes(const QString& programm, const QList<QByteArray>& argumente)
+{
+    QString befehl = "exec '" + programm + "'";
+    for (const QByteArray& a : argumente) {
+        befehl += " \"$(printf '";
+        for (char c : a)
+            befehl += QString("\\%1").arg(static_cast<unsigned char>(c), 3, 8, QLatin1Char('0'));
+        befehl += "')\"";
+    }
+    return StarteProgramm("/bin/sh", {"-c", befehl}, {});
 }
 
 inline Lauf Starte(const QStringList& argumente, const QList<QPair<QString, QString>>& umgebung = {})

@@ -1,13 +1,18 @@
 // Die Kommandozeile von außen: Rückgabewert, JSON-Form, Texte.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "cli_hilfen.h"
@@ -133,4 +138,273 @@ TEST(Kommandozeile, SpeichernSchreibtDieGeladeneGeometrie)
         return QJsonDocument::fromJson(Starte({"--json", datei}).aus).object()["felder"].toObject();
     };
     EXPECT_EQ(felder(aus), felder(ein));
+}
+
+TEST(Kommandozeile, FalscherAufrufWirdDeutschGemeldet)
+{
+    QTemporaryDir dir;
+    const QString gut = GeoDatei(dir, "GUT.GEO", NurFluegel());
+    const QString hilfe = "Hilfe: schwerpunkt-cli --help\n";
+    struct Fall { QStringList argumente; QString meldung; } faelle[] = {
+        {{}, "Keine Geometriedatei angegeben.\n" + hilfe},
+        {{"--unbekannt", gut}, "Unbekannte Option „--unbekannt“.\n" + hilfe},
+        {{gut, "--stab"}, "Nach „--stab“ fehlt der Wert (--stab PROZENT).\n" + hilfe},
+        {{"--json=ja", gut}, "„--json“ nimmt keinen Wert an (erhalten: „ja“).\n" + hilfe},
+        {{"--stab", "abc", gut}, "--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „abc“).\n" + hilfe},
+        {{"--stab", "", gut}, "--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „“).\n" + hilfe},
+        {{"--stab", ",", gut}, "--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „,“).\n" + hilfe},
+        {{"--speichern", dir.filePath("X.GEO"), gut, gut},
+         "--speichern ist nur mit genau einer Eingabedatei möglich (angegeben: 2).\n"},
+        {{"--ersatz", gut}, "--ersatz wirkt nur zusammen mit --bild.\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        const Lauf l = Starte(f.argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(QString::fromUtf8(l.fehler), "schwerpunkt-cli: " + f.meldung);
+        EXPECT_TRUE(l.aus.isEmpty());
+    }
+}
+
+// Ein deutscher Modellbauer tippt das Maß mit Komma.
+TEST(Kommandozeile, StabilitaetsmassMitDezimalkomma)
+{
+    QTemporaryDir dir;
+    const QString pfad = GeoDatei(dir, "BRETT.GEO", NurFluegel());
+    auto text1 = [&](const QString& stab) {
+        const Lauf l = Starte({"--json", "--stab", stab, pfad});
+        EXPECT_EQ(l.status, 0) << l.fehler.constData();
+        EXPECT_TRUE(l.fehler.isEmpty());
+        return QJsonDocument::fromJson(l.aus).object()["felder"].toObject()["Text1"].toString();
+    };
+    EXPECT_EQ(text1("12,5"), "  Schwerpunktlage (Stabilitätsmaß 12.5 % ) :      25 mm");
+    EXPECT_EQ(text1("12,5"), text1("12.5"));
+    EXPECT_EQ(text1("12,5 %"), text1("12.5"));
+}
+
+TEST(Kommandozeile, HilfeUndVersion)
+{
+    const Lauf lang = Starte({"--help"});
+    const Lauf kurz = Starte({"-h"});
+    EXPECT_EQ(lang.status, 0);
+    EXPECT_EQ(kurz.aus, lang.aus);
+    EXPECT_TRUE(lang.fehler.isEmpty());
+    const QStringList zeilen = QString::fromUtf8(lang.aus).split('\n');
+    EXPECT_TRUE(zeilen[0].startsWith("Aufruf: schwerpunkt-cli [--stab PROZENT]")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[0].endsWith(" DATEI.GEO ..."));
+    // Außer der Aufrufzeile passt alles in 80 Spalten.
+    for (qsizetype i = 1; i < zeilen.size(); ++i)
+        EXPECT_LE(zeilen[i].size(), 79) << zeilen[i].toStdString();
+
+    const Lauf version = Starte({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(QString::fromUtf8(version.aus),
+              "schwerpunkt-cli, Version " SCHWERPUNKT_VERSION "\n"
+              "Schwerpunktsermittlung von Flugmodellen. Lizenz: MIT.\n");
+}
+
+// Ein Name aus einer Latin-1-Umgebung ("ä" als Byte E4) wird über seine
+// Bytes geöffnet; schreiben lässt sich unter einem solchen Namen nicht,
+// und dann entsteht auch keine Datei unter einem verwandten Namen.
+TEST(Kommandozeile, DateinameOhneGueltigesUtf8)
+{
+    QTemporaryDir dir;
+    const QString gut = GeoDatei(dir, "GUT.GEO", NurFluegel());
+    const QByteArray ordner = QFile::encodeName(dir.path());
+    const QByteArray latin1 = ordner + "/Gl\xe4ser.GEO";
+    ASSERT_TRUE(QFile::copy(gut, dir.filePath("tmp")));
+    ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("tmp")).constData(), latin1.constData()), 0);
+
+    const Lauf l = StarteMitBytes(CLI_PFAD, {"--json", latin1});
+    ASSERT_EQ(l.status, 0) << l.fehler.constData();
+    const QJsonObject o = QJsonDocument::fromJson(l.aus).object();
+    EXPECT_EQ(o["modell"].toString(), "Brett");
+    EXPECT_EQ(o["datei"].toString(), QString::fromUtf8(ordner) + "/Gl\uFFFDser.GEO");
+
+    const QStringList vorher = DateienIn(dir.path());
+    const Lauf speichern = StarteMitBytes(CLI_PFAD, {"--speichern", ordner + "/Neu\xe4.GEO", QFile::encodeName(gut)});
+    EXPECT_EQ(speichern.status, 2);
+    EXPECT_EQ(QString::fromUtf8(speichern.fehler),
+              "schwerpunkt-cli: Die Datei „" + QString::fromUtf8(ordner)
+                  + "/Neu\uFFFD.GEO“ kann nicht geschrieben werden: Der Name enthält Bytes, die kein "
+                    "gültiges UTF-8 sind; bitte einen anderen Namen wählen.\n");
+    EXPECT_EQ(DateienIn(dir.path()), vorher);
+}
+
+// Ein Gewicht, das endlich, aber für die Rechnung zu groß ist, nennt die Ursache.
+TEST(Kommandozeile, ZuGrosseZahlenNennenDieUrsache)
+{
+    QTemporaryDir dir;
+    QStringList zeilen = NurFluegel();
+    zeilen[11] = "Gewicht, 1e308 ";
+    const Lauf l = Starte({"--json", GeoDatei(dir, "SCHWER.GEO", zeilen)});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(QJsonDocument::fromJson(l.aus).object()["felder"].toObject()["Text1"].toString(),
+              "  FEHLER : Zahlen zu groß für die Rechnung ! ");
+    EXPECT_TRUE(l.fehler.isEmpty());
+}
+
+namespace {
+
+// Was eine Beschreibung des Aufrufs sagt: die Optionen der Aufrufzeile in
+// ihrer Reihenfolge, welche nur mit genau einer Eingabedatei gehen und
+// welche nur mit --bild.
+struct Aufrufzeile {
+    QStringList optionen, eineDatei, mitBild;
+};
+
+Aufrufzeile AufrufzeileIn(QString text)
+{
+    text.replace(QChar(0x2212), '-').replace(QChar(0x2010), '-').remove('`');
+    text = text.simplified();
+    Aufrufzeile a;
+    const qsizetype anfang = text.indexOf("schwerpunkt-cli [");
+    const qsizetype ende = text.indexOf("DATEI.GEO ...", anfang);
+    EXPECT_GE(anfang, 0);
+    EXPECT_GT(ende, anfang);
+    const QRegularExpression option(R"(\[(--[a-z]+))");
+    for (const QRegularExpressionMatch& m : option.globalMatch(text.mid(anfang, ende - anfang)))
+        a.optionen << m.captured(1);
+    auto liste = [&](const QString& bedingung) {
+        const QRegularExpressionMatch m =
+            QRegularExpression("((?:--[a-z]+, )*--[a-z]+ und --[a-z]+) " + QRegularExpression::escape(bedingung))
+                .match(text);
+        EXPECT_TRUE(m.hasMatch()) << bedingung.toStdString();
+        return m.captured(1).replace(" und ", ", ").split(", ");
+    };
+    a.eineDatei = liste("nur mit genau einer Eingabedatei");
+    a.mitBild = liste("nur mit --bild");
+    return a;
+}
+
+QString Quelltext(const char* datei)
+{
+    QFile f(QString(QUELLVERZEICHNIS "/") + datei);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << datei;
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace
+
+// Hilfe, Handbuchseite und README beschreiben denselben Aufruf, und er
+// stimmt mit dem, was das Programm annimmt und ablehnt.
+TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
+{
+    const Aufrufzeile hilfe = AufrufzeileIn(QString::fromUtf8(Starte({"--help"}).aus));
+    QProcess groff;
+    groff.start("groff", {"-k", "-man", "-Tutf8", "-P-cbou", QUELLVERZEICHNIS "/packaging/schwerpunkt-cli.1"});
+    ASSERT_TRUE(groff.waitForFinished(30000));
+    ASSERT_EQ(groff.exitCode(), 0) << groff.readAllStandardError().constData();
+    const Aufrufzeile handbuch = AufrufzeileIn(QString::fromUtf8(groff.readAllStandardOutput()));
+    const QString readmeText = Quelltext("README.md");
+    const Aufrufzeile readme = AufrufzeileIn(readmeText.mid(readmeText.indexOf("## Rechnen ohne Fenster")));
+
+    EXPECT_EQ(hilfe.optionen, (QStringList{"--stab", "--json", "--speichern", "--bild", "--gesamt", "--ersatz", "--avl"}));
+    EXPECT_EQ(hilfe.eineDatei, (QStringList{"--speichern", "--bild", "--avl"}));
+    EXPECT_EQ(hilfe.mitBild, (QStringList{"--gesamt", "--ersatz"}));
+    for (const Aufrufzeile* a : {&handbuch, &readme}) {
+        EXPECT_EQ(a->optionen, hilfe.optionen);
+        EXPECT_EQ(a->eineDatei, hilfe.eineDatei);
+        EXPECT_EQ(a->mitBild, hilfe.mitBild);
+    }
+
+    // Mit zwei Dateien lehnt das Programm genau die genannten Optionen ab.
+    QTemporaryDir dir;
+    const QString a = GeoDatei(dir, "A.GEO", NurFluegel()), b = GeoDatei(dir, "B.GEO", NurFluegel());
+    const QMap<QString, QString> werte = {{"--stab", "8"}, {"--speichern", dir.filePath("X.GEO")},
+                                          {"--bild", dir.filePath("x.png")}, {"--avl", dir.filePath("x.avl")}};
+    for (const QString& o : hilfe.optionen) {
+        SCOPED_TRACE(o.toStdString());
+        QStringList argumente{o};
+        if (werte.contains(o))
+            argumente << werte[o];
+        const Lauf l = Starte(argumente << a << b);
+        const QString fehler = QString::fromUtf8(l.fehler);
+        if (hilfe.eineDatei.contains(o))
+            EXPECT_TRUE(fehler.contains(o + " ist nur mit genau einer Eingabedatei möglich")) << l.fehler.constData();
+        else if (hilfe.mitBild.contains(o))
+            EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --bild")) << l.fehler.constData();
+        else
+            EXPECT_EQ(l.status, 0) << l.fehler.constData();
+    }
+}
+
+// Jeder Formcode ergibt seine Formen (Code 2: Flügel mit Knick, Leitwerk
+// ohne), und die Tabelle nennt die mögliche Schwerpunktlage von vorn nach hinten.
+TEST(Kommandozeile, FormenJeCodeUndSchwerpunktbereichVonVornNachHinten)
+{
+    QTemporaryDir dir;
+    struct Fall { QString datei; int typTF, typHLW; } faelle[] = {
+        {QUELLVERZEICHNIS "/beispiele/MUE28.GEO", 1, 1},
+        {QUELLVERZEICHNIS "/beispiele/THERMIK.GEO", 2, 1},
+        {QUELLVERZEICHNIS "/beispiele/DREIFACH.GEO", 3, 1},
+        {QUELLVERZEICHNIS "/beispiele/SEGLER4.GEO", 2, 2},
+        {QUELLVERZEICHNIS "/beispiele/SEGLER5.GEO", 3, 2},
+        {GeoDatei(dir, "BRETT.GEO", NurFluegel()), 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        const Lauf json = Starte({"--json", "--stab", "11", f.datei});
+        ASSERT_EQ(json.status, 0) << json.fehler.constData();
+        const QJsonObject o = QJsonDocument::fromJson(json.aus).object();
+        EXPECT_EQ(o["typ_tf"].toInt(), f.typTF);
+        EXPECT_EQ(o["typ_hlw"].toInt(), f.typHLW);
+        const double vorn = o["werte"].toObject()["xSVorn"].toDouble();
+        const double hinten = o["werte"].toObject()["xSHinten"].toDouble();
+        ASSERT_LT(vorn + 1, hinten);
+
+        const QString tabelle = QString::fromUtf8(Starte({"--stab", "11", f.datei}).aus);
+        const QRegularExpressionMatch z =
+            QRegularExpression(R"(Mögliche Schwerpunktlage\s+(-?\d+)\s+bis\s+(-?\d+)\s+mm)").match(tabelle);
+        ASSERT_TRUE(z.hasMatch()) << tabelle.toStdString();
+        EXPECT_EQ(z.captured(1).toInt(), std::lround(vorn));
+        EXPECT_EQ(z.captured(2).toInt(), std::lround(hinten));
+    }
+}
+
+// Steuerzeichen im Modellnamen oder Pfad steuern das Terminal nicht, und
+// riesige Werte laufen nicht in ihre Nachbarn.
+TEST(Kommandozeile, TabelleZeigtSteuerzeichenUndTrenntSpalten)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("GROSS.GEO");
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("ModellNr ,\r\nModellName ,A\x1b[31mB\x07\x08" "C\tD\r\nSpannweite , 1e16\r\nFl\xfcgelTyp , 1\r\n"
+            "Fl\xfcgeltiefe innen, 1e16 \r\nFl\xfcgeltiefe au\xdf" "en, 1e16 \r\nPfeilung au\xdf" "en, 0 \r\n"
+            "HLW-Spannweite, 3e16 \r\nHLW-Tiefe innen, 7e16 \r\nHLW-Tiefe au\xdf" "en, 7e16 \r\n"
+            "HLW-Pfeilung au\xdf" "en, 0 \r\nGewicht, 1e30 \r\nAbstand VKTF-VKHLW, 1e17 \r\n");
+    f.close();
+    const Lauf l = Starte({pfad});
+    ASSERT_EQ(l.status, 0) << l.fehler.constData();
+    for (const char c : l.aus)
+        EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)) << int(c);
+    const QString text = QString::fromUtf8(l.aus);
+    EXPECT_TRUE(text.contains("\nModell: A\\x1B[31mB\\x07\\x08C\\x09D\n")) << text.toStdString();
+
+    const QStringList zeilen = text.split('\n');
+    const qsizetype kopf = zeilen.indexOf(QRegularExpression("^Ergebnisse .*"));
+    const qsizetype letzte = zeilen.indexOf(QRegularExpression("^ Flächenbelastung \\(ohne HLW\\) .*"));
+    ASSERT_GT(kopf, 0);
+    ASSERT_GT(letzte, kopf);
+    for (qsizetype i = kopf; i <= letzte; ++i)
+        EXPECT_FALSE(zeilen[i].endsWith(' ')) << zeilen[i].toStdString();
+    // Drei Flächen, jede für sich lesbar: Flügel und Leitwerk ergeben zusammen das Ganze.
+    const QRegularExpressionMatch flaeche =
+        QRegularExpression(R"(\n Fläche +(\S+) (\S+) (\S+)  dm²\n)").match(text);
+    ASSERT_TRUE(flaeche.hasMatch()) << text.toStdString();
+    bool ok[3];
+    const double tf = flaeche.captured(1).toDouble(&ok[0]), hlw = flaeche.captured(2).toDouble(&ok[1]),
+                 ges = flaeche.captured(3).toDouble(&ok[2]);
+    EXPECT_TRUE(ok[0] && ok[1] && ok[2]);
+    EXPECT_NEAR(tf + hlw, ges, 1e-6 * ges);
+    EXPECT_TRUE(QRegularExpression(R"(\n Mögliche Schwerpunktlage +\d+ +bis \d+  mm\n)").match(text).hasMatch());
+
+    // Eine leere zweite Meldezeile lässt keine Leerzeile zurück.
+    const QString mue28 = QString::fromUtf8(Starte({QUELLVERZEICHNIS "/beispiele/MUE28.GEO"}).aus);
+    EXPECT_TRUE(mue28.endsWith("\n\n  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      103 mm\n")) << mue28.toStdString();
+
+    const Lauf fehlt = Starte({dir.filePath("a\x1b[2Jb.GEO")});
+    EXPECT_EQ(fehlt.status, 2);
+    EXPECT_TRUE(fehlt.fehler.contains("a\\x1B[2Jb.GEO")) << fehlt.fehler.constData();
 }

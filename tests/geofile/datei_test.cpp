@@ -40,7 +40,7 @@ protected:
 
     static std::string Erwartet(const QString& pfad, const char* was, const char* grund)
     {
-        return "Die Datei „" + pfad.toStdString() + "“ kann nicht " + was + ": " + grund;
+        return "Die Datei „" + pfad.toStdString() + "“ kann nicht " + was + ": " + grund + ".";
     }
 
     QTemporaryDir ordner_;
@@ -135,7 +135,7 @@ TEST_F(GeoDatei, LesefehlerNennenPfadUndGrund)
         {Pfad("fehlt.GEO"), "Datei oder Ordner nicht gefunden"},
         {Pfad("datei/x.GEO"), "Ein Teil des Pfades ist kein Ordner"},
         {Pfad("ordner.GEO"), "Das ist ein Ordner, keine Datei"},
-        {"/dev/zero", "Das ist keine gewöhnliche Datei"},
+        {"/dev/zero", "Das ist keine normale Datei (sondern z. B. ein Gerät)"},
         {Pfad("steckdose.GEO"), "Gerät oder Adresse nicht vorhanden"},
         {Pfad(QString(300, u'l') + ".GEO"), "Der Dateiname ist zu lang"},
     };
@@ -168,7 +168,7 @@ TEST_F(GeoDatei, SchreibfehlerNennenPfadUndGrundUndLegenNichtsAn)
     QDir(ordner_.path()).mkdir("ordner.GEO");
     struct Fall { QString pfad; const char* grund; } faelle[] = {
         {Pfad("datei/x.GEO"), "Ein Teil des Pfades ist kein Ordner"},
-        {Pfad("ordner.GEO"), "Unter diesem Namen besteht ein Ordner"},
+        {Pfad("ordner.GEO"), "Unter diesem Namen gibt es bereits einen Ordner"},
         {Pfad("fehlt/x.GEO"), "Datei oder Ordner nicht gefunden"},
     };
     for (const Fall& f : faelle) {

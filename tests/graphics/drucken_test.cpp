@@ -211,7 +211,7 @@ TEST(Drucken, InDateiGanzOderGarNicht) {
         }
         EXPECT_EQ(e.art, DruckErgebnis::Art::Fehlgeschlagen);
         EXPECT_EQ(e.meldung, QStringLiteral("Der Druck ist fehlgeschlagen: Die Datei „%1“ kann nicht "
-                                            "geschrieben werden: Die Datei ist zu groß")
+                                            "geschrieben werden: Die Datei ist zu groß.")
                                  .arg(pdf));
         EXPECT_EQ(jetzt, alt);
     }

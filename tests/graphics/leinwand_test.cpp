@@ -12,24 +12,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 const QColor kWeiss(255, 255, 255);
 
-// Längen der farbigen und leeren Abschnitte einer Bildzeile zwischen x0 und x1.
-std::vector<int> Laeufe(const QImage& bild, int y, int x0, int x1, const QColor& farbe) {
-    std::vector<int> laeufe;
-    bool an = bild.pixelColor(x0, y).rgb() == farbe.rgb();
-    int n = 0;
-    for (int x = x0; x < x1; ++x) {
-        const bool jetzt = bild.pixelColor(x, y).rgb() == farbe.rgb();
-        if (jetzt != an) {
-            laeufe.push_back(an ? n : -n);
-            n = 0;
-            an = jetzt;
-        }
-        ++n;
-    }
-    laeufe.push_back(an ? n : -n);
-    return laeufe;
-}
-
 TEST(Leinwand, MassstabBildetEckenAufBildrandAbUndLehntLeereFlaechenAb) {
     Leinwand lw(QSize(200, 100));
     // Ohne Maßstab gilt die Layout-Einheit: 15 je Bildpunkt.

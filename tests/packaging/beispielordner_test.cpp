@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include "geofile/beispielordner.h"
 #include "paket_test.h"
 
@@ -82,7 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "bau/prog",
                  nullptr},
         Suchfall{"leerer Verweis nennt nicht den Bauordner", {"bau/prog"}, {{"bau", "\n"}}, "bau/prog", nullptr},
-        Suchfall{"weder eingerichtet noch Verweis", {"p/" BINORDNER, "p/share"}, {}, "p/" BINORDNER, nullptr}));
+        Suchfall{"weder eingerichtet noch Verweis", {"p/" BINORDNER, "p/share"}, {}, "p/" BINORDNER, nullptr}),
+    [](const testing::TestParamInfo<Suchfall>& info) {
+        // Testnamen erlauben nur Buchstaben, Ziffern und '_'.
+        std::string name;
+        for (const char c : std::string_view(info.param.name))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST(Beispielordner, BauordnerFindetDieDesQuellbaums)
 {

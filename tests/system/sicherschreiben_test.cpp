@@ -56,7 +56,7 @@ TEST(SicherSchreiben, VollerDatentraegerBehaeltAlteDatei)
         }
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.fehler, "Die PDF-Datei „" + pfad.toStdString()
-                                + "“ kann nicht geschrieben werden: Die Datei ist zu groß");
+                                + "“ kann nicht geschrieben werden: Die Datei ist zu groß.");
         EXPECT_EQ(Dateistand::Von(pfad), alt);
         EXPECT_EQ(DateienIn(ordner.path()), QStringList{"ALT.pdf"});
     }
@@ -69,15 +69,15 @@ TEST(SicherSchreiben, UnmoeglicheZieleNennenPfadUndGrund)
     QDir(ordner.path()).mkdir("ordner.avl");
     struct Fall { QString pfad; const char* grund; } faelle[] = {
         {ordner.filePath("datei/x.avl"), "Ein Teil des Pfades ist kein Ordner"},
-        {ordner.filePath("ordner.avl"), "Unter diesem Namen besteht ein Ordner"},
+        {ordner.filePath("ordner.avl"), "Unter diesem Namen gibt es bereits einen Ordner"},
         {ordner.filePath("fehlt/x.avl"), "Datei oder Ordner nicht gefunden"},
         {ordner.filePath(QString(300, u'l') + ".avl"), "Der Dateiname ist zu lang"},
-        {"/dev/null", "Das ist keine gewöhnliche Datei"},
+        {"/dev/null", "Das ist keine normale Datei (sondern z. B. ein Gerät)"},
     };
     for (const Fall& f : faelle) {
         const DateiErgebnis e = SicherSchreiben(f.pfad, QByteArrayView("inhalt"), QStringLiteral("AVL-Datei"));
         EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.fehler, "Die AVL-Datei „" + f.pfad.toStdString() + "“ kann nicht geschrieben werden: " + f.grund);
+        EXPECT_EQ(e.fehler, "Die AVL-Datei „" + f.pfad.toStdString() + "“ kann nicht geschrieben werden: " + f.grund + ".");
     }
     EXPECT_EQ(DateienIn(ordner.path()), QStringList{"datei"});
     EXPECT_EQ(Dateistand::Von(ordner.filePath("datei")).inhalt, "");

@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "calc/ergebnistexte.h"
+#include "system/pfad.h"
 #include "fenster.h"
 
 using namespace werkzeug;
@@ -460,6 +462,18 @@ TEST_F(Dateibefehle, EineDateiAlsArgumentWirdGeladen)
     // Der Speicherdialog schlägt sie vor.
     speichern(QString());
     EXPECT_EQ(dialoge.auswahlen.back().vorschlag, Beispieldatei("KUNSTFLUG.GEO"));
+}
+
+// Ein Name aus einer Latin-1-Umgebung: main gibt ihn nach seinen Bytes weiter.
+TEST_F(Dateibefehle, ArgumentOhneGueltigesUtf8WirdGeladen)
+{
+    const QByteArray name = QFile::encodeName(ordner.path()) + "/M\xfc" "28.GEO";
+    ASSERT_TRUE(Schreibe(ordner.filePath("tmp"), Inhalt(Beispieldatei("MUE28.GEO"))));
+    ASSERT_EQ(::rename(QFile::encodeName(ordner.filePath("tmp")).constData(), name.constData()), 0);
+    f().StartArgumente({PfadAusBytes(name)});
+    EXPECT_TRUE(dialoge.meldungen.empty()) << dialoge.meldungen[0].text.toStdString();
+    EXPECT_EQ(m().GeoVorhanden, 1);
+    EXPECT_EQ(m().TF.B, 1500);
 }
 
 TEST_F(Dateibefehle, FalscheArgumenteMeldenUndDieEinfuehrungBleibt)

@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <tuple>
 
+#include "../calc/melder_aufzeichnung.h"
+#include "calc/berechnung.h"
+#include "calc/zahlen.h"
 #include "fenster.h"
 
 using namespace werkzeug;
@@ -408,6 +412,7 @@ struct Spannweitenfall {
     const char* getippt;
     std::vector<const char*> sTexte;  // Spalte 0 bis 3
     float BErwartet;
+    float sK1Erwartet, sK2Erwartet;
 };
 
 void PrintTo(const Spannweitenfall& f, std::ostream* os)
@@ -431,22 +436,24 @@ TEST_P(Spannweite, SpitzeUndVerborgeneSpaltenHalbeSpannweiteKnickeZurueck)
     EXPECT_EQ(m().TF.B, fall.BErwartet);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(feld(Raster::Name("Text_s", i))->text(), fall.sTexte[i]) << "Spalte " << i;
-    // Nur die Texte: die Knicklagen im Modell bleiben, bis ihr Feld verlassen wird.
-    EXPECT_EQ(m().TF.sK1, fall.sK1);
-    EXPECT_EQ(m().TF.sK2, fall.sK2);
+    // Jede Lage, die dabei in ein Knickfeld kommt, auch im Modell: ein
+    // zurückgezogener Knick wie die Kopien der Spitze dahinter.
+    EXPECT_EQ(m().TF.sK1, fall.sK1Erwartet);
+    EXPECT_EQ(m().TF.sK2, fall.sK2Erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Spannweite,
     testing::Values(
-        Spannweitenfall{"Einfachtrapez", 1, 750, 750, "1500", {"0", "750.0", "750.0", "750.0"}, 1500},
+        Spannweitenfall{"Einfachtrapez", 1, 750, 750, "1600", {"0", "800.0", "800.0", "800.0"}, 1600,
+                        800, 800},
         Spannweitenfall{"DoppeltrapezKnickZurueck", 2, 600, 750, "1000",
-                        {"0", "500.0", "500.0", "500.0"}, 1000},
+                        {"0", "500.0", "500.0", "500.0"}, 1000, 500, 500},
         Spannweitenfall{"RechteckAuchDieWurzel", 0, 750, 750, "1200",
-                        {"600.0", "600.0", "600.0", "600.0"}, 1200},
+                        {"600.0", "600.0", "600.0", "600.0"}, 1200, 600, 600},
         Spannweitenfall{"DreifachtrapezNurDerAeussereKnick", 3, 300, 600, "1000 mm",
-                        {"0", "300.0", "500.0", "500.0"}, 1000},
-        Spannweitenfall{"OhneZahl", 2, 300, 750, "abc", {"0", "0.0", "0.0", "0.0"}, 0}),
+                        {"0", "300.0", "500.0", "500.0"}, 1000, 300, 500},
+        Spannweitenfall{"OhneZahl", 2, 300, 750, "abc", {"0", "0.0", "0.0", "0.0"}, 0, 0, 0}),
     [](const testing::TestParamInfo<Spannweitenfall>& info) { return std::string(info.param.name); });
 
 TEST_F(EingabeTest, LeitwerksspannweiteZiehtDenKnickZurueck)
@@ -456,7 +463,7 @@ TEST_F(EingabeTest, LeitwerksspannweiteZiehtDenKnickZurueck)
     EXPECT_EQ(m().HLW.B, 300.0f);
     EXPECT_EQ(feld("Text_sH(1)")->text(), "150.0");
     EXPECT_EQ(feld("Text_sH(2)")->text(), "150.0");
-    EXPECT_EQ(m().HLW.sK1, 180.0f);
+    EXPECT_EQ(m().HLW.sK1, 150.0f);
 }
 
 TEST_F(EingabeTest, FluegelknickZeichnetWieGetipptUndOrdnetDanach)
@@ -465,8 +472,8 @@ TEST_F(EingabeTest, FluegelknickZeichnetWieGetipptUndOrdnetDanach)
     modell.TF.sK2 = 700;
     ASSERT_TRUE(ladeModell(modell));
     tippeUndVerlasse("Text_s(1)", "900");
-    EXPECT_EQ(m().TF.sK1, 900.0f);
     EXPECT_EQ(feld("Text_s(1)")->text(), "700.0");
+    EXPECT_EQ(m().TF.sK1, 700.0f) << "das Modell folgt dem geordneten Feld";
     const QImage nachDemVerlassen = zeichnung();
 
     // Die Zeichnung zeigt den Knick bei 900, wie getippt.
@@ -490,10 +497,110 @@ TEST_F(EingabeTest, LeitwerksknickOrdnetErstUndZeichnetDann)
 {
     ASSERT_TRUE(ladeModell(Vielwertmodell(2, 2)));
     tippeUndVerlasse("Text_sH(1)", "500");
-    EXPECT_EQ(m().HLW.sK1, 500.0f);
     EXPECT_EQ(feld("Text_sH(1)")->text(), "320.0");
+    EXPECT_EQ(m().HLW.sK1, 320.0f);
     EXPECT_TRUE(gezeichnetIn(1)) << "gezeichnet mit den geordneten Lagen";
 }
+
+// Was ein Handler in ein Lagefeld schreibt, gilt auch für Rechnung und
+// Datei: das Fenster rechnet und speichert die Geometrie, die es zeigt.
+struct Lagefall {
+    const char* name;
+    const char* datei;
+    const char* feld;
+    const char* getippt;
+    std::vector<std::pair<const char*, const char*>> gezeigt;
+    // Die gezeigte Geometrie, aus dem Modell der Beispieldatei.
+    std::function<void(Modell&)> geometrie;
+    const char* schwerpunkt;  // Ende von Text1, wo es feststeht
+};
+
+void PrintTo(const Lagefall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Lagekorrektur : public EingabeTest, public testing::WithParamInterface<Lagefall> {};
+
+// Spannweiten und die Knicklagen, die die Formen nutzen.
+std::vector<float> Lagen(const Modell& m)
+{
+    std::vector<float> l{m.TF.B, m.HLW.B};
+    for (const auto& [flaeche, lage, ab] : {std::tuple{&m.TF, &Flaeche::sK1, 2}, std::tuple{&m.TF, &Flaeche::sK2, 3},
+                                            std::tuple{&m.HLW, &Flaeche::sK1, 2}})
+        if (flaeche->Typ >= ab)
+            l.push_back(flaeche->*lage);
+    return l;
+}
+
+TEST_P(Lagekorrektur, RechnungUndDateiNehmenDieGezeigteLage)
+{
+    const Lagefall& fall = GetParam();
+    const auto beispiele = AlleBeispiele();
+    const auto beispiel = std::ranges::find_if(
+        beispiele, [&](const Beispiel& b) { return std::string(b.datei) == fall.datei; });
+    ASSERT_NE(beispiel, beispiele.end());
+    Modell soll = beispiel->modell;
+    fall.geometrie(soll);
+    soll.TypTF = soll.TF.Typ;
+    soll.TypHLW = soll.HLW.Typ;
+    soll.Pi = kPi;
+    MelderAufzeichnung melder;
+    ASSERT_EQ(Berechne(soll, "8.0", melder).ende, Ergebnis::Ende::Vollstaendig);
+
+    ASSERT_TRUE(laden(Beispieldatei(fall.datei)));
+    betrete(fall.feld);
+    tippe(feld(fall.feld), fall.getippt);
+    QTest::keyClick(feld(fall.feld), Qt::Key_Tab);
+    for (const auto& [name, text] : fall.gezeigt)
+        EXPECT_EQ(feld(name)->text(), text) << name;
+    EXPECT_EQ(Lagen(m()), Lagen(soll));
+    rechnen();
+    EXPECT_EQ(static_cast<double>(m().RSP), static_cast<double>(soll.RSP));
+    if (fall.schwerpunkt) {
+        EXPECT_TRUE(feld("Text1")->text().endsWith(fall.schwerpunkt)) << feld("Text1")->text().toStdString();
+    }
+
+    // Gespeichert und wieder geladen: dieselben Felder, dieselbe Rechnung.
+    const QString pfad = ordner.filePath("korrigiert.GEO");
+    ASSERT_TRUE(speichern(pfad));
+    ASSERT_TRUE(laden(pfad));
+    for (const auto& [name, text] : fall.gezeigt)
+        EXPECT_EQ(Wert(feld(name)->text().toStdString()), Wert(text)) << name;
+    EXPECT_EQ(Lagen(m()), Lagen(soll));
+    rechnen();
+    EXPECT_EQ(static_cast<double>(m().RSP), static_cast<double>(soll.RSP));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Lagekorrektur,
+    testing::Values(
+        Lagefall{"KnickJenseitsDerSpitze", "THERMIK.GEO", "Text_s(1)", "1500", {{"Text_s(1)", "1250.0"}},
+                 [](Modell& m) { m.TF.sK1 = 1250; }, " 80 mm"},
+        Lagefall{"KleinereSpannweite", "SEGLER5.GEO", "Text_B", "2000",
+                 {{"Text_s(1)", "500.0"}, {"Text_s(2)", "1000.0"}, {"Text_s(3)", "1000.0"}},
+                 [](Modell& m) {
+                     m.TF.B = 2000;
+                     m.TF.sK2 = 1000;
+                 },
+                 nullptr},
+        Lagefall{"ZweiterKnickVorDemErsten", "SEGLER5.GEO", "Text_s(2)", "400",
+                 {{"Text_s(1)", "400"}, {"Text_s(2)", "400"}},
+                 [](Modell& m) {
+                     m.TF.sK1 = 400;
+                     m.TF.sK2 = 400;
+                 },
+                 nullptr},
+        Lagefall{"LeitwerksknickJenseitsDerSpitze", "SEGLER5.GEO", "Text_sH(1)", "500",
+                 {{"Text_sH(1)", "350.0"}}, [](Modell& m) { m.HLW.sK1 = 350; }, nullptr},
+        Lagefall{"KleinereLeitwerksspannweite", "SEGLER5.GEO", "Text_BH", "300",
+                 {{"Text_sH(1)", "150.0"}, {"Text_sH(2)", "150.0"}},
+                 [](Modell& m) {
+                     m.HLW.B = 300;
+                     m.HLW.sK1 = 150;
+                 },
+                 nullptr}),
+    [](const testing::TestParamInfo<Lagefall>& info) { return std::string(info.param.name); });
 
 struct Spitzenfall {
     const char* name;
@@ -554,10 +661,10 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(m.TF.xK2, 44.0f);
                         EXPECT_EQ(m.TF.xK1, 10.0f);
                     }},
-        Spitzenfall{"DoppeltrapezKnickpfeilung", 2, 1, "Text_x(1)", "12,5",
-                    {{"Text_x(1)", "12,5"}, {"Text_x(3)", "30.0"}},
+        Spitzenfall{"DoppeltrapezKnickpfeilung", 2, 1, "Text_x(1)", "12.5 mm",
+                    {{"Text_x(1)", "12.5 mm"}, {"Text_x(3)", "30.0"}},
                     [](const Modell& m) {
-                        EXPECT_EQ(m.TF.xK1, 12.0f);
+                        EXPECT_EQ(m.TF.xK1, 12.5f);
                         EXPECT_EQ(m.TF.xA, 30.0f);
                     }},
         Spitzenfall{"LeitwerkEinfachtrapezTiefe", 1, 1, "Text_tH(1)", "77",
@@ -587,7 +694,7 @@ TEST_F(EingabeTest, RumpffelderZeichnenInAnsichtEinsDasGewichtNicht)
     ASSERT_EQ(m().Ansicht, 2);
     const QImage gesamt = zeichnung();
     tippeUndVerlasse("Text_Gew", "1234,5");
-    EXPECT_EQ(static_cast<double>(m().Gew), 1234.0);
+    EXPECT_EQ(static_cast<double>(m().Gew), 1234.5);
     EXPECT_EQ(zeichnung(), gesamt) << "das Gewicht zeichnet nicht neu";
 
     struct Fall {
@@ -610,6 +717,67 @@ TEST_F(EingabeTest, RumpffelderZeichnenInAnsichtEinsDasGewichtNicht)
         EXPECT_EQ(kasten("ChkGesAns")->wert(), 1);
         EXPECT_TRUE(gezeichnetIn(1));
     }
+}
+
+// Ein Dezimalkomma wird schon im Feld zum Punkt, getippt, eingefügt oder
+// abgelegt; das Feld zeigt dann, was ins Modell kommt.
+TEST_F(EingabeTest, KommaWirdInJedemZahlenfeldZumPunkt)
+{
+    ASSERT_TRUE(ladeModell(Vielwertmodell()));
+    const struct {
+        const char* feld;
+        std::function<double(const Modell&)> wert;
+    } faelle[] = {
+        {"Text_s(1)", [](const Modell& m) { return m.TF.sK1; }},
+        {"Text_x(2)", [](const Modell& m) { return m.TF.xK2; }},
+        {"Text_t(0)", [](const Modell& m) { return m.TF.tI; }},
+        {"Text_t(3)", [](const Modell& m) { return m.TF.tA; }},
+        {"Text_sH(1)", [](const Modell& m) { return m.HLW.sK1; }},
+        {"Text_xH(2)", [](const Modell& m) { return m.HLW.xA; }},
+        {"Text_tH(1)", [](const Modell& m) { return m.HLW.tK1; }},
+        // Die Spannweiten zuletzt: sie ziehen die Knicke zurück.
+        {"Text_B", [](const Modell& m) { return m.TF.B; }},
+        {"Text_BH", [](const Modell& m) { return m.HLW.B; }},
+        {"Text_lR", [](const Modell& m) { return m.lR; }},
+        {"Text_Dmax", [](const Modell& m) { return m.Dmax; }},
+        {"Text_NA", [](const Modell& m) { return m.NA; }},
+        {"Text_RH", [](const Modell& m) { return m.RH; }},
+        {"Text_Gew", [](const Modell& m) { return m.Gew; }},
+        // Das Stabilitätsmaß gilt beim nächsten Betreten.
+        {"Text_Stabopt", [](const Modell& m) { return m.Stabopt; }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.feld);
+        TextBox* t = feld(fall.feld);
+        betrete(t);
+        tippe(t, "112,5");
+        EXPECT_EQ(t->text(), "112.5");
+        verlasse();
+        betrete(t);
+        EXPECT_EQ(fall.wert(m()), 112.5);
+
+        QGuiApplication::clipboard()->setText("3,25 mm");
+        t->selectAll();
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(t->text(), "3.25 mm");
+        verlasse();
+        betrete(t);
+        EXPECT_EQ(fall.wert(m()), 3.25);
+        verlasse();
+    }
+
+    // Ein eingefügter Wert, den ein Menübefehl übernimmt, ohne dass das Feld
+    // verlassen wird.
+    betrete("Text_t(1)");
+    QGuiApplication::clipboard()->setText("191,5");
+    feld("Text_t(1)")->selectAll();
+    QTest::keyClick(feld("Text_t(1)"), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(speichern(ordner.filePath("komma.GEO")));
+    EXPECT_EQ(m().TF.tK1, 191.5f);
+
+    // Der Modellname ist keine Zahl: sein Komma bleibt.
+    tippeUndVerlasse("Text_Modell", "Segler, 4");
+    EXPECT_EQ(feld("Text_Modell")->text(), "Segler, 4");
 }
 
 TEST_F(EingabeTest, StabilitaetsmassBeimBetretenUndTextRZeichnetNeu)

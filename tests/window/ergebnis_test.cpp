@@ -162,6 +162,33 @@ TEST_F(ErgebnisPanel, InstabilWirdGemeldetUndWeitergerechnet)
     }
 }
 
+// Eine Eingabe nach der Rechnung rechnet nicht neu und löscht nichts: die
+// Ergebnisse und Meldezeilen bleiben, bis wieder gerechnet wird.
+TEST_F(ErgebnisPanel, FeldbearbeitungLaesstDieErgebnisseStehen)
+{
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    rechnen();
+    Felder vorher = alleFelder();
+    vorher["Text1"] = feld("Text1")->text();
+    vorher["Text2"] = feld("Text2")->text();
+    ASSERT_NE(vorher["Text_RSP(1)"], "");
+    const Modell davor = m();
+    for (const char* name : {"Text_B", "Text_s(1)", "Text_x(2)", "Text_t(0)", "Text_BH", "Text_sH(1)",
+                             "Text_xH(1)", "Text_tH(2)", "Text_lR", "Text_Dmax", "Text_NA", "Text_RH",
+                             "Text_Gew", "Text_Stabopt"}) {
+        SCOPED_TRACE(name);
+        tippeUndVerlasse(name, "99");
+        Felder jetzt = alleFelder();
+        jetzt["Text1"] = feld("Text1")->text();
+        jetzt["Text2"] = feld("Text2")->text();
+        EXPECT_EQ(jetzt, vorher);
+        EXPECT_TRUE(rahmen("fra_Ergebnis")->isVisible());
+    }
+    EXPECT_EQ(static_cast<double>(m().RSP), static_cast<double>(davor.RSP));
+    EXPECT_EQ(m().TF.te, davor.TF.te);
+    EXPECT_EQ(m().GzuF, davor.GzuF);
+}
+
 TEST_F(ErgebnisPanel, ErgebnisseLoeschenLeertDieFelderUndDieRechenwerte)
 {
     eingabeMitZeichnung();

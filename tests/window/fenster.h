@@ -33,8 +33,9 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-// Beantwortet Dateidialoge aus einer Liste (leer: abgebrochen), druckt in
-// eine PDF-Datei, wenn druck gesetzt ist, zeichnet Meldungen und Signaltöne auf.
+// Beantwortet Dateidialoge und Rückfragen aus Listen (leer: abgebrochen),
+// druckt in eine PDF-Datei, wenn druck gesetzt ist, zeichnet Meldungen,
+// Rückfragen und Signaltöne auf.
 class TestDialoge : public Dialoge {
 public:
     struct Meldung {
@@ -46,6 +47,8 @@ public:
     std::deque<QString> antworten;
     std::vector<DateiAuswahl> auswahlen;
     std::unique_ptr<DruckDialog> druck;
+    std::vector<Meldung> fragen;
+    std::deque<Rueckfrage> rueckantworten;
 
     void meldung(const QString& titel, const QString& text) override
     {
@@ -66,6 +69,15 @@ public:
         return a;
     }
     DruckDialog& druckDialog() override { return druck ? *druck : Dialoge::druckDialog(); }
+    Rueckfrage aenderungenSpeichern(const QString& titel, const QString& text) override
+    {
+        fragen.push_back({titel, text});
+        if (rueckantworten.empty())
+            return Rueckfrage::Abbrechen;
+        const Rueckfrage a = rueckantworten.front();
+        rueckantworten.pop_front();
+        return a;
+    }
 };
 
 inline QString Beispieldatei(const char* name)

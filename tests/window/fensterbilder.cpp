@@ -1,6 +1,7 @@
 // Zeigt das Hauptfenster in einem Anzeigezustand, zum Ansehen und für
 // Bildschirmfotos:  fensterbilder ZUSTAND [BILD.png]
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
+// beenden (eine geänderte Geometrie, dann "&Beenden" mit seiner Rückfrage),
 // oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,ok]: die Datei
 // laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer;
 // zuletzt, wenn das Fenster steht, kurzhilfe=NAME (die Kurzhilfe eines
@@ -132,6 +133,11 @@ int main(int argc, char* argv[])
         // Neueingabe bei offenem Infofeld: das Feld bleibt über den Rahmen.
         Befehl(f, "MInfo");
         Befehl(f, "MGeoEditor");
+    } else if (!std::strcmp(zustand, "beenden")) {
+        Aktivieren(f);
+        Eingabe(f);
+        Beispiel(f);
+        QTimer::singleShot(300, &f, [&f] { Befehl(f, "MEnde"); });
     } else if (!std::strncmp(zustand, "ablauf=", 7)) {
         const QStringList schritte = QString::fromLocal8Bit(zustand + 7).split(',');
         Klick(f, "cmdAbout");

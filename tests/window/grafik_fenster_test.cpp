@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "../graphics/pixel.h"
 #include "fenster.h"
 
 using namespace werkzeug;
@@ -72,6 +73,55 @@ TEST_F(GrafikImFenster, JederZustandZeigtDieZeichnungDerFelder)
     const int mitErsatz = RotePunkte(gehalten());
     klickLinks(kasten("chkErsatz"));
     EXPECT_GT(mitErsatz, RotePunkte(gehalten()) + 100);
+}
+
+// Die Legende zeigt die Linienarten, wie sie gezeichnet sind: die
+// Originalkontur durchgezogen, die Ersatzgeometrie strichpunktiert; die
+// Ersatzrechtecke selbst sind strichpunktpunktiert.
+TEST_F(GrafikImFenster, LegendenlinienUndErsatzrechteckHabenIhrMuster)
+{
+    laden("SEGLER4.GEO");
+    rechnen();
+    klickLinks(kasten("ChkGrafik"));
+    klickLinks(kasten("chkErsatz"));
+    ASSERT_EQ(kasten("chkErsatz")->wert(), 1);
+
+    const QImage bild = bildfeld()->grab().toImage();
+    ASSERT_EQ(bild.devicePixelRatio(), 1.0);
+    // Linie_Layout(0) von 4740 bis 5100, Linie_Layout(1) bis 5160, in Einheiten.
+    const std::vector<int> original = Laeufe(bild, 6300 / 15, 4740 / 15, 5100 / 15, Farben::Fenstertext);
+    EXPECT_EQ(original, std::vector<int>{24});
+    const std::vector<int> ersatz = Laeufe(bild, 6540 / 15, 4740 / 15, 5160 / 15, Farben::Rot);
+    const std::vector<int> strichPunkt{4, -2, 1, -2};
+    const std::vector<int> strichPunktPunkt{4, -2, 1, -2, 1, -2};
+    EXPECT_TRUE(FolgtMuster(ersatz, strichPunkt)) << testing::PrintToString(ersatz);
+    EXPECT_FALSE(FolgtMuster(ersatz, strichPunktPunkt));
+
+    // Die hintere Kante des Flügelrechtecks: die Zeile mit den meisten roten
+    // Punkten zwischen seiner Vorder- und Hinterkante.
+    const QImage zeichnung = gehalten();
+    const Leinwand& lw = bildfeld()->leinwand();
+    const double xL = m().xNase + static_cast<double>(m().NA) + m().TF.xe;
+    const double sR = m().yAchse + m().TF.be / 2;
+    const QPointF vorn = lw.abbilden({xL, sR});
+    const QPointF hinten = lw.abbilden({xL + m().TF.te, sR});
+    const int x0 = static_cast<int>(std::min(vorn.x(), hinten.x())) + 2;
+    const int x1 = static_cast<int>(std::max(vorn.x(), hinten.x())) - 2;
+    ASSERT_GT(x1 - x0, 30);
+    std::vector<int> kante;
+    int rotBest = 0;
+    for (int y = static_cast<int>(vorn.y()) - 1; y <= static_cast<int>(vorn.y()) + 1; ++y) {
+        std::vector<int> l = Laeufe(zeichnung, y, x0, x1, Farben::Rot);
+        int rot = 0;
+        for (int n : l)
+            rot += std::max(n, 0);
+        if (rot > rotBest) {
+            rotBest = rot;
+            kante = l;
+        }
+    }
+    EXPECT_TRUE(FolgtMuster(kante, strichPunktPunkt)) << testing::PrintToString(kante);
+    EXPECT_FALSE(FolgtMuster(kante, strichPunkt));
 }
 
 TEST_F(GrafikImFenster, FeldbearbeitungZeichnetNurDenUmriss)

@@ -416,18 +416,6 @@ TEST_F(FensterTest, StapelungDesEntwurfs)
     EXPECT_EQ(grund->grab().toImage().pixelColor(ueberlappung), QColor(255, 255, 255));
 }
 
-TEST_F(FensterTest, BeendenSchliesstOhneFrage)
-{
-    eingabeMitZeichnung();
-    betrete("Text_Gew");
-    tippe(feld("Text_Gew"), "999");
-    befehl("MEnde")->trigger();
-    QApplication::processEvents();
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(dialoge.meldungen.empty());
-    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
-}
-
 TEST_F(FensterTest, MenueUeberDieTastatur)
 {
     // Alt+H öffnet "&Hilfe  ", F wählt "In&fo...        ".

@@ -208,6 +208,30 @@ TEST_F(Probefenster, TastenfilterVerwirftUndErsetztZeichen)
     EXPECT_TRUE(codes.empty());
 }
 
+// Die Regel wirkt vor dem Tastenfilter und auf jeden eingefügten Text; was
+// getippt ist, bleibt rückgängig zu machen und gilt als geändert.
+TEST_F(Probefenster, EingaberegelFormtGetipptesUndEingefuegtes)
+{
+    std::vector<int> codes;
+    feld1->beiTaste([&](std::int16_t& taste) { codes.push_back(taste); });
+    feld1->setEingaberegel([](const QString& t) { return QString(t).replace('x', 'y'); });
+    feld1->setText("axb");
+    EXPECT_EQ(feld1->text(), "ayb");
+    EXPECT_FALSE(feld1->isModified());
+
+    feld1->selectAll();
+    QTest::keyClicks(feld1, "1x2");
+    EXPECT_EQ(feld1->text(), "1y2");
+    EXPECT_EQ(codes, (std::vector<int>{'1', 'y', '2'}));
+    QTest::keyClick(feld1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(feld1->text(), "ayb");
+
+    feld1->setText("");
+    feld1->insert("xx");
+    EXPECT_EQ(feld1->text(), "yy");
+    EXPECT_TRUE(feld1->isModified());
+}
+
 TEST(TextBox, FarbenZeigerUndAusrichtung)
 {
     TextBox t;

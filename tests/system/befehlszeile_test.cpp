@@ -1,0 +1,95 @@
+// Programmargumente: Formen der Optionen, Dateien, deutsche Meldungen, Hilfe.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QStringList>
+
+#include "system/befehlszeile.h"
+
+namespace {
+
+const Option kProbe[] = {
+    {"stab", "PROZENT", "Maß"},
+    {"json", nullptr, "JSON"},
+    {"help", nullptr, "Hilfe", 'h'},
+};
+
+// Die gelesenen Optionen als "name=wert" in der Reihenfolge des Aufrufs.
+QStringList Gesetzt(const Befehlszeile& b)
+{
+    QStringList s;
+    for (const GesetzteOption& g : b.optionen)
+        s << QLatin1String(kProbe[g.index].name) + u'=' + g.wert;
+    return s;
+}
+
+}  // namespace
+
+TEST(Befehlszeile, OptionenUndDateien)
+{
+    struct Fall { QStringList argumente; QStringList optionen; QStringList dateien; } faelle[] = {
+        {{"--stab", "10", "a.GEO"}, {"stab=10"}, {"a.GEO"}},
+        {{"--stab=12,5", "a.GEO", "b.GEO"}, {"stab=12,5"}, {"a.GEO", "b.GEO"}},
+        {{"a.GEO", "--json", "b.GEO"}, {"json="}, {"a.GEO", "b.GEO"}},
+        {{"-stab", "7", "-json"}, {"stab=7", "json="}, {}},
+        {{"--stab", "-5", "a.GEO"}, {"stab=-5"}, {"a.GEO"}},           // ein negatives Maß ist ein Wert
+        {{"--stab", "--json"}, {"stab=--json"}, {}},                  // wie bisher: der nächste ist der Wert
+        {{"--stab", "8", "--stab", "9"}, {"stab=8", "stab=9"}, {}},
+        {{"--stab=", "a"}, {"stab="}, {"a"}},
+        {{"-h"}, {"help="}, {}},
+        {{"--", "--json", "-h"}, {}, {"--json", "-h"}},               // nach "--" nur Dateien
+        {{"-", "a b.GEO"}, {}, {"-", "a b.GEO"}},
+        {{}, {}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        const Befehlszeile b = BefehlszeileLesen(f.argumente, kProbe);
+        EXPECT_EQ(b.fehler, QString());
+        EXPECT_EQ(Gesetzt(b), f.optionen);
+        EXPECT_EQ(b.dateien, f.dateien);
+    }
+}
+
+TEST(Befehlszeile, FehlerSindDeutschUndNennenDieOption)
+{
+    struct Fall { QStringList argumente; QString fehler; } faelle[] = {
+        {{"--foo", "a.GEO"}, "Unbekannte Option „--foo“."},
+        {{"--foo=bar"}, "Unbekannte Option „--foo“."},
+        {{"-x"}, "Unbekannte Option „-x“."},
+        {{"--stab"}, "Nach „--stab“ fehlt der Wert (--stab PROZENT)."},
+        {{"a.GEO", "-stab"}, "Nach „--stab“ fehlt der Wert (--stab PROZENT)."},
+        {{"--json=1"}, "„--json“ nimmt keinen Wert an (erhalten: „1“)."},
+        {{"--STAB", "8"}, "Unbekannte Option „--STAB“."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        EXPECT_EQ(BefehlszeileLesen(f.argumente, kProbe).fehler, f.fehler);
+    }
+    // Vor Qt: fremde Optionen (etwa -platform) stören die Suche nach --help nicht.
+    const Befehlszeile vorschau =
+        BefehlszeileLesen({"-platform", "offscreen", "--help"}, kProbe, FremdeOptionen::Uebergehen);
+    EXPECT_EQ(vorschau.fehler, QString());
+    EXPECT_EQ(Gesetzt(vorschau), QStringList{"help="});
+}
+
+TEST(Befehlszeile, HilfeBrichtUmOhneProgrammtexteZuTrennen)
+{
+    const Option optionen[] = {
+        {"speichern", "AUSGABE.GEO", "die geladene Geometrie wie „Geometrie speichern unter ...“ in diese Datei schreiben"},
+        {"bild", "AUSGABE.png|.svg|.pdf", "ein Satz, der lang genug ist, um umbrochen zu werden, und noch ein wenig länger"},
+        {"help", nullptr, "diese Hilfe zeigen", 'h'},
+    };
+    const QString hilfe = OptionenHilfe(optionen);
+    EXPECT_EQ(hilfe,
+              "  --speichern AUSGABE.GEO\n"
+              "                          die geladene Geometrie wie\n"
+              "                          „Geometrie speichern unter ...“ in diese Datei\n"
+              "                          schreiben\n"
+              "  --bild AUSGABE.png|.svg|.pdf\n"
+              "                          ein Satz, der lang genug ist, um umbrochen zu werden,\n"
+              "                          und noch ein wenig länger\n"
+              "  -h, --help              diese Hilfe zeigen\n");
+    for (const QString& zeile : hilfe.split(u'\n'))
+        EXPECT_LE(zeile.size(), 79) << zeile.toStdString();
+}

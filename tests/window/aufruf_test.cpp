@@ -1,0 +1,60 @@
+// Das Fensterprogramm von außen: Hilfe und Version ohne Bildschirm, deutsch.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    QString aus, fehler;
+};
+
+// Ohne jede Anzeige: ein Programm, das hier ein Fenster öffnen wollte, bräche ab.
+Lauf Starte(const QStringList& argumente, const QString& plattform = QString())
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        env.remove(name);
+    if (!plattform.isEmpty())
+        env.insert("QT_QPA_PLATFORM", plattform);
+    env.insert("LC_ALL", "C.UTF-8");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(FENSTER_PFAD, argumente);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(Fensteraufruf, HilfeUndVersionOhneBildschirm)
+{
+    struct Fall { QStringList argumente; QString anfang; } faelle[] = {
+        {{"--help"}, "Aufruf: schwerpunkt [DATEI.GEO]\n"},
+        {{"-h"}, "Aufruf: schwerpunkt [DATEI.GEO]\n"},
+        {{"MODELL.GEO", "--help"}, "Aufruf: schwerpunkt [DATEI.GEO]\n"},
+        {{"-platform", "offscreen", "--version"}, "schwerpunkt, Version " SCHWERPUNKT_VERSION "\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        const Lauf l = Starte(f.argumente);
+        EXPECT_EQ(l.status, 0);
+        EXPECT_TRUE(l.aus.startsWith(f.anfang)) << l.aus.toStdString();
+        EXPECT_EQ(l.fehler, QString());
+    }
+    EXPECT_TRUE(Starte({"--help"}).aus.contains("  --version               die Version zeigen\n"));
+}
+
+// Was Qt nicht als eigene Option nimmt, ist kein Dateiname.
+TEST(Fensteraufruf, UnbekannteOptionWirdDeutschGemeldet)
+{
+    const Lauf l = Starte({"--foo"}, "offscreen");
+    EXPECT_EQ(l.status, 2);
+    EXPECT_TRUE(l.fehler.endsWith("schwerpunkt: Unbekannte Option „--foo“.\nHilfe: schwerpunkt --help\n"))
+        << l.fehler.toStdString();
+    EXPECT_EQ(l.aus, QString());
+}

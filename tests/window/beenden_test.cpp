@@ -1,0 +1,188 @@
+// "&Beenden" und das Schließen des Fensters: eine Rückfrage nur, wenn seit
+// dem letzten Laden, Speichern oder der Neueingabe etwas zu speichern wäre.
+#include <QFile>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fenster.h"
+
+namespace {
+
+using Rueckfrage = Dialoge::Rueckfrage;
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile d(pfad);
+    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+}
+
+struct Beendenfall {
+    const char* name;
+    std::function<void(FensterTest&)> vorher;
+    bool fragt;
+};
+
+void PrintTo(const Beendenfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Beenden : public FensterTest, public testing::WithParamInterface<Beendenfall> {};
+
+TEST_P(Beenden, FragtNurNachEinerAenderung)
+{
+    const Beendenfall& fall = GetParam();
+    fall.vorher(*this);
+    const auto auswahlen = dialoge.auswahlen.size();
+    befehl("MEnde")->trigger();
+    QApplication::processEvents();
+    // Die Testdialoge brechen ab, wenn nichts anderes gesagt ist.
+    ASSERT_EQ(dialoge.fragen.size(), fall.fragt ? 1u : 0u);
+    EXPECT_EQ(form->isVisible(), fall.fragt);
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    EXPECT_EQ(dialoge.auswahlen.size(), auswahlen) << "ohne Antwort kein Dateidialog";
+}
+
+void Thermik(FensterTest& t)
+{
+    ASSERT_TRUE(t.laden(Beispieldatei("THERMIK.GEO")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Beenden,
+    testing::Values(
+        Beendenfall{"BeimStart", [](FensterTest&) {}, false},
+        Beendenfall{"NachDemLaden", Thermik, false},
+        Beendenfall{"NachDerNeueingabe", [](FensterTest& t) { t.eingabeMitZeichnung(); }, false},
+        Beendenfall{"NachDemSpeichern",
+                    [](FensterTest& t) {
+                        Thermik(t);
+                        t.tippeUndVerlasse("Text_t(0)", "222");
+                        ASSERT_TRUE(t.speichern(t.ordner.filePath("neu.GEO")));
+                    },
+                    false},
+        // Was die Datei nicht hält, ist nichts zu verlieren.
+        Beendenfall{"StabilitaetsmassRechnungUndErgebnisfeld",
+                    [](FensterTest& t) {
+                        Thermik(t);
+                        t.tippeUndVerlasse("Text_Stabopt", "12");
+                        t.rechnen();
+                        t.tippeUndVerlasse("Text_R", "5");
+                    },
+                    false},
+        Beendenfall{"ZurueckGetippt",
+                    [](FensterTest& t) {
+                        Thermik(t);
+                        t.tippeUndVerlasse("Text_B", "2000");
+                        t.tippeUndVerlasse("Text_B", "2500");
+                        t.formWaehlen("Trap", 3);
+                        t.formWaehlen("Trap", 2);
+                    },
+                    false},
+        Beendenfall{"GetipptOhneDasFeldZuVerlassen",
+                    [](FensterTest& t) {
+                        Thermik(t);
+                        t.betrete("Text_Gew");
+                        t.tippe(t.feld("Text_Gew"), "999");
+                    },
+                    true},
+        Beendenfall{"Knicklage", [](FensterTest& t) {
+                        Thermik(t);
+                        t.tippeUndVerlasse("Text_s(1)", "650");
+                    },
+                    true},
+        Beendenfall{"Form", [](FensterTest& t) {
+                        Thermik(t);
+                        t.formWaehlen("HTrap", 2);
+                    },
+                    true},
+        Beendenfall{"Modellname", [](FensterTest& t) {
+                        Thermik(t);
+                        t.tippeUndVerlasse("Text_Modell", "Thermik 2");
+                    },
+                    true},
+        Beendenfall{"NachDemSpeichernGeaendert",
+                    [](FensterTest& t) {
+                        Thermik(t);
+                        ASSERT_TRUE(t.speichern(t.ordner.filePath("neu.GEO")));
+                        t.tippeUndVerlasse("Text_RH", "900");
+                    },
+                    true},
+        Beendenfall{"NeueGeometrieEingegeben",
+                    [](FensterTest& t) {
+                        t.eingabeMitZeichnung();
+                        t.tippeUndVerlasse("Text_B", "1500");
+                    },
+                    true}),
+    [](const testing::TestParamInfo<Beendenfall>& info) { return std::string(info.param.name); });
+
+// Die Antworten: Abbrechen und ein Speichern, das nicht zustande kommt,
+// lassen das Fenster offen; ein gelungenes Speichern schließt es.
+TEST_F(FensterTest, AntwortenDerRueckfrage)
+{
+    const QString pfad = ordner.filePath("THERMIK.GEO");
+    ASSERT_TRUE(QFile::copy(Beispieldatei("THERMIK.GEO"), pfad));
+    const QByteArray original = Inhalt(pfad);
+    ASSERT_TRUE(laden(pfad));
+    betrete("Text_B");
+    tippe(feld("Text_B"), "2222");
+
+    // Über den Fensterrahmen wie über das Menü; jedes Mal genau eine Frage.
+    form->windowHandle()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(dialoge.fragen.size(), 1u);
+    EXPECT_EQ(dialoge.fragen[0].titel, "Beenden");
+    EXPECT_EQ(dialoge.fragen[0].text, "Die Geometrie wurde geändert und ist noch nicht gespeichert.\n\n"
+                                      "Sollen die Änderungen vor dem Beenden gespeichert werden?");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(m().TF.B, 2222.0f) << "der getippte Wert zählt";
+
+    const auto auswahlen = dialoge.auswahlen.size();
+    dialoge.rueckantworten.push_back(Rueckfrage::Speichern);  // der Dateidialog bricht ab
+    befehl("MEnde")->trigger();
+    EXPECT_EQ(dialoge.fragen.size(), 2u);
+    ASSERT_EQ(dialoge.auswahlen.size(), auswahlen + 1);
+    EXPECT_TRUE(dialoge.auswahlen.back().speichern);
+    EXPECT_EQ(dialoge.auswahlen.back().vorschlag, pfad);
+    EXPECT_TRUE(form->isVisible());
+
+    dialoge.rueckantworten.push_back(Rueckfrage::Speichern);
+    dialoge.antworten.push_back(ordner.path());  // ein Ordner: das Schreiben misslingt
+    befehl("MEnde")->trigger();
+    EXPECT_EQ(dialoge.fragen.size(), 3u);
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.meldungen[0].titel, "Geometrie speichern");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Inhalt(pfad), original);
+
+    dialoge.rueckantworten.push_back(Rueckfrage::Speichern);
+    dialoge.antworten.push_back(pfad);
+    befehl("MEnde")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge.fragen.size(), 4u);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Inhalt(pfad).contains("Spannweite , 2222\r\n"));
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(FensterTest, VerwerfenSchliesstOhneZuSpeichern)
+{
+    const QString pfad = ordner.filePath("THERMIK.GEO");
+    ASSERT_TRUE(QFile::copy(Beispieldatei("THERMIK.GEO"), pfad));
+    const QByteArray original = Inhalt(pfad);
+    ASSERT_TRUE(laden(pfad));
+    tippeUndVerlasse("Text_t(0)", "240");
+    const auto auswahlen = dialoge.auswahlen.size();
+    dialoge.rueckantworten.push_back(Rueckfrage::Verwerfen);
+    befehl("MEnde")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge.fragen.size(), 1u);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialoge.auswahlen.size(), auswahlen);
+    EXPECT_EQ(Inhalt(pfad), original);
+}
+
+}  // namespace
