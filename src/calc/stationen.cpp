@@ -43,3 +43,12 @@ void Rasterstationen(const Flaeche& f, int typ, std::span<Station> spalten)
         spalten[static_cast<std::size_t>(k)] = Knick(f, k);
     SpitzeNachAussen(spalten, typ, Spitze(f, Spitzenspalte(typ, n)));
 }
+
+std::vector<Station> Schnitte(const Flaeche& f, int typ)
+{
+    std::vector<Station> st{{0, 0, f.tI}};
+    for (int knick = 1; knick < typ && knick <= 2; ++knick)
+        st.push_back(Knick(f, knick));
+    st.push_back(Spitze(f, typ));
+    return st;
+}

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "model/modell.h"
 
@@ -63,3 +64,8 @@ void SetzeKnick(Flaeche& f, int knick, const Station& st);
 // Die Stationen je Spalte nach dem Modell: die Wurzel (0, 0, tI), die
 // Knicke, ab der Spalte der Form die Spitze.
 void Rasterstationen(const Flaeche& f, int typ, std::span<Station> spalten);
+
+// Die Schnitte des Grundrisses von der Wurzel zur Spitze, so wie die Form
+// sie hat: die Wurzel, Knick 1 ab Form 2, Knick 2 ab Form 3, die Spitze.
+// Geprüft wird nichts; die Lagen kommen, wie das Modell sie hält.
+std::vector<Station> Schnitte(const Flaeche& f, int typ);

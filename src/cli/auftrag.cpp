@@ -9,6 +9,7 @@
 
 #include "calc/zahlen.h"
 #include "cli/bildmodul.h"
+#include "cli/wirbelgitterausgabe.h"
 #include "system/befehlszeile.h"
 #include "system/dateiergebnis.h"
 #include "system/dezimalzeichen.h"
@@ -17,7 +18,7 @@
 namespace {
 
 // Was eine Option über ihren Wert hinaus verlangt.
-enum class Bedingung { Keine, EineDatei, MitBild, Allein };
+enum class Bedingung { Keine, EineDatei, MitBild, MitVlm, Allein };
 
 // Setzt den Wert in den Auftrag; ein Text heißt: der Wert taugt nicht.
 using Setzen = QString (*)(Auftrag&, const QString&);
@@ -38,6 +39,15 @@ QString StabSetzen(Auftrag& a, const QString& wert)
     return {};
 }
 
+QString HoeheSetzen(Auftrag& a, const QString& wert)
+{
+    const std::optional<double> mm = LeitwerkshoeheLesen(wert);
+    if (!mm)
+        return LeitwerkshoeheFehler(wert);
+    a.hlwHoehe = *mm;
+    return {};
+}
+
 // Eine Zeile je Option, in der Reihenfolge der Hilfe.
 const CliOption kOptionen[] = {
     {{"stab", "PROZENT", "gewünschtes Stabilitätsmaß in % der Ersatz-Profiltiefe tE (Vorgabe 8), mit Dezimalpunkt oder Dezimalkomma: 12.5 oder 12,5"}, Bedingung::Keine, StabSetzen},
@@ -47,6 +57,8 @@ const CliOption kOptionen[] = {
     {{"gesamt", nullptr, "mit --bild: Gesamtansicht mit beiden Hälften"}, Bedingung::MitBild, [](Auftrag& a, const QString&) { a.gesamt = true; return QString(); }},
     {{"ersatz", nullptr, "mit --bild: die Ersatzrechtecke dazu"}, Bedingung::MitBild, [](Auftrag& a, const QString&) { a.ersatz = true; return QString(); }},
     {{"avl", "AUSGABE.avl", "Tragflügel und Höhenleitwerk als Eingabedatei für das Wirbelgitterprogramm AVL schreiben, Längen in m, Bezugspunkt im Schwerpunkt"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.avl = w; return QString(); }},
+    {{"vlm", nullptr, "zweite Meinung: Neutralpunkt und Schwerpunkt auch mit einem Wirbelgitter aus ebenen Platten („vlm“ im JSON-Objekt)"}, Bedingung::Keine, [](Auftrag& a, const QString&) { a.vlm = true; return QString(); }},
+    {{"hlw-hoehe", "MM", "mit --vlm: Höhe des Höhenleitwerks über der Flügelebene in mm (Vorgabe 0, negativ darunter)"}, Bedingung::MitVlm, HoeheSetzen},
     {{"help", nullptr, "diese Hilfe zeigen", 'h'}, Bedingung::Allein, [](Auftrag& a, const QString&) { a.hilfe = true; return QString(); }},
     {{"version", nullptr, "die Version zeigen"}, Bedingung::Allein, [](Auftrag& a, const QString&) { a.version = true; return QString(); }},
 };
@@ -156,6 +168,8 @@ Aufruf AufrufLesen(const QStringList& argumente)
                               .arg(a.dateien.size()));
         if (o.bedingung == Bedingung::MitBild && !a.bild)
             return Fehler(name + QStringLiteral(" wirkt nur zusammen mit --bild."));
+        if (o.bedingung == Bedingung::MitVlm && !a.vlm)
+            return Fehler(name + QStringLiteral(" wirkt nur zusammen mit --vlm."));
     }
     if (const QString f = Zusammenfallend(a); !f.isEmpty())
         return Fehler(f);
@@ -186,8 +200,9 @@ QString HilfeText()
             aufruf += QStringLiteral(" [") + OptionSchreibweise(o.option) + u']';
     aufruf += QStringLiteral(" DATEI.GEO ...\n");
     return aufruf
-        + QStringLiteral("%1 %2;\n%3 nur mit --bild.\n").arg(Aufzaehlung(Bedingung::EineDatei), kEineDatei,
-                                                           Aufzaehlung(Bedingung::MitBild))
+        + QStringLiteral("%1 %2;\n%3 nur mit --bild; %4 nur mit --vlm.\n")
+              .arg(Aufzaehlung(Bedingung::EineDatei), kEineDatei, Aufzaehlung(Bedingung::MitBild),
+                   Aufzaehlung(Bedingung::MitVlm))
         + QStringLiteral(
               "\n"
               "Berechnet für jede Geometriedatei Neutralpunkt, Schwerpunkt und\n"
@@ -205,7 +220,7 @@ QString HilfeText()
               "Rückgabewert:\n"
               "  0  jede Datei wurde vollständig berechnet, jede verlangte Ausgabe geschrieben\n"
               "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. „Fläche ist Null“),\n"
-              "     oder die Geometrie ergibt keine AVL-Datei\n"
+              "     oder die Geometrie ergibt keine AVL-Datei oder kein Wirbelgitter\n"
               "  2  falscher Aufruf, eine Eingabedatei ist nicht lesbar oder eine Ausgabedatei\n"
               "     nicht schreibbar\n");
 }

@@ -19,6 +19,8 @@ struct Auftrag {
     std::optional<QString> bild;
     bool gesamt = false;         // mit bild
     bool ersatz = false;         // mit bild
+    bool vlm = false;            // Wirbelgitter dazu
+    double hlwHoehe = 0;         // mm, mit vlm
     bool hilfe = false;
     bool version = false;
 };

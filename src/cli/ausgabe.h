@@ -29,6 +29,7 @@ public:
     std::string Tabelle(const QString& datei, char dezimalzeichen) const;
 
     const Modell& modell() const { return modell_; }
+    const Ergebnis& ergebnis() const { return ergebnis_; }
 
     void Piep() override {}
     void Text1(const std::string& m) override { text1_ = m; }

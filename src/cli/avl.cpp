@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/stationen.h"
+
 namespace {
 
 // Spannweite und Tiefe sind in mm gespeichert, AVL bekommt Meter.
@@ -54,21 +56,12 @@ struct Schnitt {
     double x, s, tiefe;  // mm, Vorderkante und Lage von der Mittellinie
 };
 
-// Schnitte nach Form: 0 Rechteck (Spitze = Wurzeltiefe, Pfeilung 0),
-// 1 nur Wurzel und Spitze, 2 mit Knick 1, 3 mit beiden Knicken.
-std::vector<Schnitt> Schnitte(const Flaeche& f, int typ)
+// Die Schnitte der Form, in double: ein Sprung rückt um einen Hauch.
+std::vector<Schnitt> AvlSchnitte(const Flaeche& f, int typ)
 {
-    const double halbe = f.B / 2.0;
-    std::vector<Schnitt> st{{0, 0, f.tI}};
-    if (typ <= 0) {
-        st.push_back({0, halbe, f.tI});
-        return st;
-    }
-    if (typ >= 2)
-        st.push_back({f.xK1, f.sK1, f.tK1});
-    if (typ >= 3)
-        st.push_back({f.xK2, f.sK2, f.tK2});
-    st.push_back({f.xA, halbe, f.tA});
+    std::vector<Schnitt> st;
+    for (const Station& s : Schnitte(f, typ))
+        st.push_back({s.x, s.s, s.t});
     return st;
 }
 
@@ -157,7 +150,7 @@ AvlErgebnis AvlText(const Modell& m, const std::string& titel)
         e.fehler = "AVL-Datei: Die Spannweite des Tragflügels ist nicht größer als 0.";
         return e;
     }
-    std::vector<Schnitt> tf = Schnitte(m.TF, m.TypTF);
+    std::vector<Schnitt> tf = AvlSchnitte(m.TF, m.TypTF);
     if (!Endlich(tf) || !Ordnen(tf)) {
         e.fehler = "AVL-Datei: Die Knicke des Tragflügels liegen nicht der Reihe nach "
                    "zwischen Wurzel und Spitze.";
@@ -166,7 +159,7 @@ AvlErgebnis AvlText(const Modell& m, const std::string& titel)
     const bool mitHLW = m.HLW.B > 0;
     std::vector<Schnitt> hlw;
     if (mitHLW) {
-        hlw = Schnitte(m.HLW, m.TypHLW);
+        hlw = AvlSchnitte(m.HLW, m.TypHLW);
         if (!Endlich(hlw) || !Ordnen(hlw)) {
             e.fehler = "AVL-Datei: Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze.";
             return e;

@@ -11,6 +11,7 @@
 #include "cli/ausgabe.h"
 #include "cli/avl.h"
 #include "cli/bildmodul.h"
+#include "cli/wirbelgitterausgabe.h"
 #include "system/befehlszeile.h"
 #include "system/pfad.h"
 #include "system/sicherschreiben.h"
@@ -95,8 +96,11 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     const bool vollstaendig = lauf.Rechnen(auftrag.stab);
 
     int status = vollstaendig ? kVollstaendig : kMitFehlermeldung;
-    status = std::max(status, Ausgeben(auftrag.json ? lauf.Json(datei)
-                                                    : lauf.Tabelle(datei, auftrag.dezimalzeichen)));
+    std::string text = auftrag.json ? lauf.Json(datei) : lauf.Tabelle(datei, auftrag.dezimalzeichen);
+    if (auftrag.vlm
+        && !WirbelgitterAnhaengen(lauf, auftrag.hlwHoehe, auftrag.json, auftrag.dezimalzeichen, text))
+        status = std::max(status, kMitFehlermeldung);
+    status = std::max(status, Ausgeben(text));
     if (auftrag.avl)
         status = std::max(status, AvlAusgeben(*auftrag.avl, lauf, datei, vollstaendig));
     if (bild)

@@ -97,6 +97,7 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     }
     lblAbout_->hide();
     modell_.GeoVorhanden = 1;
+    geometrieBefehleFreigeben();
     BereicheZeigen(63);
     GeometrieAnzeigen();
     Normalzeiger();
@@ -110,6 +111,7 @@ void HauptForm::MGeoEditor_Click()
     // Dateifeld leer, nur der Code 5.
     NeueingabeVorbereiten(modell_);
     modell_.GeoVorhanden = 1;
+    geometrieBefehleFreigeben();
     Sanduhr();
     GeometrieAnzeigen();
     Normalzeiger();

@@ -22,6 +22,7 @@
 #include "window/grafikpanel.h"
 #include "window/kopfzeile.h"
 #include "window/rumpfpanel.h"
+#include "window/wirbelgitterdialog.h"
 #include "window/zugang.h"
 
 using namespace werkzeug;
@@ -190,6 +191,13 @@ void HauptForm::menueBauen()
             connect(a, &QAction::triggered, this, p.befehl);
         }
     }
+    // Die zweite Meinung, abgesetzt am Ende von "&Bearbeiten".
+    QMenu* bearbeiten = findChild<QMenu*>(QStringLiteral("BearbeitenTeil"));
+    bearbeiten->addSeparator();
+    mWirbelgitter_ = bearbeiten->addAction(QStringLiteral("Neutralpunkt mit &Wirbelgitter prüfen ..."));
+    mWirbelgitter_->setObjectName(QStringLiteral("MWirbelgitter"));
+    connect(mWirbelgitter_, &QAction::triggered, this, &HauptForm::MWirbelgitter_Click);
+    geometrieBefehleFreigeben();
 }
 
 void HauptForm::teileVerbinden()
@@ -316,6 +324,21 @@ void HauptForm::MCls_Click()
 {
     BildschirmLoeschen();
     modell_.GeoVorhanden = 0;
+    geometrieBefehleFreigeben();
+}
+
+void HauptForm::geometrieBefehleFreigeben()
+{
+    mWirbelgitter_->setEnabled(modell_.GeoVorhanden != 0);
+}
+
+void HauptForm::MWirbelgitter_Click()
+{
+    // Wie beim Speichern: ein eben getippter Wert gilt schon.
+    offeneEingabeUebernehmen();
+    auto* dialog = new WirbelgitterDialog(modell_, rumpf_->stabilitaetsmass(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void HauptForm::MEnde_Click()

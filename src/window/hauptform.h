@@ -10,6 +10,7 @@
 //   rumpfpanel.*     fra_Rumpf: Rumpfmaße und Stabilitätsmaß
 //   ergebnispanel.*  fra_Ergebnis: Ergebniszeilen und Meldezeilen
 //   grafikpanel.*    picGrafik: Grundriss, Überlagerung, ihre Schalter
+//   wirbelgitterdialog.*  die zweite Meinung zum Neutralpunkt
 //   werkzeug.*       die Schicht über Qt Widgets (Felder, gemalte Elemente)
 //   zugang.*         Kurzhilfen und Beschreibungen aus dem Glossar des Kerns
 //   dialoge.*        Meldung, Signalton, Datei- und Druckerdialog
@@ -36,6 +37,7 @@ class ErgebnisPanel;
 class FlaechenPanel;
 class GrafikPanel;
 class Kopfzeile;
+class QAction;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -111,6 +113,7 @@ private:
     void MEnde_Click();
     void MGeoEditor_Click();
     void MCls_Click();
+    void MWirbelgitter_Click();
     void MAnleitung_Click();
     void MInfo_Click();
     void cmdAbout_Click();
@@ -140,6 +143,8 @@ private:
     // Ein eingetippter, noch nicht übernommener Wert des Feldes mit dem Fokus
     // wird übernommen, als verließe der Fokus das Feld.
     void offeneEingabeUebernehmen();
+    // Was eine Geometrie braucht, ist nur mit GeoVorhanden wählbar.
+    void geometrieBefehleFreigeben();
 
     Modell modell_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
@@ -157,6 +162,7 @@ private:
     RumpfPanel* rumpf_ = nullptr;
     ErgebnisPanel* ergebnis_ = nullptr;
     GrafikPanel* grafik_ = nullptr;
+    QAction* mWirbelgitter_ = nullptr;
 
     // Dateiname des Dateidialogs: leer bis zur ersten Wahl.
     QString letzterPfad_;

@@ -8,6 +8,7 @@
 #include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
 #include "geofile/laden.h"
+#include "beispielrechnung.h"
 #include "melder_aufzeichnung.h"
 
 namespace {
@@ -20,23 +21,6 @@ Modell NurFluegel()
     m.TF.B = 1000;
     m.TF.tI = 200;
     m.Gew = 1000;
-    return m;
-}
-
-Modell MitLeitwerk()
-{
-    Modell m;
-    m.Pi = kPi;
-    m.TypTF = 0;
-    m.TF.B = 2000;
-    m.TF.tI = 200;
-    m.TypHLW = 1;
-    m.HLW.B = 500;
-    m.HLW.tI = 120;
-    m.HLW.tA = 80;
-    m.HLW.xA = 30;
-    m.RH = 800;
-    m.Gew = 1500;
     return m;
 }
 

@@ -5,6 +5,7 @@
 
 #include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
+#include "beispielrechnung.h"
 #include "melder_aufzeichnung.h"
 
 namespace {
@@ -62,17 +63,7 @@ TEST(ErgebnisTexte, NurTragfluegel)
 
 TEST(ErgebnisTexte, TragfluegelUndLeitwerk)
 {
-    Modell m;
-    m.Pi = kPi;
-    m.TF.B = 2000;
-    m.TF.tI = 200;
-    m.TypHLW = 1;
-    m.HLW.B = 500;
-    m.HLW.tI = 120;
-    m.HLW.tA = 80;
-    m.HLW.xA = 30;
-    m.RH = 800;
-    m.Gew = 1500;
+    Modell m = MitLeitwerk();
     const auto r = Rechne(m, "10");
     const auto f = Felder(r.t);
     const std::map<std::string, std::string> erwartet = {

@@ -90,4 +90,25 @@ TEST(Stationen, KnickLesenUndSchreiben)
     EXPECT_EQ(Knick(f, 1), kKnick1);
 }
 
+// Die Schnitte, die Wirbelgitter und AVL-Datei aus dem Grundriss bauen: nur
+// die Knicke der Form, das Rechteck ohne Pfeilung mit der Wurzeltiefe, eine
+// Form über 3 wie die 3.
+TEST(Stationen, SchnitteJeForm)
+{
+    struct Schnittfall {
+        int typ;
+        std::vector<Station> erwartet;
+    };
+    const Schnittfall faelle[] = {
+        {-1, {kWurzel, kRechteckspitze}},
+        {0, {kWurzel, kRechteckspitze}},
+        {1, {kWurzel, kSpitze}},
+        {2, {kWurzel, kKnick1, kSpitze}},
+        {3, {kWurzel, kKnick1, kKnick2, kSpitze}},
+        {7, {kWurzel, kKnick1, kKnick2, kSpitze}},
+    };
+    for (const Schnittfall& f : faelle)
+        EXPECT_EQ(Schnitte(Fluegel(), f.typ), f.erwartet) << "Form " << f.typ;
+}
+
 }  // namespace

@@ -247,10 +247,10 @@ TEST(Kommandozeile, ZuGrosseZahlenNennenDieUrsache)
 namespace {
 
 // Was eine Beschreibung des Aufrufs sagt: die Optionen der Aufrufzeile in
-// ihrer Reihenfolge, welche nur mit genau einer Eingabedatei gehen und
-// welche nur mit --bild.
+// ihrer Reihenfolge, welche nur mit genau einer Eingabedatei gehen,
+// welche nur mit --bild und welche nur mit --vlm.
 struct Aufrufzeile {
-    QStringList optionen, eineDatei, mitBild;
+    QStringList optionen, eineDatei, mitBild, mitVlm;
 };
 
 Aufrufzeile AufrufzeileIn(QString text)
@@ -262,18 +262,20 @@ Aufrufzeile AufrufzeileIn(QString text)
     const qsizetype ende = text.indexOf("DATEI.GEO ...", anfang);
     EXPECT_GE(anfang, 0);
     EXPECT_GT(ende, anfang);
-    const QRegularExpression option(R"(\[(--[a-z]+))");
+    const QRegularExpression option(R"(\[(--[a-z][a-z-]*))");
     for (const QRegularExpressionMatch& m : option.globalMatch(text.mid(anfang, ende - anfang)))
         a.optionen << m.captured(1);
     auto liste = [&](const QString& bedingung) {
         const QRegularExpressionMatch m =
-            QRegularExpression("((?:--[a-z]+, )*--[a-z]+ und --[a-z]+) " + QRegularExpression::escape(bedingung))
+            QRegularExpression("((?:--[a-z][a-z-]*, )*(?:--[a-z][a-z-]* und )?--[a-z][a-z-]*) "
+                               + QRegularExpression::escape(bedingung))
                 .match(text);
         EXPECT_TRUE(m.hasMatch()) << bedingung.toStdString();
         return m.captured(1).replace(" und ", ", ").split(", ");
     };
     a.eineDatei = liste("nur mit genau einer Eingabedatei");
     a.mitBild = liste("nur mit --bild");
+    a.mitVlm = liste("nur mit --vlm");
     return a;
 }
 
@@ -299,20 +301,24 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
     const QString readmeText = Quelltext("README.md");
     const Aufrufzeile readme = AufrufzeileIn(readmeText.mid(readmeText.indexOf("## Rechnen ohne Fenster")));
 
-    EXPECT_EQ(hilfe.optionen, (QStringList{"--stab", "--json", "--speichern", "--bild", "--gesamt", "--ersatz", "--avl"}));
+    EXPECT_EQ(hilfe.optionen, (QStringList{"--stab", "--json", "--speichern", "--bild", "--gesamt", "--ersatz", "--avl",
+                                           "--vlm", "--hlw-hoehe"}));
     EXPECT_EQ(hilfe.eineDatei, (QStringList{"--speichern", "--bild", "--avl"}));
     EXPECT_EQ(hilfe.mitBild, (QStringList{"--gesamt", "--ersatz"}));
+    EXPECT_EQ(hilfe.mitVlm, (QStringList{"--hlw-hoehe"}));
     for (const Aufrufzeile* a : {&handbuch, &readme}) {
         EXPECT_EQ(a->optionen, hilfe.optionen);
         EXPECT_EQ(a->eineDatei, hilfe.eineDatei);
         EXPECT_EQ(a->mitBild, hilfe.mitBild);
+        EXPECT_EQ(a->mitVlm, hilfe.mitVlm);
     }
 
     // Mit zwei Dateien lehnt das Programm genau die genannten Optionen ab.
     QTemporaryDir dir;
     const QString a = GeoDatei(dir, "A.GEO", NurFluegel()), b = GeoDatei(dir, "B.GEO", NurFluegel());
     const QMap<QString, QString> werte = {{"--stab", "8"}, {"--speichern", dir.filePath("X.GEO")},
-                                          {"--bild", dir.filePath("x.png")}, {"--avl", dir.filePath("x.avl")}};
+                                          {"--bild", dir.filePath("x.png")}, {"--avl", dir.filePath("x.avl")},
+                                          {"--hlw-hoehe", "100"}};
     for (const QString& o : hilfe.optionen) {
         SCOPED_TRACE(o.toStdString());
         QStringList argumente{o};
@@ -324,6 +330,8 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
             EXPECT_TRUE(fehler.contains(o + " ist nur mit genau einer Eingabedatei möglich")) << l.fehler.constData();
         else if (hilfe.mitBild.contains(o))
             EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --bild")) << l.fehler.constData();
+        else if (hilfe.mitVlm.contains(o))
+            EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --vlm")) << l.fehler.constData();
         else
             EXPECT_EQ(l.status, 0) << l.fehler.constData();
     }

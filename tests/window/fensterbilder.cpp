@@ -2,13 +2,14 @@
 // Bildschirmfotos:  fensterbilder ZUSTAND [BILD.png]
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
 // beenden (eine geänderte Geometrie, dann "&Beenden" mit seiner Rückfrage),
-// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,ok]: die Datei
-// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer;
-// zuletzt, wenn das Fenster steht, kurzhilfe=NAME (die Kurzhilfe eines
+// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,wirbelgitter]:
+// die Datei laden wie "Geometrie laden" und dann die Schritte wie ein
+// Benutzer; wirbelgitter öffnet den Dialog, sobald das Fenster steht.
+// Zuletzt, wenn das Fenster steht, auch kurzhilfe=NAME (die Kurzhilfe eines
 // Feldes oder einer Beschriftung) oder menue=NAME ("DateiTeil"). Beide sind
 // eigene Fenster: nur ein Bildschirmfoto (tools/bildschirmfoto.sh) zeigt sie.
-// Mit BILD.png wird das Fenster nach dem ersten Zeichnen gespeichert und das
-// Programm endet; sonst bleibt es offen.
+// Mit BILD.png wird das Fenster (mit wirbelgitter der Dialog) nach dem
+// ersten Zeichnen gespeichert und das Programm endet; sonst bleibt es offen.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 
 #include "window/hauptform.h"
 #include "window/werkzeug.h"
+#include "window/wirbelgitterdialog.h"
 
 namespace {
 
@@ -119,6 +121,7 @@ int main(int argc, char* argv[])
     const char* zustand = argv[1];
     HauptForm f;
     std::vector<std::function<void()>> danach;
+    bool wirbelgitter = false;
     if (!std::strcmp(zustand, "zeichnung")) {
         Eingabe(f);
     } else if (!std::strcmp(zustand, "ergebnis")) {
@@ -152,6 +155,8 @@ int main(int argc, char* argv[])
                 Klick(f, "ChkGesAns");
             else if (schritt == "ersatz")
                 Klick(f, "chkErsatz");
+            else if (schritt == "wirbelgitter")
+                wirbelgitter = true;
             else if (schritt.startsWith("kurzhilfe="))
                 danach.push_back([&f, n = schritt.mid(10)] { KurzhilfeZeigen(f, n); });
             else if (schritt.startsWith("menue="))
@@ -162,12 +167,17 @@ int main(int argc, char* argv[])
         return 2;
     }
     f.show();
+    if (wirbelgitter)
+        Befehl(f, "MWirbelgitter");
     for (const auto& schritt : danach)
         QTimer::singleShot(300, &f, schritt);
     if (argc >= 3) {
         const QString datei = QString::fromLocal8Bit(argv[2]);
-        QTimer::singleShot(200, [&f, &app, datei] {
-            f.grab().save(datei);
+        QTimer::singleShot(200, [&f, &app, datei, wirbelgitter] {
+            QWidget* ziel = &f;
+            if (wirbelgitter)
+                ziel = f.findChild<WirbelgitterDialog*>();
+            ziel->grab().save(datei);
             app.quit();
         });
     }

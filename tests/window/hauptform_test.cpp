@@ -86,7 +86,7 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
     const std::vector<Eintrag> erwartet = {
         {" &Datei     ",
          {"Geometrie &laden", "Geometrie &speichern unter ...", "&Drucken", "&Beenden"}},
-        {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen"}},
+        {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen", "", "Neutralpunkt mit &Wirbelgitter prüfen ..."}},
         {"&Hilfe  ", {"&Anleitung", "In&fo...        "}},
     };
     const QList<QAction*> menues = form->menuBar()->actions();

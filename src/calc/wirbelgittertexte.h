@@ -1,0 +1,54 @@
+// Die zweite Meinung, gleich für Fenster und Kommandozeile: das
+// Wirbelgitter nach der Rechnung mit Ersatzflügeln und die Texte, die beide
+// nebeneinander stellen.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/berechnung.h"
+#include "calc/wirbelgitter.h"
+#include "model/modell.h"
+
+inline constexpr const char* kWirbelgitterTitel = "Zweite Meinung: Wirbelgitter";
+inline constexpr std::array<const char*, 2> kVergleichsspalten{"Ersatzflügel", "Wirbelgitter"};
+
+// Was das Wirbelgitter nicht rechnet, in drei Zeilen.
+inline constexpr std::array<const char*, 3> kWirbelgitterGrenzen{
+    "Ohne Rumpf und ohne Profil: Flügel und Leitwerk sind ebene, dünne Platten.",
+    "Ohne Schränkung und V-Form: beide Flächen liegen flach, das Leitwerk allenfalls höher.",
+    "Nur der lineare Bereich kleiner Anstellwinkel, ohne Strömungsabriss.",
+};
+
+inline constexpr const char* kWirbelgitterOhneRechnung =
+    "Kein Wirbelgitter: die Rechnung ist nicht vollständig, es fehlen Bezugstiefe und Schwerpunkt.";
+
+// Das Gitter auf dem Modell nach Berechne, mit deren gewünschtem Maß; nach
+// einer abgebrochenen Rechnung nur die Meldung kWirbelgitterOhneRechnung.
+WirbelgitterErgebnis WirbelgitterNachRechnung(const Modell& gerechnet, const Ergebnis& ergebnis, double hlwHoehe);
+
+// Eine Zeile des Vergleichs, die Zahlen nach dem Muster der Zeile mit dem
+// Dezimalzeichen des Aufrufers.
+struct Vergleichszeile {
+    std::string titel;
+    std::string ersatz;   // Rechnung mit Ersatzflügeln
+    std::string gitter;   // Wirbelgitter
+    std::string einheit;
+};
+
+// Beide Neutralpunkte (mm und % von TF.te), die Neutralpunkte des Flügels
+// allein, die Auftriebsanstiege, beide Schwerpunkte für das gewünschte Maß
+// und das Stabilitätsmaß, das der berechnete Schwerpunkt RSP unter jedem
+// der beiden Neutralpunkte hat. Nur für ein vollständiges Ergebnis und ein
+// gelungenes Gitter.
+std::vector<Vergleichszeile> Wirbelgittervergleich(const Modell& modell, const Ergebnis& ergebnis,
+                                                   const WirbelgitterErgebnis& gitter, char dezimalzeichen);
+
+// Ein Satz, in welche Richtung und wie weit das Gitter abweicht und was
+// das für den berechneten Schwerpunkt heißt.
+std::string Wirbelgittersatz(const Modell& modell, const Ergebnis& ergebnis, const WirbelgitterErgebnis& gitter,
+                             char dezimalzeichen);
+
+// "Leitwerk 100 mm über der Flügelebene" und die anderen Lagen.
+std::string Leitwerkslage(double hlwHoehe, bool mitLeitwerk, char dezimalzeichen);

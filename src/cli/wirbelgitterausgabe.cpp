@@ -1,0 +1,109 @@
+#include "wirbelgitterausgabe.h"
+
+#include <cmath>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QLocale>
+
+#include "calc/wirbelgittertexte.h"
+#include "calc/zahlen.h"
+
+namespace {
+
+// Ein Wert so geschrieben wie im übrigen JSON-Objekt.
+std::string JsonWert(const QJsonValue& wert)
+{
+    const QByteArray feld = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
+    return feld.mid(1, feld.size() - 2).toStdString();
+}
+
+// Die Schlüssel in fester Reihenfolge; QJsonObject ordnete sie nach dem
+// Alphabet. Ohne Ergebnis sind alle null, und "meldung" sagt, warum.
+std::string JsonObjekt(const WirbelgitterErgebnis& g)
+{
+    const std::pair<const char*, double> werte[] = {
+        {"xN", g.xN}, {"xNProz", g.xNProz}, {"xNTF", g.xNTF}, {"caGes", g.caGes},
+        {"RSP", g.RSP}, {"StabBeiRSP", g.StabBeiRSP}, {"hlwHoehe", g.hlwHoehe},
+    };
+    std::string o = "{";
+    for (const auto& [name, wert] : werte) {
+        if (o.size() > 1)
+            o += ",";
+        o += std::string("\"") + name + "\":" + JsonWert(g.ok ? QJsonValue(wert) : QJsonValue());
+    }
+    if (!g.ok)
+        o += ",\"meldung\":" + JsonWert(QString::fromStdString(g.meldung));
+    return o + "}";
+}
+
+// Hinter das letzte Feld des Objekts, das mit "}\n" endet.
+void JsonAnhaengen(const WirbelgitterErgebnis& g, std::string& json)
+{
+    json.insert(json.rfind('}'), ",\"vlm\":" + JsonObjekt(g));
+}
+
+std::string Tabellenzeile(const std::string& titel, const std::string& ersatz, const std::string& gitter,
+                          const std::string& einheit)
+{
+    // Jede Spalte behält ein Leerzeichen zur vorigen, wie breit sie auch ist.
+    QString z = QString::fromStdString(titel).leftJustified(45) + u' '
+        + QString::fromStdString(ersatz).trimmed().rightJustified(13) + u' '
+        + QString::fromStdString(gitter).trimmed().rightJustified(13) + "  " + QString::fromStdString(einheit);
+    while (z.endsWith(u' '))
+        z.chop(1);
+    return z.toStdString() + "\n";
+}
+
+void TabelleAnhaengen(const Rechenlauf& lauf, const WirbelgitterErgebnis& g, double hlwHoehe, char sep,
+                      std::string& tabelle)
+{
+    const Modell& m = lauf.modell();
+    // Genau eine Leerzeile zwischen Tabelle und Block.
+    if (!tabelle.ends_with("\n\n"))
+        tabelle += "\n";
+    tabelle += std::string(kWirbelgitterTitel) + " ("
+        + Leitwerkslage(g.ok ? g.hlwHoehe : hlwHoehe, m.HLW.B > 0, sep) + ")\n";
+    if (!g.ok) {
+        tabelle += "  " + g.meldung + "\n";
+        return;
+    }
+    tabelle += Tabellenzeile("", kVergleichsspalten[0], kVergleichsspalten[1], "");
+    for (const Vergleichszeile& z : Wirbelgittervergleich(m, lauf.ergebnis(), g, sep))
+        tabelle += Tabellenzeile(z.titel, z.ersatz, z.gitter, z.einheit);
+    tabelle += "\n" + Wirbelgittersatz(m, lauf.ergebnis(), g, sep) + "\n";
+}
+
+}  // namespace
+
+std::optional<double> LeitwerkshoeheLesen(const QString& text)
+{
+    const QString zahl = QString::fromStdString(KommaZuPunkt(text.trimmed().toStdString()));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double mm = c.toDouble(zahl, &ok);
+    if (!ok || !std::isfinite(mm) || std::fabs(mm) > kHlwHoeheGrenze)
+        return std::nullopt;
+    return mm == 0 ? 0.0 : mm;  // "-0" ist die Flügelebene
+}
+
+QString LeitwerkshoeheFehler(const QString& text)
+{
+    return QStringLiteral("--hlw-hoehe erwartet eine Höhe in mm von %1 bis %2, z. B. 80 oder -12.5 "
+                          "(erhalten: „%3“).")
+        .arg(QString::fromStdString(Formatiere(-kHlwHoeheGrenze, "0")),
+             QString::fromStdString(Formatiere(kHlwHoeheGrenze, "0")), text);
+}
+
+bool WirbelgitterAnhaengen(const Rechenlauf& lauf, double hlwHoehe, bool json,
+                           char dezimalzeichen, std::string& ausgabe)
+{
+    const WirbelgitterErgebnis g = WirbelgitterNachRechnung(lauf.modell(), lauf.ergebnis(), hlwHoehe);
+    if (json)
+        JsonAnhaengen(g, ausgabe);
+    else
+        TabelleAnhaengen(lauf, g, hlwHoehe, dezimalzeichen, ausgabe);
+    return g.ok;
+}

@@ -1,0 +1,24 @@
+// Die zweite Meinung in der Ausgabe der Kommandozeile (--vlm): ein Objekt
+// "vlm" im JSON-Objekt jeder Datei, ein kurzer Block unter der Tabelle.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QString>
+
+#include "cli/ausgabe.h"
+
+// Der Wert von --hlw-hoehe in mm: eine Zahl, ein Komma als Dezimalpunkt
+// gelesen, höchstens kHlwHoeheGrenze vom Wert 0 entfernt. Sonst nichts.
+std::optional<double> LeitwerkshoeheLesen(const QString& text);
+
+// Warum ein Wert von --hlw-hoehe nicht taugt.
+QString LeitwerkshoeheFehler(const QString& text);
+
+// Rechnet das Wirbelgitter auf dem gerechneten Modell des Laufs und hängt
+// es an ausgabe an: an das JSON-Objekt (json) oder an die Tabelle. Ohne
+// vollständige Rechnung und bei einer unbrauchbaren Geometrie steht dort
+// statt der Zahlen die deutsche Meldung; dann ist das Ergebnis false.
+bool WirbelgitterAnhaengen(const Rechenlauf& lauf, double hlwHoehe, bool json,
+                           char dezimalzeichen, std::string& ausgabe);

@@ -1,0 +1,164 @@
+#include "window/wirbelgitterdialog.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calc/wirbelgittertexte.h"
+#include "graphics/auftriebsbild.h"
+#include "system/dezimalzeichen.h"
+
+namespace {
+
+// Logische Pixel des Bildes der Auftriebsverteilung.
+const QSize kBildgroesse(520, 220);
+
+// Sammelt die Meldung einer abgebrochenen Rechnung; der Dialog piept nicht.
+class Meldungen : public Melder {
+public:
+    void Piep() override {}
+    void Text1(const std::string& m) override { text1 = m; }
+    void Text2(const std::string&) override {}
+    std::string text1;
+};
+
+QLabel* Zelle(const std::string& text, const QString& name, Qt::Alignment ausrichtung = Qt::AlignLeft)
+{
+    auto* l = new QLabel(QString::fromStdString(text));
+    l->setObjectName(name);
+    l->setAlignment(ausrichtung | Qt::AlignVCenter);
+    return l;
+}
+
+// Umbrochener Text in der Breite des Bildes; mit fester Breite kennt das
+// Layout seine Höhe.
+QLabel* Absatz(const QString& name)
+{
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setFixedWidth(kBildgroesse.width());
+    return l;
+}
+
+QString Getrimmt(const std::string& s)
+{
+    return QString::fromStdString(s).trimmed();
+}
+
+}  // namespace
+
+WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stabopt, QWidget* eltern)
+    : QDialog(eltern), modell_(modell), dezimalzeichen_(DezimalzeichenDerLaendereinstellung())
+{
+    setObjectName(QStringLiteral("WirbelgitterDialog"));
+    setWindowTitle(QStringLiteral("Neutralpunkt mit Wirbelgitter prüfen"));
+    Meldungen melder;
+    ergebnis_ = Berechne(modell_, stabopt.toStdString(), melder);
+    meldungDerRechnung_ = melder.text1;
+
+    auto* spalten = new QVBoxLayout(this);
+    // Der Dialog hat genau die Größe seines Inhalts, samt umbrochener
+    // Zeilen; mit der Meldung ist er kleiner.
+    spalten->setSizeConstraint(QLayout::SetFixedSize);
+    auto* titel = new QLabel(QString::fromUtf8(kWirbelgitterTitel));
+    QFont fett = titel->font();
+    fett.setBold(true);
+    titel->setFont(fett);
+    spalten->addWidget(titel);
+
+    vergleich_ = new QWidget;
+    auto* vergleichSpalten = new QVBoxLayout(vergleich_);
+    vergleichSpalten->setContentsMargins(0, 0, 0, 0);
+    auto* raster = new QGridLayout;
+    raster->setHorizontalSpacing(18);
+    for (int i = 0; i < 2; ++i) {
+        QLabel* kopf = Zelle(kVergleichsspalten[static_cast<std::size_t>(i)], QString(), Qt::AlignRight);
+        kopf->setFont(fett);
+        raster->addWidget(kopf, 0, i + 1);
+    }
+    // Titel und Einheiten hängen nicht vom Gitter ab.
+    const std::vector<Vergleichszeile> zeilen =
+        Wirbelgittervergleich(modell_, ergebnis_, WirbelgitterErgebnis{}, dezimalzeichen_);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        raster->addWidget(Zelle(zeilen[i].titel, QString()), r, 0);
+        ersatz_.push_back(Zelle({}, QStringLiteral("Ersatz(%1)").arg(i), Qt::AlignRight));
+        werte_.push_back(Zelle({}, QStringLiteral("Wirbelgitter(%1)").arg(i), Qt::AlignRight));
+        raster->addWidget(ersatz_.back(), r, 1);
+        raster->addWidget(werte_.back(), r, 2);
+        raster->addWidget(Zelle(zeilen[i].einheit, QString()), r, 3);
+    }
+    vergleichSpalten->addLayout(raster);
+    vergleichSpalten->addSpacing(6);
+    satz_ = Absatz(QStringLiteral("Satz"));
+    vergleichSpalten->addWidget(satz_);
+    vergleichSpalten->addSpacing(6);
+    bild_ = new QLabel;
+    bild_->setObjectName(QStringLiteral("Auftriebsverteilung"));
+    bild_->setFixedSize(kBildgroesse);
+    vergleichSpalten->addWidget(new QLabel(QStringLiteral(
+        "Auftriebsverteilung über der halben Spannweite: örtlicher Beiwert durch den des Modells")));
+    vergleichSpalten->addWidget(bild_);
+    spalten->addWidget(vergleich_);
+
+    meldung_ = Absatz(QStringLiteral("Meldung"));
+    spalten->addWidget(meldung_);
+
+    spalten->addSpacing(6);
+    auto* hoehenZeile = new QHBoxLayout;
+    auto* hoehenText = new QLabel(QStringLiteral("Höhe des Höhenleitwerks über der Flügelebene:"));
+    hoehe_ = new QDoubleSpinBox;
+    hoehe_->setObjectName(QStringLiteral("Leitwerkshoehe"));
+    hoehe_->setRange(-kHlwHoeheGrenze, kHlwHoeheGrenze);
+    hoehe_->setDecimals(1);
+    hoehe_->setSingleStep(10);
+    hoehe_->setSuffix(QStringLiteral(" mm"));
+    hoehe_->setValue(0);
+    hoehe_->setEnabled(modell_.HLW.B > 0);
+    hoehenText->setBuddy(hoehe_);
+    hoehenZeile->addWidget(hoehenText);
+    hoehenZeile->addWidget(hoehe_);
+    hoehenZeile->addStretch();
+    spalten->addLayout(hoehenZeile);
+
+    for (const char* grenze : kWirbelgitterGrenzen) {
+        auto* l = new QLabel(QString::fromUtf8(grenze));
+        l->setForegroundRole(QPalette::PlaceholderText);
+        spalten->addWidget(l);
+    }
+
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
+    knoepfe->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    spalten->addWidget(knoepfe);
+
+    connect(hoehe_, &QDoubleSpinBox::valueChanged, this, &WirbelgitterDialog::rechnen);
+    rechnen();
+}
+
+void WirbelgitterDialog::rechnen()
+{
+    gitter_ = WirbelgitterNachRechnung(modell_, ergebnis_, hoehe_->value());
+    vergleich_->setVisible(gitter_.ok);
+    meldung_->setVisible(!gitter_.ok);
+    if (!gitter_.ok) {
+        QString text = QString::fromStdString(gitter_.meldung);
+        if (!Getrimmt(meldungDerRechnung_).isEmpty())
+            text = Getrimmt(meldungDerRechnung_) + u'\n' + text;
+        meldung_->setText(text);
+        return;
+    }
+    const std::vector<Vergleichszeile> zeilen = Wirbelgittervergleich(modell_, ergebnis_, gitter_, dezimalzeichen_);
+    for (std::size_t i = 0; i < zeilen.size() && i < werte_.size(); ++i) {
+        ersatz_[i]->setText(Getrimmt(zeilen[i].ersatz));
+        werte_[i]->setText(Getrimmt(zeilen[i].gitter));
+    }
+    satz_->setText(QString::fromStdString(Wirbelgittersatz(modell_, ergebnis_, gitter_, dezimalzeichen_)));
+    bild_->setPixmap(QPixmap::fromImage(Auftriebsbild(gitter_, kBildgroesse, devicePixelRatioF(), dezimalzeichen_)));
+}

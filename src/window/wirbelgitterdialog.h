@@ -1,0 +1,46 @@
+// Der Dialog "Neutralpunkt mit Wirbelgitter prüfen": die zweite Meinung
+// für die Geometrie im Fenster. Er rechnet auf einer Kopie des Modells,
+// erst wie "Weiter mit Berechnung", dann das Wirbelgitter, und stellt beide
+// nebeneinander; das Fenster bleibt, wie es ist. Die Höhe des Leitwerks
+// rechnet bei jeder Änderung neu.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "calc/berechnung.h"
+#include "calc/wirbelgitter.h"
+#include "model/modell.h"
+
+class QDoubleSpinBox;
+class QLabel;
+class QWidget;
+
+class WirbelgitterDialog : public QDialog {
+    Q_OBJECT
+public:
+    // stabopt: der Text von Text_Stabopt, wie ihn die Rechnung liest.
+    WirbelgitterDialog(const Modell& modell, const QString& stabopt, QWidget* eltern = nullptr);
+
+    const WirbelgitterErgebnis& gitter() const { return gitter_; }
+
+private:
+    void rechnen();
+
+    Modell modell_;
+    Ergebnis ergebnis_;
+    std::string meldungDerRechnung_;  // Text1 nach einem Abbruch
+    WirbelgitterErgebnis gitter_;
+    char dezimalzeichen_;
+
+    QWidget* vergleich_ = nullptr;  // Tabelle, Satz und Bild
+    std::vector<QLabel*> ersatz_;  // je Zeile des Vergleichs
+    std::vector<QLabel*> werte_;
+    QLabel* satz_ = nullptr;
+    QLabel* meldung_ = nullptr;
+    QLabel* bild_ = nullptr;
+    QDoubleSpinBox* hoehe_ = nullptr;
+};
