@@ -3,6 +3,7 @@
 #include <cmath>
 #include <charconv>
 
+#include "calc/glossar.h"
 #include "calc/zahlen.h"
 
 namespace {
@@ -102,6 +103,43 @@ std::array<std::string, 3> Tabellenspalten(const Ergebniszeile& zeile, const Erg
     if (zeile.zwischen)
         spalten[1] = zeile.zwischen;
     return spalten;
+}
+
+namespace {
+
+// Ohne Leerzeichen am Rand und ohne doppelte dazwischen.
+std::string Schlicht(std::string_view text)
+{
+    std::string s;
+    for (char c : text) {
+        if (c == ' ' && (s.empty() || s.back() == ' '))
+            continue;
+        s += c;
+    }
+    if (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+Feldzugang ErgebnisfeldZugang(std::size_t zeile, const Ergebnisfeld& feld)
+{
+    const auto& zeilen = Ergebniszeilen();
+    const Ergebniszeile& z = zeilen.at(zeile);
+    // Die zweite Zeile der Neutralpunktlage steht unter deren Beschriftung.
+    std::size_t mit = zeile;
+    while (mit > 0 && !*zeilen[mit].bezeichnung)
+        --mit;
+    const std::string bezeichnung = Schlicht(zeilen[mit].text);
+    const char* spalte = z.unterDemRaster ? feld.grenze : kErgebnisspalten[feld.spalte - 1].text;
+
+    Feldzugang a{"Ergebnis " + bezeichnung, Erklaerung({bezeichnung, spalte, z.einheit})};
+    if (*spalte)
+        a.name += std::string(", ") + spalte;
+    if (std::string_view(z.einheit) != "--")
+        a.name += std::string(", ") + z.einheit;
+    return a;
 }
 
 std::string Schwerpunktzeile(double StabIst, double RSP, char dezimalzeichen)

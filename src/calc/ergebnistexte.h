@@ -60,6 +60,18 @@ struct Ergebniszeile {
 // Von oben nach unten; geschrieben wird in dieser Reihenfolge.
 const std::vector<Ergebniszeile>& Ergebniszeilen();
 
+// Wie ein Bildschirmleser ein Wertfeld nennt und was er dazu erklärt.
+struct Feldzugang {
+    // "Ergebnis", die Beschriftung der Zeile, im Raster die Spalte, darunter
+    // die Grenze, dann die Einheit: "Ergebnis Fläche, Gesamt, dm²". Die
+    // Einheit "--" (ohne Einheit) bleibt weg; die Erklärung nennt sie.
+    std::string name;
+    // Die Begriffe aus Beschriftung, Spalte und Einheit (Glossar).
+    std::string erklaerung;
+};
+// zeile: Index in Ergebniszeilen(); feld: eines ihrer Felder.
+Feldzugang ErgebnisfeldZugang(std::size_t zeile, const Ergebnisfeld& feld);
+
 struct Feldtext {
     std::string name;   // Name des Textfeldes, z. B. "Text_F(1)"
     std::string text;

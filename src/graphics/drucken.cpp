@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -80,7 +81,9 @@ DruckErgebnis Fehlschlag(const QString& grund) {
 }
 
 QString DruckerFehler(const QPrinter& drucker) {
-    return QStringLiteral("Der Drucker „%1“ lässt sich nicht öffnen.").arg(drucker.printerName());
+    return QStringLiteral("Der Drucker „%1“ lässt sich nicht öffnen. Bitte Drucker prüfen und "
+                          "erneut drucken.")
+        .arg(drucker.printerName());
 }
 
 // Das Bild seitenfüllend mit erhaltenem Seitenverhältnis und mittig.
@@ -117,7 +120,7 @@ DruckErgebnis PdfSchreiben(const QImage& bild, const QPrinter& drucker) {
                               ? bild.convertToFormat(QImage::Format_Grayscale8)
                               : bild);
         if (!maler.end())
-            return Fehlschlag(QStringLiteral("Die Seite ließ sich nicht fertigstellen."));
+            return Fehlschlag(QStringLiteral("Die PDF-Seite ließ sich nicht fertigstellen."));
     }
     puffer.close();
     const DateiErgebnis e = SicherSchreiben(drucker.outputFileName(), QByteArrayView(bytes));
@@ -134,13 +137,29 @@ SystemDruckDialog::SystemDruckDialog() : drucker_(std::make_unique<QPrinter>(QPr
 }
 SystemDruckDialog::~SystemDruckDialog() = default;
 
-QPrinter* SystemDruckDialog::waehle(QWidget* eltern) {
+QString Druckdateiname(const QString& dokument) {
+    QString name;
+    for (const QChar c : dokument.left(100))
+        name += c == u'/' || c.category() == QChar::Other_Control ? QChar(u'_') : c;
+    name = name.trimmed();
+    // Ein Punkt am Anfang verbärge die Datei.
+    while (name.startsWith(u'.')) name = name.mid(1).trimmed();
+    if (name.isEmpty()) name = QStringLiteral("Schwerpunkt");
+    return name + QStringLiteral(".pdf");
+}
+
+QPrinter* SystemDruckDialog::waehle(QWidget* eltern, const QString& dokument) {
+    drucker_->setDocName(dokument);
     // Ohne eingerichteten Drucker bietet der Dialog nur den Druck in eine
-    // Datei an; dann gleich einen Dateinamen vorschlagen.
-    if (QPrinterInfo::availablePrinterNames().isEmpty() && drucker_->outputFileName().isEmpty()) {
-        QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
-        drucker_->setOutputFileName(QDir(ordner).filePath(QStringLiteral("Schwerpunkt.pdf")));
+    // Datei an; dann gleich einen Dateinamen vorschlagen: nach dem Modell,
+    // damit ein Druck nicht den eines anderen Modells überschreibt.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QString ordner = QFileInfo(drucker_->outputFileName()).absolutePath();
+        if (drucker_->outputFileName().isEmpty()) {
+            ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
+        }
+        drucker_->setOutputFileName(QDir(ordner).filePath(Druckdateiname(dokument)));
     }
     QPrintDialog dialog(drucker_.get(), eltern);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
@@ -155,7 +174,7 @@ PdfDruckDialog::PdfDruckDialog(const QString& dateiname)
 }
 PdfDruckDialog::~PdfDruckDialog() = default;
 
-QPrinter* PdfDruckDialog::waehle(QWidget*) { return drucker_.get(); }
+QPrinter* PdfDruckDialog::waehle(QWidget*, const QString&) { return drucker_.get(); }
 
 QImage FensterBild(QWidget* bereich, qreal aufloesung) {
     if (!bereich || bereich->size().isEmpty()) return {};
@@ -172,27 +191,30 @@ QImage FensterBild(QWidget* bereich, qreal aufloesung) {
 }
 
 DruckErgebnis BildDrucken(const QImage& bild, QPrinter& drucker) {
-    if (bild.isNull()) return Fehlschlag(QStringLiteral("Das Fensterbild ist leer."));
+    if (bild.isNull()) return Fehlschlag(QStringLiteral("Vom Fenster ließ sich kein Bild aufnehmen."));
     if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
         return PdfSchreiben(bild, drucker);
     QPainter maler;
     if (!maler.begin(&drucker)) return Fehlschlag(DruckerFehler(drucker));
     SeiteMalen(maler, bild);
     if (!maler.end() || drucker.printerState() == QPrinter::Error)
-        return Fehlschlag(QStringLiteral("Die Seite ließ sich nicht fertigstellen."));
+        return Fehlschlag(QStringLiteral("Der Drucker hat die Seite nicht angenommen. Bitte Drucker "
+                                         "prüfen und erneut drucken."));
     return {DruckErgebnis::Art::Gedruckt, {}};
 }
 
-DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog) {
-    QPrinter* drucker = dialog.waehle(bereich ? bereich->window() : nullptr);
+DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QString& dokument) {
+    QPrinter* drucker = dialog.waehle(bereich ? bereich->window() : nullptr, dokument);
     if (!drucker) return {DruckErgebnis::Art::Abgebrochen, {}};  // abgebrochen: kein Papier
+    drucker->setDocName(dokument);
     // Zwei feinere Bildpunkte je Bildschirmpunkt: Schrift und Linien werden
     // auf dem Papier schärfer als eine bloße Vergrößerung.
     return BildDrucken(FensterBild(bereich, 2.0), *drucker);
 }
 
 DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern) {
-    QPrinter* drucker = dialog.waehle(eltern);
+    // Eigener Name, damit das Blatt nicht den Fensterdruck desselben Modells überschreibt.
+    QPrinter* drucker = dialog.waehle(eltern, inhalt.modellname.trimmed() + QStringLiteral(" Datenblatt"));
     if (!drucker) return {DruckErgebnis::Art::Abgebrochen, {}};
     if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty()) {
         const DateiErgebnis e = DatenblattSchreiben(drucker->outputFileName(), inhalt);

@@ -10,22 +10,28 @@ struct Datenblattinhalt;
 class QPrinter;
 class QWidget;
 
-// Wählt den Drucker. Ergibt nullptr, wenn der Benutzer abbricht. Der Drucker
-// gehört dem Dialog und bleibt bis zum nächsten Aufruf gültig.
+// Wählt den Drucker für ein Dokument (den Modellnamen; leer: keiner). Ergibt
+// nullptr, wenn der Benutzer abbricht. Der Drucker gehört dem Dialog und
+// bleibt bis zum nächsten Aufruf gültig.
 class DruckDialog {
 public:
     virtual ~DruckDialog() = default;
-    virtual QPrinter* waehle(QWidget* eltern) = 0;
+    virtual QPrinter* waehle(QWidget* eltern, const QString& dokument) = 0;
 };
+
+// Der vorgeschlagene Name einer Druckdatei: der Modellname mit ".pdf"
+// ("Segler 4.pdf"), ohne Schrägstriche und Steuerzeichen; ohne brauchbaren
+// Namen "Schwerpunkt.pdf".
+QString Druckdateiname(const QString& dokument);
 
 // Der Druckdialog der Oberfläche (QPrintDialog). Behält die Einstellungen
 // zwischen zwei Aufrufen. Ohne eingerichteten Drucker schlägt er den Druck in
-// eine PDF-Datei vor.
+// eine PDF-Datei vor, benannt nach dem Dokument, im zuletzt gewählten Ordner.
 class SystemDruckDialog : public DruckDialog {
 public:
     SystemDruckDialog();
     ~SystemDruckDialog() override;
-    QPrinter* waehle(QWidget* eltern) override;
+    QPrinter* waehle(QWidget* eltern, const QString& dokument) override;
 
 private:
     std::unique_ptr<QPrinter> drucker_;
@@ -36,7 +42,7 @@ class PdfDruckDialog : public DruckDialog {
 public:
     explicit PdfDruckDialog(const QString& dateiname);
     ~PdfDruckDialog() override;
-    QPrinter* waehle(QWidget* eltern) override;
+    QPrinter* waehle(QWidget* eltern, const QString& dokument) override;
 
 private:
     std::unique_ptr<QPrinter> drucker_;
@@ -61,10 +67,12 @@ QImage FensterBild(QWidget* bereich, qreal aufloesung = 1.0);
 DruckErgebnis BildDrucken(const QImage& bild, QPrinter& drucker);
 
 // Menübefehl Drucken: Dialog zeigen; nur wenn ein Drucker gewählt wurde, das
-// Bild von bereich als eine Seite drucken. Ändert am Fenster nichts.
-DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog);
+// Bild von bereich als eine Seite drucken, unter dem Namen dokument (der
+// Auftrag, der Titel einer PDF-Datei). Ändert am Fenster nichts.
+DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QString& dokument = {});
 
-// Menübefehl Datenblatt drucken: Dialog zeigen; in eine PDF-Datei geht das
+// Menübefehl Datenblatt drucken: Dialog zeigen (Dokument "<Modell>
+// Datenblatt"); in eine PDF-Datei geht das
 // Blatt über DatenblattSchreiben, auf einen Drucker auf A4 hoch in
 // natürlicher Größe. Die Seiteneinstellungen des Druckers bleiben danach, wie
 // sie waren.

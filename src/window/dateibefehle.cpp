@@ -92,7 +92,7 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     const DateiErgebnis gelesen = GeometrieEinlesen(pfad, modell_);
     if (!gelesen.ok) {
         Normalzeiger();
-        dialoge_->meldung(kDialogTitel, Q(gelesen.fehler));
+        dialoge_->warnung(kDialogTitel, Q(gelesen.fehler));
         return false;
     }
     lblAbout_->hide();
@@ -138,7 +138,7 @@ bool HauptForm::speichernUnter()
         return false;
     const DateiErgebnis e = DateiSchreiben(pfad, kopf_->modellname().toStdString(), modell_);
     if (!e.ok) {
-        dialoge_->meldung(QStringLiteral("Geometrie speichern"), Q(e.fehler));
+        dialoge_->warnung(QStringLiteral("Geometrie speichern"), Q(e.fehler));
         return false;
     }
     geometrieDatei_ = pfad;
@@ -224,22 +224,25 @@ void HauptForm::StartArgumente(const QStringList& argumente)
     if (argumente.isEmpty())
         return;
     if (argumente.size() > 1) {
-        dialoge_->meldung(kDialogTitel,
-                          QStringLiteral("Bitte beim Start nur eine Geometriedatei angeben (%1 "
-                                         "Angaben erhalten).")
+        dialoge_->warnung(kDialogTitel,
+                          QStringLiteral("Beim Start lässt sich nur eine Geometriedatei öffnen; "
+                                         "angegeben waren %1. Es wurde keine geladen.")
                               .arg(argumente.size()));
         return;
     }
-    GeometrieOeffnen(argumente.front());
+    // Die Einführung ist damit erledigt; ihr "OK" stünde sonst über Zeichnung
+    // und Meldezeilen.
+    if (GeometrieOeffnen(argumente.front()))
+        cmdAbout_->hide();
 }
 
 void HauptForm::MDruck_Click()
 {
     // Gedruckt wird, was das Fenster zeigt, samt einem eben getippten Wert.
     offeneEingabeUebernehmen();
-    const DruckErgebnis e = FensterDrucken(grund_, dialoge_->druckDialog());
+    const DruckErgebnis e = FensterDrucken(grund_, dialoge_->druckDialog(), kopf_->modellname());
     if (e.art == DruckErgebnis::Art::Fehlgeschlagen)
-        dialoge_->meldung(QStringLiteral("Drucken"), e.meldung);
+        dialoge_->warnung(QStringLiteral("Drucken"), e.meldung);
 }
 
 // --- Ziehen und Ablegen ---------------------------------------------------------

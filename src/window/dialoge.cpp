@@ -11,12 +11,28 @@ namespace {
 
 class AbbrechenderDruckDialog : public DruckDialog {
 public:
-    QPrinter* waehle(QWidget*) override { return nullptr; }
+    QPrinter* waehle(QWidget*, const QString&) override { return nullptr; }
 };
+
+void Meldungsfenster(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text)
+{
+    // Die Absatztrenner der Texte sind LF CR; angezeigt wird jedes LF als
+    // Zeilenumbruch, das CR hat keine eigene Wirkung.
+    QString anzeige = text;
+    anzeige.remove(QChar('\r'));
+    QMessageBox box(symbol, titel, anzeige, QMessageBox::Ok, eltern);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 }  // namespace
 
 Dialoge::~Dialoge() = default;
+
+void Dialoge::warnung(const QString& titel, const QString& text)
+{
+    meldung(titel, text);
+}
 
 QString Dialoge::datei(const DateiAuswahl&)
 {
@@ -41,13 +57,12 @@ QtDialoge::~QtDialoge() = default;
 
 void QtDialoge::meldung(const QString& titel, const QString& text)
 {
-    // Die Absatztrenner der Texte sind LF CR; angezeigt wird jedes LF als
-    // Zeilenumbruch, das CR hat keine eigene Wirkung.
-    QString anzeige = text;
-    anzeige.remove(QChar('\r'));
-    QMessageBox box(QMessageBox::NoIcon, titel, anzeige, QMessageBox::Ok, eltern_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Meldungsfenster(eltern_, QMessageBox::NoIcon, titel, text);
+}
+
+void QtDialoge::warnung(const QString& titel, const QString& text)
+{
+    Meldungsfenster(eltern_, QMessageBox::Warning, titel, text);
 }
 
 void QtDialoge::piep()

@@ -28,6 +28,9 @@ public:
     virtual ~Dialoge();
     // Modales Meldungsfenster mit Titel, Text und nur einer OK-Schaltfläche.
     virtual void meldung(const QString& titel, const QString& text) = 0;
+    // Dasselbe für einen Fehler (Laden, Speichern, Drucken): mit dem
+    // Warnsymbol. Ohne eigene Umsetzung eine Meldung.
+    virtual void warnung(const QString& titel, const QString& text);
     // Der Signalton des Systems.
     virtual void piep() = 0;
     // Datei öffnen oder speichern; leer, wenn der Benutzer abbricht.
@@ -51,6 +54,7 @@ public:
     void setEltern(QWidget* eltern) { eltern_ = eltern; }
 
     void meldung(const QString& titel, const QString& text) override;
+    void warnung(const QString& titel, const QString& text) override;
     void piep() override;
     QString datei(const DateiAuswahl& auswahl) override;
     DruckDialog& druckDialog() override;

@@ -5,6 +5,7 @@
 
 #include "calc/ergebnistexte.h"
 #include "window/dialoge.h"
+#include "window/zugang.h"
 
 using namespace werkzeug;
 
@@ -64,9 +65,13 @@ ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
         b.setRand(true);
         return b;
     };
-    auto feld = [this](const char* name, double links, double oben, double breite) {
+    auto feld = [this](const char* name, double links, double oben, double breite,
+                       const Feldzugang& z) {
         const QString n = QString::fromLatin1(name);
-        felder_.push_back(NeueTextBox(this, n, QStringLiteral("0"), links, oben, breite, kFeldHoehe));
+        TextBox* t = NeueTextBox(this, n, QStringLiteral("0"), links, oben, breite, kFeldHoehe);
+        t->setAccessibleName(QString::fromStdString(z.name));
+        Erklaeren(t, QString::fromStdString(z.erklaerung));
+        felder_.push_back(t);
     };
 
     for (int i = 0; i < 3; ++i)
@@ -97,7 +102,8 @@ ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
                         zweiZeilen ? kZeilenAbstand + kFeldHoehe : kFeldHoehe);
         }
         for (const Ergebnisfeld& f : felder) {
-            feld(f.name, links(f), oben, unten ? kUntenBreite : kSpaltenBreite);
+            feld(f.name, links(f), oben, unten ? kUntenBreite : kSpaltenBreite,
+                 ErgebnisfeldZugang(z, f));
             if (zeile.zwischen && f.spalte == 1)
                 NeueBeschriftung(*this, QString::fromLatin1(zeile.zwischenName),
                                  QString::fromUtf8(zeile.zwischen), kBisLinks, oben, kBisBreite,
@@ -112,16 +118,17 @@ ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
     Rechteckform& figur = neueForm(QStringLiteral("Figur1"));
     figur.setGeometry(PxRechteck(kLinks, kFigurOben, kFigurBreite, kFigurHoehe));
     figur.setRand(Farben::Fenstertext, 5);
-    auto meldezeile = [this](const char* name, double oben) {
+    auto meldezeile = [this](const char* name, const char* zugang, double oben) {
         TextBox* t = NeueTextBox(this, QString::fromLatin1(name), QString(), kLinks + 120, oben,
                                  kFigurBreite - 240, kFeldHoehe, false);
+        t->setAccessibleName(QString::fromUtf8(zugang));
         t->setFrame(false);
         t->setHintergrund(Farben::Cyan);
         t->setTextfarbe(Farben::Schwarz);
         return t;
     };
-    text1_ = meldezeile("Text1", kFigurOben + 120);
-    text2_ = meldezeile("Text2", kFigurOben + 120 + kFeldHoehe + 156);
+    text1_ = meldezeile("Text1", "Ergebnis, obere Meldezeile", kFigurOben + 120);
+    text2_ = meldezeile("Text2", "Ergebnis, untere Meldezeile", kFigurOben + 120 + kFeldHoehe + 156);
 
     // Text_R übernimmt nichts ins Modell; die Zeichnung folgt nur.
     findChild<TextBox*>(QStringLiteral("Text_R"))->beiFokusVerlust([this] { Q_EMIT Text_R_verlassen(); });
@@ -133,9 +140,9 @@ void ErgebnisPanel::Zeigen(const ErgebnisTexte& texte)
         if (auto* box = findChild<TextBox*>(QString::fromStdString(f.name)))
             box->setText(QString::fromStdString(f.text));
     if (texte.text1)
-        text1_->setText(QString::fromStdString(*texte.text1));
+        Text1(*texte.text1);
     if (texte.text2)
-        text2_->setText(QString::fromStdString(*texte.text2));
+        Text2(*texte.text2);
 }
 
 void ErgebnisPanel::Loeschen()
@@ -149,12 +156,25 @@ void ErgebnisPanel::Piep()
     dialoge_.piep();
 }
 
+namespace {
+
+// Die Kurzhilfe folgt der Meldung: die Schwerpunktzeile sagt so, von wo aus
+// gemessen wird.
+void Melden(TextBox* zeile, const std::string& meldung)
+{
+    const QString text = QString::fromStdString(meldung);
+    zeile->setText(text);
+    Erklaeren(zeile, Glossartext({text}));
+}
+
+}  // namespace
+
 void ErgebnisPanel::Text1(const std::string& meldung)
 {
-    text1_->setText(QString::fromStdString(meldung));
+    Melden(text1_, meldung);
 }
 
 void ErgebnisPanel::Text2(const std::string& meldung)
 {
-    text2_->setText(QString::fromStdString(meldung));
+    Melden(text2_, meldung);
 }

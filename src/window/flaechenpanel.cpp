@@ -5,6 +5,7 @@
 #include "calc/modellschritte.h"
 #include "window/dialoge.h"
 #include "window/feldtexte.h"
+#include "window/zugang.h"
 
 using namespace werkzeug;
 
@@ -100,8 +101,9 @@ FlaechenPanel::FlaechenPanel(const Flaechenraster& raster, Modell& modell, Dialo
     Platziere(this, raster_.lage);
     hide();
 
-    RasterBeschriftung(*this, QString::fromLatin1(raster_.spannweiteBez), QStringLiteral("Spannweite"),
-                       kZeilenbezLinks, raster_.spannweiteOben, kZeilenbezBreite, kFeldHoehe);
+    spannweiteBez_ = &RasterBeschriftung(*this, QString::fromLatin1(raster_.spannweiteBez),
+                                         QStringLiteral("Spannweite"), kZeilenbezLinks,
+                                         raster_.spannweiteOben, kZeilenbezBreite, kFeldHoehe);
     spannweite_ = RasterFeld(this, QString::fromLatin1(raster_.spannweiteFeld), kSpalteLinks,
                              raster_.spannweiteOben, Farben::Weiss, true);
 
@@ -142,6 +144,10 @@ FlaechenPanel::FlaechenPanel(const Flaechenraster& raster, Modell& modell, Dialo
     feld(Zeile::x, 0)->setZeiger(Zeiger::KeinAblegen);
     if (raster_.spitzeOhneAblegen)
         feld(Zeile::s, hoechste())->setZeiger(Zeiger::KeinAblegen);
+    for (Zeile z : {Zeile::s, Zeile::x, Zeile::t})
+        for (int i = 0; i < n; ++i)
+            Erklaeren(feld(z, i), Glossartext({zeilenBeschriftung(z)->text()}));
+    namenSetzen();
 
     for (int i = 0; i < n; ++i)
         formen_[i]->beiKlick([this, i] { Trap_Click(i); });
@@ -173,10 +179,44 @@ void FlaechenPanel::spalteZeigen(int spalte, bool sichtbar)
         feld(z, spalte)->setVisible(sichtbar);
 }
 
+Beschriftung* FlaechenPanel::zeilenBeschriftung(Zeile zeile) const
+{
+    switch (zeile) {
+    case Zeile::s:
+        return zeileS_;
+    case Zeile::x:
+        return zeileX_;
+    case Zeile::t:
+        break;
+    }
+    return zeileT_;
+}
+
+// "Tragflügel, Flügeltiefe, Knick 1": Fläche, Zeile und, wo ein Kopf über
+// der Spalte steht, dessen Text.
+void FlaechenPanel::namenSetzen()
+{
+    // Jeder gesetzte Name wird Bildschirmlesern gemeldet: nur geänderte setzen.
+    auto benennen = [](TextBox* feld, const QString& name) {
+        if (feld->accessibleName() != name)
+            feld->setAccessibleName(name);
+    };
+    const QString flaeche = QString::fromUtf8(raster_.name) + QStringLiteral(", ");
+    benennen(spannweite_, flaeche + spannweiteBez_->text());
+    for (Zeile z : {Zeile::s, Zeile::x, Zeile::t})
+        for (int i = 0; i < raster_.spalten; ++i) {
+            QString name = flaeche + zeilenBeschriftung(z)->text();
+            if (koepfe_[i]->istSichtbar())
+                name += QStringLiteral(", ") + koepfe_[i]->text();
+            benennen(feld(z, i), name);
+        }
+}
+
 void FlaechenPanel::spaltenBeschriften(int typ)
 {
     for (int i = 1; i <= typ; ++i)
         koepfe_[i]->setText(Kopf(i, typ));
+    namenSetzen();
     // Die Lagen der Knicke sind frei, Wurzel und Spitze grau.
     for (int i = 1; i < typ; ++i)
         Farbe(feld(Zeile::s, i), Farben::Fensterhintergrund);
@@ -233,6 +273,7 @@ void FlaechenPanel::Maske(std::int16_t gewaehlt)
         const double tiefe = raster_.spannweiteOben + kZeilenAbstand;
         Verschiebe(feld(Zeile::t, 0), kSpalteLinks, tiefe);
         zeileT_->setzeLage(kZeilenbezLinks, tiefe);
+        namenSetzen();
     } else {
         for (int i = 1; i < n; ++i)
             spalteZeigen(i, i <= typ);

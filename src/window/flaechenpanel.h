@@ -117,6 +117,9 @@ private:
     // Die Stationen des Modells in die Spalten 1 bis bis.
     void stationenSchreiben(int typ, int bis);
     void sperrenAnpassen();
+    werkzeug::Beschriftung* zeilenBeschriftung(Zeile zeile) const;
+    // Namen der Felder für Bildschirmleser nach den gezeigten Köpfen.
+    void namenSetzen();
     // Ein Text, den ein Handler in ein Feld schreibt.
     void schreibe(Zeile zeile, int spalte, const QString& text);
     // Eine Lage, die ein Handler in ein Feld der Zeile s schreibt; die
@@ -127,6 +130,7 @@ private:
     Modell& modell_;
     Dialoge& dialoge_;
 
+    werkzeug::Beschriftung* spannweiteBez_ = nullptr;
     werkzeug::TextBox* spannweite_ = nullptr;
     std::array<werkzeug::OptionButton*, kSpaltenTF> formen_{};
     std::array<werkzeug::Beschriftung*, kSpaltenTF> koepfe_{};

@@ -16,6 +16,9 @@ GrafikPanel::GrafikPanel(QWidget* eltern) : BildBox(eltern)
     leinwand().loeschen();
     setLegendeOriginalSichtbar(true);
     setLegendeErsatzSichtbar(false);
+    setAccessibleName(QStringLiteral("Grundriss"));
+    setAccessibleDescription(QStringLiteral("Zeichnung von Tragflügel und Höhenleitwerk von oben, "
+                                            "die Rumpfachse waagerecht"));
     hide();
 
     auto* original = new QLabel(QStringLiteral("Originalkontur"), this);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include "window/kopfzeile.h"
 #include "window/rumpfpanel.h"
 #include "window/wirbelgitterdialog.h"
+#include "window/zugang.h"
 
 using namespace werkzeug;
 
@@ -132,6 +134,7 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
     grafik_ = new GrafikPanel(grund_);
     cmdAbout_->raise();
     teileVerbinden();
+    BeschriftungenErklaeren(*grund_);
 
     // Feste Größe: die Fensterfläche trägt das Entwurfsmaß, das Fenster
     // folgt ihr samt Menüleiste.
@@ -153,6 +156,9 @@ void HauptForm::menueBauen()
         const char* name;
         const char* titel;
         void (HauptForm::*befehl)();
+        // Neben der Zugriffstaste im Titel. Die Felder nehmen Strg+O, Strg+S
+        // und Strg+P nicht für sich, auch gesperrte nicht.
+        QKeySequence kuerzel = {};
     };
     struct Menue {
         const char* name;
@@ -161,9 +167,9 @@ void HauptForm::menueBauen()
     };
     const Menue menues[] = {
         {"DateiTeil", " &Datei     ",
-         {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click},
-          {"MSaveas", "Geometrie &speichern unter ...", &HauptForm::MSaveas_Click},
-          {"MDruck", "&Drucken", &HauptForm::MDruck_Click},
+         {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click, Qt::CTRL | Qt::Key_O},
+          {"MSaveas", "Geometrie &speichern unter ...", &HauptForm::MSaveas_Click, Qt::CTRL | Qt::Key_S},
+          {"MDruck", "&Drucken", &HauptForm::MDruck_Click, Qt::CTRL | Qt::Key_P},
           {"MDatenblatt", "&Datenblatt drucken ...", &HauptForm::MDatenblatt_Click},
           {"MEnde", "&Beenden", &HauptForm::MEnde_Click}}},
         {"BearbeitenTeil", "&Bearbeiten",
@@ -182,6 +188,7 @@ void HauptForm::menueBauen()
         for (const Punkt& p : m.punkte) {
             QAction* a = menue->addAction(QString::fromUtf8(p.titel));
             a->setObjectName(QString::fromLatin1(p.name));
+            a->setShortcut(p.kuerzel);
             connect(a, &QAction::triggered, this, p.befehl);
         }
     }
@@ -252,10 +259,15 @@ void HauptForm::Form_Load()
 
 void HauptForm::infoFeldPlatzieren()
 {
-    // Mitte der Fensterfläche unter der Menüleiste; das Feld behält sein
-    // Entwurfsmaß, die Schaltfläche reitet auf seiner Unterkante.
-    const float W = static_cast<float>(kBreite);
-    const float H = static_cast<float>(kHoehe);
+    // Aus dem Außenmaß des Fensters, gemessen in der Fensterfläche: das Feld
+    // liegt um die halbe Menüleiste tiefer als in der Mitte der Fläche. Rand
+    // und Titelleiste des Fenstermanagers zählen nicht mit; sie sind beim
+    // Start noch unbekannt, und Einführung und Info sollen am selben Platz
+    // stehen. Das Feld behält sein Entwurfsmaß, die Schaltfläche reitet auf
+    // seiner Unterkante.
+    const QSize aussen = size();
+    const auto W = static_cast<float>(Einheiten(aussen.width()));
+    const auto H = static_cast<float>(Einheiten(aussen.height()));
     const float links = W / 2 - static_cast<float>(kAboutBreite) / 2;
     const float oben = H / 2 - static_cast<float>(kAboutHoehe) / 2;
     lblAbout_->setGeometry(PxRechteck(links, oben, kAboutBreite, kAboutHoehe));

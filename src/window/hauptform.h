@@ -12,6 +12,7 @@
 //   grafikpanel.*    picGrafik: Grundriss, Überlagerung, ihre Schalter
 //   wirbelgitterdialog.*  die zweite Meinung zum Neutralpunkt
 //   werkzeug.*       die Schicht über Qt Widgets (Felder, gemalte Elemente)
+//   zugang.*         Kurzhilfen und Beschreibungen aus dem Glossar des Kerns
 //   dialoge.*        Meldung, Signalton, Datei- und Druckerdialog
 //   waagedialog.*    "Schwerpunkt wiegen und trimmen", ein eigenes Fenster
 //

@@ -1,13 +1,6 @@
 // Menü "&Hilfe  ": Bedienungsanleitung und Programminformation.
 #include "window/hauptform.h"
 
-#ifndef SCHWERPUNKT_VERSION
-#define SCHWERPUNKT_VERSION "?"
-#endif
-#ifndef SCHWERPUNKT_BAUDATUM
-#define SCHWERPUNKT_BAUDATUM __DATE__
-#endif
-
 namespace {
 
 QString Anleitungstext()
@@ -27,18 +20,21 @@ QString Infotext()
 {
     const QString lf = QStringLiteral("\n");
     // Titel, Herkunft des Verfahrens, Version, System, Bildschirm; dann fünf
-    // Zeilen und eine letzte über Lizenz, Dokumentation und Bauweise.
+    // Zeilen und eine letzte über Lizenz, Dokumentation und Bauweise. System
+    // und Bildschirm: was das Fenster braucht (951 x 658 Punkte und die
+    // Menüleiste, dazu Rand und Titelleiste).
     const QString titel = QStringLiteral("Schwerpunktsberechnung von Flugmodellen");
     const QString verfahren = QStringLiteral("Verfahren: Ersatzrechtecke der Flächen mit Abwindfaktor");
     const QString version = QStringLiteral("Version %1 vom %2")
                                 .arg(QStringLiteral(SCHWERPUNKT_VERSION),
-                                     QStringLiteral(SCHWERPUNKT_BAUDATUM));
-    const QString system = QStringLiteral("ab MS Windows 95/98 + NT 4.0");
-    const QString schirm = QStringLiteral("Bildschirmauflösung mind. 800 x 600 Punkte");
+                                     QStringLiteral(SCHWERPUNKT_FREIGABE));
+    const QString system = QStringLiteral("ab Linux mit Qt 6.4");
+    const QString schirm = QStringLiteral("Bildschirmauflösung mind. 1024 x 768 Punkte");
     const QString zeile1 = QStringLiteral("Freie Software unter der MIT-Lizenz");
     const QString zeile2 = QStringLiteral("Die Nutzung erfolgt ohne Gewähr.");
-    const QString zeile3 = QStringLiteral("Dokumentation: Datei README im Quellverzeichnis");
-    const QString zeile4 = QStringLiteral("Längen in mm, Gewicht in p, Flächen in dm²");
+    const QString zeile3 = QStringLiteral("Dokumentation: man schwerpunkt, man schwerpunkt-cli");
+    const QString zeile4 =
+        QStringLiteral("Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²");
     const QString zeile5 = QStringLiteral("Geometriedateien mit der Endung .GEO");
     const QString zeile6 = QStringLiteral("Oberfläche: Qt " QT_VERSION_STR);
 

@@ -2,6 +2,7 @@
 
 #include "calc/zahlen.h"
 #include "window/feldtexte.h"
+#include "window/zugang.h"
 
 using namespace werkzeug;
 
@@ -28,6 +29,9 @@ Kopfzeile::Kopfzeile(Modell& modell, Malgrund& grund) : QObject(&grund), modell_
     gewicht_ = NeueTextBox(&grund, QStringLiteral("Text_Gew"), QStringLiteral("0"), 3780, 180, 792, 312);
     Zahlenfeld(gewicht_);
     gewicht_->beiUebernahme([this] { Text_Gew_LostFocus(); });
+    modellname_->setAccessibleName(QStringLiteral("Modellname"));
+    gewicht_->setAccessibleName(gewichtBez_->text().simplified());
+    Erklaeren(gewicht_, Glossartext({gewichtBez_->text()}));
     setVisible(false);
 }
 

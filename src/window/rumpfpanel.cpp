@@ -1,6 +1,7 @@
 #include "window/rumpfpanel.h"
 
 #include "window/feldtexte.h"
+#include "window/zugang.h"
 
 using namespace werkzeug;
 
@@ -43,6 +44,8 @@ RumpfPanel::RumpfPanel(Modell& modell, QWidget* eltern)
                                  z.oben, 732, 312);
         Zahlenfeld(t);
         felder_.push_back(t);
+        t->setAccessibleName(b.text().simplified());
+        Erklaeren(t, Glossartext({b.text()}));
         if (z.wert == &Modell::Stabopt) {
             stabopt_ = t;
             t->beiFokusErhalt([this] { Text_Stabopt_GotFocus(); });

@@ -1,7 +1,9 @@
 #include "window/werkzeug.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QHelpEvent>
 #include <QFocusEvent>
 #include <QMimeData>
 #include <QFontMetrics>
@@ -11,9 +13,11 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <QValidator>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace werkzeug {
@@ -75,6 +79,26 @@ QFont Schrift(const QString& familie, double punkt, bool fett, bool unterstriche
 QFont Fensterschrift()
 {
     return Schrift(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
+
+// --- Kurzhilfe -------------------------------------------------------------------
+
+QString Kurzhilfe(const QString& zeilen)
+{
+    // Als Rich Text bricht Qt eine Kurzhilfe selbst um; schlichter Text
+    // liefe in einer Zeile über den Bildschirm.
+    QString html;
+    for (const QString& zeile : zeilen.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype doppelpunkt = zeile.indexOf(QStringLiteral(": "));
+        html += QStringLiteral("<p>");
+        if (doppelpunkt > 0)
+            html += QStringLiteral("<b>") + zeile.left(doppelpunkt + 1).toHtmlEscaped()
+                + QStringLiteral("</b>") + zeile.mid(doppelpunkt + 1).toHtmlEscaped();
+        else
+            html += zeile.toHtmlEscaped();
+        html += QStringLiteral("</p>");
+    }
+    return html;
 }
 
 // --- Mauszeiger ----------------------------------------------------------------
@@ -424,12 +448,44 @@ QColor Knopf::hintergrund() const
 
 Element::Element(Malgrund& traeger, QString name) : traeger_(&traeger), name_(std::move(name)) {}
 
+Element::~Element()
+{
+    if (zugangsId_)
+        QAccessible::deleteAccessibleInterface(zugangsId_);
+}
+
+QAccessibleInterface* Element::zugang() const
+{
+    if (zugangsId_)
+        if (QAccessibleInterface* z = QAccessible::accessibleInterface(zugangsId_))
+            return z;
+    QAccessibleInterface* z = neuerZugang();
+    zugangsId_ = z ? QAccessible::registerAccessibleInterface(z) : 0;
+    return z;
+}
+
+QAccessibleInterface* Element::neuerZugang() const
+{
+    return nullptr;
+}
+
+void Element::zugangMelden(QAccessible::Event art) const
+{
+    if (!zugangsId_ || !QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* z = QAccessible::accessibleInterface(zugangsId_)) {
+        QAccessibleEvent ereignis(z, art);
+        QAccessible::updateAccessibility(&ereignis);
+    }
+}
+
 void Element::setVisible(bool sichtbar)
 {
     if (sichtbar_ == sichtbar)
         return;
     sichtbar_ = sichtbar;
     neuMalen(bereich());
+    zugangMelden(sichtbar ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
 bool Element::isVisible() const
@@ -450,6 +506,7 @@ void Beschriftung::setText(const QString& text)
         return;
     text_ = text;
     neuMalen(rect_);
+    zugangMelden(QAccessible::NameChanged);
 }
 
 void Beschriftung::setGeometry(const QRect& r)
@@ -502,6 +559,136 @@ void Beschriftung::setSchrift(std::optional<QFont> schrift)
 QFont Beschriftung::schrift() const
 {
     return schrift_ ? *schrift_ : traeger().font();
+}
+
+namespace {
+
+// Eine gemalte Beschriftung als statischer Text. Sie hat kein QObject; ihr
+// Element meldet sie beim Zwischenspeicher von QAccessible an und ab.
+class BeschriftungZugang : public QAccessibleInterface {
+public:
+    explicit BeschriftungZugang(const Beschriftung& b) : b_(b) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return b_.traeger().window()->windowHandle(); }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(&b_.traeger());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QVector<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        switch (art) {
+        case QAccessible::Name:
+            return b_.text().simplified();
+        case QAccessible::Description:
+            return b_.kurzhilfe();
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const QRect r = b_.geometry();
+        return QRect(b_.traeger().mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !b_.isVisible();
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    const Beschriftung& b_;
+};
+
+// Der Träger mit seinen Kind-Widgets und danach seinen Beschriftungen; ein
+// Rahmen als Gruppe mit seinem Titel als Namen.
+class MalgrundZugang : public QAccessibleWidget {
+public:
+    explicit MalgrundZugang(Malgrund* m)
+        : QAccessibleWidget(m, qobject_cast<Rahmen*>(m) ? QAccessible::Grouping : QAccessible::Pane)
+    {
+    }
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + static_cast<int>(gemalte().size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const auto g = gemalte();
+        const auto i = static_cast<std::size_t>(index - widgets);
+        return i < g.size() ? g[i] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        if (kind && kind->object())
+            return QAccessibleWidget::indexOfChild(kind);
+        const auto g = gemalte();
+        const auto it = std::find(g.begin(), g.end(), kind);
+        return it == g.end() ? -1 : QAccessibleWidget::childCount() + static_cast<int>(it - g.begin());
+    }
+    // Beschriftungen liegen unter den Kind-Widgets; die oberste zuerst.
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (QAccessibleInterface* w = QAccessibleWidget::childAt(x, y))
+            return w;
+        const auto g = gemalte();
+        for (auto it = g.rbegin(); it != g.rend(); ++it)
+            if (!(*it)->state().invisible && (*it)->rect().contains(x, y))
+                return *it;
+        return nullptr;
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        QString t = QAccessibleWidget::text(art);
+        if (art == QAccessible::Name && t.isEmpty())
+            if (auto* r = qobject_cast<Rahmen*>(widget()))
+                t = r->titel().simplified();
+        return t;
+    }
+
+private:
+    std::vector<QAccessibleInterface*> gemalte() const
+    {
+        std::vector<QAccessibleInterface*> g;
+        for (const auto& e : static_cast<Malgrund*>(widget())->elemente())
+            if (QAccessibleInterface* z = e->zugang())
+                g.push_back(z);
+        return g;
+    }
+};
+
+QAccessibleInterface* MalgrundFabrik(const QString&, QObject* objekt)
+{
+    auto* m = qobject_cast<Malgrund*>(objekt);
+    return m ? new MalgrundZugang(m) : nullptr;
+}
+
+}  // namespace
+
+QAccessibleInterface* Beschriftung::neuerZugang() const
+{
+    return new BeschriftungZugang(*this);
 }
 
 namespace {
@@ -634,7 +821,29 @@ void Linie::male(QPainter& maler) const
 
 Malgrund::Malgrund(QWidget* eltern) : QWidget(eltern)
 {
+    static const bool fabrik = [] {
+        QAccessible::installFactory(&MalgrundFabrik);
+        return true;
+    }();
+    (void)fabrik;
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool Malgrund::event(QEvent* ereignis)
+{
+    if (ereignis->type() != QEvent::ToolTip)
+        return QWidget::event(ereignis);
+    auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+    for (auto it = elemente_.rbegin(); it != elemente_.rend(); ++it) {
+        const Element& e = **it;
+        if (e.istSichtbar() && !e.kurzhilfe().isEmpty() && e.bereich().contains(hilfe->pos())) {
+            QToolTip::showText(hilfe->globalPos(), Kurzhilfe(e.kurzhilfe()), this, e.bereich());
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    ereignis->ignore();
+    return true;
 }
 
 Malgrund::~Malgrund() = default;

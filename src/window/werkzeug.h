@@ -3,6 +3,8 @@
 // Mauszeiger und Schriften. Nur das, was das Fenster braucht.
 #pragma once
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
@@ -44,6 +46,11 @@ void SchriftenEinrichten();
 // damit die Beschriftungen bei jeder logischen Auflösung in ihre Felder passen.
 QFont Schrift(const QString& familie, double punkt, bool fett, bool unterstrichen = false);
 QFont Fensterschrift();  // "MS Sans Serif" 8.25 pt fett
+
+// --- Kurzhilfe -----------------------------------------------------------------
+// Eine Kurzhilfe aus Zeilen "Begriff: Erklärung" als umbrochener Text, jede
+// Zeile ein Absatz, der Begriff fett; leer bleibt leer.
+QString Kurzhilfe(const QString& zeilen);
 
 // --- Mauszeiger und Signalton ------------------------------------------------
 void Sanduhr();       // anwendungsweit: Sanduhr
@@ -179,12 +186,17 @@ private:
 // malt sie in seinem paintEvent unter seine Kind-Widgets. Das hält den Start
 // schlank und gibt die Stapelung des Entwurfs: solche Elemente liegen immer
 // unter Textfeldern, Schaltflächen und Rahmen.
+//
+// Bildschirmleser sehen den Träger mit seinen Kind-Widgets und dahinter
+// seine Beschriftungen als statischen Text (Name: der Text, Beschreibung:
+// die Kurzhilfe); ein Rahmen heißt wie sein Titel. Die Kurzhilfe einer
+// Beschriftung zeigt der Träger, wenn der Mauszeiger auf ihr ruht.
 class Malgrund;
 
 class Element {
 public:
     explicit Element(Malgrund& traeger, QString name);
-    virtual ~Element() = default;
+    virtual ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
@@ -202,13 +214,26 @@ public:
     virtual QRect bereich() const = 0;  // Pixel im Träger
     virtual void male(QPainter& maler) const = 0;
 
+    // Als Zeilen "Begriff: Erklärung"; der Träger zeigt sie mit Kurzhilfe().
+    void setKurzhilfe(const QString& text) { kurzhilfe_ = text; }
+    const QString& kurzhilfe() const { return kurzhilfe_; }
+
+    // Die Schnittstelle für Bildschirmleser; sie entsteht bei der ersten
+    // Frage und lebt so lange wie das Element.
+    QAccessibleInterface* zugang() const;
+
 protected:
     void neuMalen(const QRect& alt);
+    virtual QAccessibleInterface* neuerZugang() const;
+    // Sagt einem Bildschirmleser, der schon gefragt hat, was sich änderte.
+    void zugangMelden(QAccessible::Event art) const;
 
 private:
     Malgrund* traeger_;
     QString name_;
     bool sichtbar_ = true;
+    QString kurzhilfe_;
+    mutable unsigned zugangsId_ = 0;
 };
 
 // Bezeichnungsfeld: Text (LF bricht Zeilen, lange Zeilen werden an
@@ -245,6 +270,9 @@ public:
 
     QRect bereich() const override { return rect_; }
     void male(QPainter& maler) const override;
+
+protected:
+    QAccessibleInterface* neuerZugang() const override;
 
 private:
     QString text_;
@@ -326,6 +354,7 @@ public:
     void flaecheLoeschen() { update(); }
 
 protected:
+    bool event(QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     // Hintergrund und Rahmen des Trägers; danach kommen die Elemente.
     virtual void maleGrund(QPainter& maler);

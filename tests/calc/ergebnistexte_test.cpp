@@ -135,3 +135,40 @@ TEST(Ergebniszeilen, JedesFeldEinmalUndJedeSpalteEinerZeileEinmal)
     }
     EXPECT_EQ(namen.size(), ErgebnisFeldnamen().size());
 }
+
+// Bildschirmleser nennen jedes Wertfeld nach Zeile, Spalte oder Grenze und
+// Einheit, ohne die Einheit "--".
+TEST(ErgebnisTexte, FeldnamenFuerBildschirmleser)
+{
+    const std::map<std::string, std::string> erwartet = {
+        {"Text_F(3)", "Ergebnis Fläche, Gesamt, dm²"},
+        {"Text_be(2)", "Ergebnis Ersatz-Spannweite, HLW, mm"},
+        {"Text_la(1)", "Ergebnis Streckung, Tragflügel"},
+        {"Text_RNP(3)", "Ergebnis Neutralpunktlage, Gesamt, mm"},
+        {"Text_RNPP(2)", "Ergebnis Neutralpunktlage, HLW, %"},
+        {"Text_R", "Ergebnis Neutralpunktsabstand F - HLW, Gesamt, mm"},
+        {"Text_deda", "Ergebnis Abwindfaktor"},
+        {"Text_RSP(2)", "Ergebnis Mögliche Schwerpunktlage, vordere Grenze, mm"},
+        {"Text_Stab(1)", "Ergebnis Stabilitätsmaß / Ersatzflügeltiefe, hintere Grenze, %"},
+        {"Text_GzuF", "Ergebnis Flächenbelastung (ohne HLW), p/dm²"},
+    };
+    std::map<std::string, Feldzugang> alle;
+    const auto& zeilen = Ergebniszeilen();
+    for (std::size_t z = 0; z < zeilen.size(); ++z)
+        for (const Ergebnisfeld& f : zeilen[z].felder)
+            alle[f.name] = ErgebnisfeldZugang(z, f);
+    ASSERT_EQ(alle.size(), ErgebnisFeldnamen().size()) << "jedes Feld einmal";
+    for (const auto& [feld, name] : erwartet)
+        EXPECT_EQ(alle.at(feld).name, name) << feld;
+
+    std::set<std::string> namen;
+    for (const auto& [feld, zugang] : alle)
+        EXPECT_TRUE(namen.insert(zugang.name).second) << "doppelt: " << zugang.name;
+
+    // Die Erklärung nennt die Begriffe von Zeile, Spalte und Einheit.
+    EXPECT_NE(alle.at("Text_ca(2)").erklaerung.find("HLW: "), std::string::npos);
+    EXPECT_NE(alle.at("Text_ca(2)").erklaerung.find("--: "), std::string::npos);
+    EXPECT_NE(alle.at("Text_GzuF").erklaerung.find("p: "), std::string::npos);
+    EXPECT_NE(alle.at("Text_RSP(1)").erklaerung.find("Schwerpunktlage: Gemessen"), std::string::npos);
+    EXPECT_EQ(alle.at("Text_F(1)").erklaerung, "");
+}

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -29,11 +33,13 @@ std::unique_ptr<QWidget> RotesFenster() {
 class ZaehlDialog : public DruckDialog {
 public:
     explicit ZaehlDialog(QPrinter* antwort) : antwort_(antwort) {}
-    QPrinter* waehle(QWidget*) override {
+    QPrinter* waehle(QWidget*, const QString& d) override {
         ++aufrufe;
+        dokument = d;
         return antwort_;
     }
     int aufrufe = 0;
+    QString dokument;
 
 private:
     QPrinter* antwort_;
@@ -102,6 +108,62 @@ TEST(Drucken, AbbruchDruecktNichts) {
     EXPECT_EQ(e.art, DruckErgebnis::Art::Abgebrochen);
     EXPECT_TRUE(e.meldung.isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Die Druckdatei heißt nach dem Modell; was kein Dateiname sein kann, wird
+// ersetzt, ohne brauchbaren Namen heißt sie wie bisher.
+TEST(Drucken, DruckdateiHeisstNachDemModell) {
+    const struct { const char* modell; const char* datei; } faelle[] = {
+        {"Segler 4", "Segler 4.pdf"},
+        {"MÜ 28", "MÜ 28.pdf"},
+        {"  Thermik  ", "Thermik.pdf"},
+        {"A/B", "A_B.pdf"},
+        {"../../etc/x", "_.._etc_x.pdf"},
+        {"..", "Schwerpunkt.pdf"},
+        {".versteckt", "versteckt.pdf"},
+        {"Ton\x07Null\x1b", "Ton_Null_.pdf"},
+        {"", "Schwerpunkt.pdf"},
+        {"   ", "Schwerpunkt.pdf"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Druckdateiname(QString::fromUtf8(f.modell)), QString::fromUtf8(f.datei)) << f.modell;
+    EXPECT_EQ(Druckdateiname(QString(300, u'x')).size(), 104) << "höchstens 100 Zeichen und .pdf";
+}
+
+// Der Dialog erfährt das Dokument, der Drucker trägt es als Auftragsnamen.
+TEST(Drucken, DokumentGehtAnDialogUndDrucker) {
+    QTemporaryDir ordner;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath("x.pdf"));
+    ZaehlDialog dialog(&drucker);
+    auto fenster = RotesFenster();
+    ASSERT_TRUE(FensterDrucken(fenster.get(), dialog, QStringLiteral("Segler 4")).gedruckt());
+    EXPECT_EQ(dialog.dokument, "Segler 4");
+    EXPECT_EQ(drucker.docName(), "Segler 4");
+}
+
+// Ohne Drucker schlägt der Dialog der Oberfläche die Datei nach dem Modell
+// vor, beim nächsten Mal im selben Ordner nach dem nächsten Modell.
+TEST(Drucken, SystemdialogSchlaegtDieDateiDesModellsVor) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "ein Drucker ist eingerichtet";
+    SystemDruckDialog dialog;
+    auto annehmen = [] {
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) d->accept();
+        });
+    };
+    annehmen();
+    QPrinter* drucker = dialog.waehle(nullptr, QStringLiteral("Segler 4"));
+    ASSERT_NE(drucker, nullptr);
+    const QFileInfo erste(drucker->outputFileName());
+    EXPECT_EQ(erste.fileName(), "Segler 4.pdf");
+    EXPECT_EQ(drucker->docName(), "Segler 4");
+    annehmen();
+    drucker = dialog.waehle(nullptr, QStringLiteral("MÜ 28"));
+    ASSERT_NE(drucker, nullptr);
+    EXPECT_EQ(QFileInfo(drucker->outputFileName()).fileName(), "MÜ 28.pdf");
+    EXPECT_EQ(QFileInfo(drucker->outputFileName()).absolutePath(), erste.absolutePath());
 }
 
 TEST(Drucken, FehlschlagWirdGemeldet) {

@@ -55,6 +55,18 @@ std::vector<double> Modellwerte(const Modell& m)
 
 using Dateibefehle = FensterTest;
 
+// Druckt in eine PDF-Datei und merkt sich das Dokument, nach dem gefragt wurde.
+class MerkenderDruck : public PdfDruckDialog {
+public:
+    using PdfDruckDialog::PdfDruckDialog;
+    QPrinter* waehle(QWidget* eltern, const QString& d) override
+    {
+        dokument = d;
+        return PdfDruckDialog::waehle(eltern, d);
+    }
+    QString dokument;
+};
+
 // --- Laden ----------------------------------------------------------------------------
 
 TEST_F(Dateibefehle, LadenZeigtDieEingabeMitZeichnung)
@@ -191,6 +203,7 @@ TEST_P(NichtLesbar, MeldungMitPfadUndGrundFensterUndModellBleiben)
         EXPECT_FALSE(laden(pfad));
         ASSERT_EQ(dialoge.meldungen.size(), 1u);
         EXPECT_EQ(dialoge.meldungen[0].titel, "Geometrie laden");
+        EXPECT_TRUE(dialoge.meldungen[0].warnung);
         EXPECT_TRUE(dialoge.meldungen[0].text.contains(pfad)) << dialoge.meldungen[0].text.toStdString();
         EXPECT_TRUE(dialoge.meldungen[0].text.contains("kann nicht gelesen werden"));
         EXPECT_TRUE(dialoge.meldungen[0].text.contains(QString::fromUtf8(fall.grund)))
@@ -277,6 +290,7 @@ TEST_F(Dateibefehle, FehlgeschlagenesSpeichernMeldetDenGrund)
         EXPECT_FALSE(speichern(ziel));
         ASSERT_EQ(dialoge.meldungen.size(), 1u);
         EXPECT_EQ(dialoge.meldungen[0].titel, "Geometrie speichern");
+        EXPECT_TRUE(dialoge.meldungen[0].warnung);
         EXPECT_TRUE(dialoge.meldungen[0].text.contains("kann nicht geschrieben werden"))
             << dialoge.meldungen[0].text.toStdString();
         EXPECT_TRUE(dialoge.meldungen[0].text.contains(ziel));
@@ -352,6 +366,14 @@ TEST_F(Dateibefehle, DruckenUebernimmtDenGetipptenWertUndMeldetFehler)
     EXPECT_TRUE(dialoge.meldungen.empty());
     EXPECT_TRUE(Inhalt(pdf).startsWith("%PDF"));
 
+    // Gedruckt wird unter dem Modellnamen, wie er im Kopf steht.
+    auto merken = std::make_unique<MerkenderDruck>(pdf);
+    MerkenderDruck* druck = merken.get();
+    dialoge.druck = std::move(merken);
+    tippeUndVerlasse("Text_Modell", "Mein Modell");
+    befehl("MDruck")->trigger();
+    EXPECT_EQ(druck->dokument, "Mein Modell");
+
     // Kein Drucker gewählt: nichts.
     dialoge.druck.reset();
     befehl("MDruck")->trigger();
@@ -363,9 +385,50 @@ TEST_F(Dateibefehle, DruckenUebernimmtDenGetipptenWertUndMeldetFehler)
     befehl("MDruck")->trigger();
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(dialoge.meldungen[0].titel, "Drucken");
+    EXPECT_TRUE(dialoge.meldungen[0].warnung);
     EXPECT_TRUE(dialoge.meldungen[0].text.startsWith("Der Druck ist fehlgeschlagen"))
         << dialoge.meldungen[0].text.toStdString();
     EXPECT_EQ(Fensterzustand(f()), vorher);
+}
+
+// Strg+O, Strg+S und Strg+P wirken auch aus einem Feld heraus, einem
+// gesperrten so gut wie aus einem mit eben getipptem Wert; das Feld bekommt
+// kein Zeichen, gesperrte piepen nicht.
+TEST_F(Dateibefehle, TastenkuerzelFuerLadenSpeichernDrucken)
+{
+    EXPECT_EQ(befehl("MDateiLaden")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(befehl("MSaveas")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(befehl("MDruck")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+    // Aus der Einführung heraus: das Fenster selbst hat den Fokus.
+    dialoge.antworten.push_back(Beispieldatei("THERMIK.GEO"));
+    QTest::keyClick(&f(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialoge.auswahlen.size(), 1u);
+    EXPECT_TRUE(sichtbar("fra_TF"));
+
+    betrete(feld("Text_t(0)"));
+    feld("Text_t(0)")->selectAll();
+    QTest::keyClicks(feld("Text_t(0)"), "333");
+    const QString geo = ordner.filePath("kuerzel.GEO");
+    dialoge.antworten.push_back(geo);
+    QTest::keyClick(feld("Text_t(0)"), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialoge.auswahlen.size(), 2u);
+    EXPECT_TRUE(dialoge.auswahlen.back().speichern);
+    EXPECT_EQ(feld("Text_t(0)")->text(), "333");
+    EXPECT_EQ(m().TF.tI, 333.0f);
+    EXPECT_TRUE(Inhalt(geo).contains("333")) << "der getippte Wert ist gespeichert";
+
+    const QString pdf = ordner.filePath("kuerzel.pdf");
+    dialoge.druck = std::make_unique<PdfDruckDialog>(pdf);
+    betrete(feld("Text_s(0)"));
+    ASSERT_TRUE(gesperrt(feld("Text_s(0)")));
+    QTest::keyClick(feld("Text_s(0)"), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(Inhalt(pdf).startsWith("%PDF"));
+    dialoge.antworten.push_back(Beispieldatei("SEGLER4.GEO"));
+    QTest::keyClick(feld("Text_s(0)"), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialoge.auswahlen.size(), 3u);
+    EXPECT_EQ(dialoge.piepser, 0);
+    EXPECT_TRUE(dialoge.meldungen.empty());
 }
 
 // --- Kommandozeile ---------------------------------------------------------------------
@@ -376,7 +439,9 @@ TEST_F(Dateibefehle, EineDateiAlsArgumentWirdGeladen)
     EXPECT_TRUE(dialoge.meldungen.empty());
     EXPECT_TRUE(dialoge.auswahlen.empty()) << "ohne Dialog";
     EXPECT_TRUE(sichtbar("fra_TF"));
+    // Die Einführung ist ganz fort, ihr "OK" eingeschlossen.
     EXPECT_FALSE(sichtbar("lblAbout"));
+    EXPECT_FALSE(sichtbar("cmdAbout"));
     EXPECT_EQ(m().GeoVorhanden, 1);
     // Der Speicherdialog schlägt sie vor.
     speichern(QString());
@@ -405,10 +470,15 @@ TEST_F(Dateibefehle, FalscheArgumenteMeldenUndDieEinfuehrungBleibt)
         dialoge.meldungen.clear();
         f().StartArgumente(argumente);
         ASSERT_EQ(dialoge.meldungen.size(), 1u);
+        EXPECT_TRUE(dialoge.meldungen[0].warnung);
         EXPECT_EQ(Fensterzustand(f()), vorher);
         EXPECT_EQ(m().GeoVorhanden, 0);
     }
     EXPECT_TRUE(dialoge.meldungen[0].text.contains(ordner.filePath("fehlt.GEO")));
+    f().StartArgumente(faelle[0]);
+    EXPECT_EQ(dialoge.meldungen.back().text,
+              "Beim Start lässt sich nur eine Geometriedatei öffnen; angegeben waren 2. Es wurde "
+              "keine geladen.");
 }
 
 // --- Der Dateidialog der Oberfläche ----------------------------------------------------------

@@ -40,6 +40,7 @@ class TestDialoge : public Dialoge {
 public:
     struct Meldung {
         QString titel, text;
+        bool warnung = false;  // mit dem Warnsymbol
     };
     std::vector<Meldung> meldungen;
     int piepser = 0;
@@ -52,6 +53,10 @@ public:
     void meldung(const QString& titel, const QString& text) override
     {
         meldungen.push_back({titel, text});
+    }
+    void warnung(const QString& titel, const QString& text) override
+    {
+        meldungen.push_back({titel, text, true});
     }
     void piep() override { ++piepser; }
     QString datei(const DateiAuswahl& auswahl) override

@@ -7,6 +7,9 @@
 // laden" und dann die Schritte wie ein Benutzer; wirbelgitter öffnet den
 // Dialog, sobald das Fenster steht, wiegen öffnet "Schwerpunkt wiegen und
 // trimmen ..." und tippt die Auflagen ein.
+// Zuletzt, wenn das Fenster steht, auch kurzhilfe=NAME (die Kurzhilfe eines
+// Feldes oder einer Beschriftung) oder menue=NAME ("DateiTeil"). Beide sind
+// eigene Fenster: nur ein Bildschirmfoto (tools/bildschirmfoto.sh) zeigt sie.
 // Mit BILD.png wird das Fenster (oder der offene Dialog) nach dem ersten
 // Zeichnen gespeichert und das Programm endet; sonst bleibt es offen.
 #include <QAbstractButton>
@@ -14,10 +17,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "window/hauptform.h"
 #include "window/werkzeug.h"
@@ -102,6 +110,23 @@ void Wiegen(HauptForm& f, const QStringList& angaben)
     }
 }
 
+// Die Kurzhilfe, wie sie erscheint, wenn der Mauszeiger auf NAME ruht.
+void KurzhilfeZeigen(HauptForm& f, const QString& name)
+{
+    if (QWidget* w = f.steuerelement(name)) {
+        QToolTip::showText(w->mapToGlobal(w->rect().center()), w->toolTip(), w);
+    } else if (auto* b = f.element<werkzeug::Beschriftung>(name)) {
+        QWidget* traeger = &b->traeger();
+        QToolTip::showText(traeger->mapToGlobal(b->geometry().center()), b->kurzhilfe(), traeger);
+    }
+}
+
+void MenueZeigen(HauptForm& f, const QString& name)
+{
+    if (auto* m = f.findChild<QMenu*>(name))
+        f.menuBar()->setActiveAction(m->menuAction());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -114,6 +139,7 @@ int main(int argc, char* argv[])
     }
     const char* zustand = argv[1];
     HauptForm f;
+    std::vector<std::function<void()>> danach;
     bool wirbelgitter = false;
     if (!std::strcmp(zustand, "zeichnung")) {
         Eingabe(f);
@@ -152,6 +178,10 @@ int main(int argc, char* argv[])
                 Wiegen(f, schritt.mid(7).split(';'));
             else if (schritt == "wirbelgitter")
                 wirbelgitter = true;
+            else if (schritt.startsWith("kurzhilfe="))
+                danach.push_back([&f, n = schritt.mid(10)] { KurzhilfeZeigen(f, n); });
+            else if (schritt.startsWith("menue="))
+                danach.push_back([&f, n = schritt.mid(6)] { MenueZeigen(f, n); });
         }
     } else if (std::strcmp(zustand, "einfuehrung") != 0) {
         std::fprintf(stderr, "unbekannter Zustand: %s\n", zustand);
@@ -160,6 +190,8 @@ int main(int argc, char* argv[])
     f.show();
     if (wirbelgitter)
         Befehl(f, "MWirbelgitter");
+    for (const auto& schritt : danach)
+        QTimer::singleShot(300, &f, schritt);
     if (argc >= 3) {
         const QString datei = QString::fromLocal8Bit(argv[2]);
         QTimer::singleShot(200, [&f, &app, datei, wirbelgitter] {

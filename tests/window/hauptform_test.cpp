@@ -62,9 +62,14 @@ TEST(HauptFormStart, FensterMittigUndPfeilzeiger)
 
 TEST_F(FensterTest, EinfuehrungMittigDieSchaltflaecheReitetAufDerUnterkante)
 {
-    // Mitte der Fensterfläche 14265 x 9870: links 2715, oben 3247.5.
+    // Aus dem Außenmaß (Fensterfläche 14265 x 9870 und die Menüleiste),
+    // gemessen in der Fensterfläche: links 2715, oben um die halbe
+    // Menüleiste tiefer als deren Mitte 3247.5.
+    const double menue = Einheiten(form->menuBar()->height());
+    ASSERT_GT(menue, 0);
     const Beschriftung* lbl = bez("lblAbout");
-    EXPECT_EQ(lbl->geometry(), PxRechteck(2715, 3247.5, 8835, 3375));
+    EXPECT_EQ(lbl->geometry(), PxRechteck(2715, (9870 + menue) / 2 - 3375 / 2.0, 8835, 3375));
+    EXPECT_EQ(lbl->geometry(), PxRechteck(2715, 3247.5 + menue / 2, 8835, 3375));
     const QPushButton* ok = knopf("cmdAbout");
     EXPECT_EQ(ok->size(), PxRechteck(0, 0, 972, 432).size());
     EXPECT_NEAR(ok->geometry().center().x(), lbl->geometry().center().x(), 1);

@@ -1,4 +1,8 @@
 // "&Anleitung" und "In&fo...".
+#include <QDate>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +32,7 @@ TEST_F(FensterTest, AnleitungZweimalGleichUndDasFensterBleibt)
     for (const auto& m : dialoge.meldungen) {
         EXPECT_EQ(m.titel, "Programm-Bedienung");
         EXPECT_EQ(m.text, kAnleitung);
+        EXPECT_FALSE(m.warnung);
     }
     EXPECT_EQ(sichtbare(), vorher);
     EXPECT_EQ(bez("lblAbout")->text().left(20), "\nDas Programm ermitt");
@@ -49,19 +54,56 @@ TEST_F(FensterTest, InfoZweimalGleichMitDerZeilenfolgeDesInfotextes)
     EXPECT_EQ(z[1], "Schwerpunktsberechnung von Flugmodellen");
     EXPECT_FALSE(z[2].isEmpty());
     EXPECT_EQ(z[3], "");
-    EXPECT_TRUE(z[4].contains(SCHWERPUNKT_VERSION)) << z[4].toStdString();
-    EXPECT_EQ(z[5], "ab MS Windows 95/98 + NT 4.0");
-    EXPECT_EQ(z[6], "Bildschirmauflösung mind. 800 x 600 Punkte");
+    EXPECT_EQ(z[4], "Version " SCHWERPUNKT_VERSION " vom " SCHWERPUNKT_FREIGABE);
+    EXPECT_EQ(z[5], "ab Linux mit Qt 6.4");
+    EXPECT_EQ(z[6], "Bildschirmauflösung mind. 1024 x 768 Punkte");
     EXPECT_EQ(z[7], "");
     for (int i : {8, 9, 10, 11, 13, 14})
         EXPECT_FALSE(z[i].isEmpty()) << i;
     EXPECT_EQ(z[12], "");
     EXPECT_EQ(z[15], "");
     EXPECT_TRUE(text.contains("MIT"));
-    EXPECT_TRUE(text.contains("README"));
+    // Verwiesen wird auf das, was das Paket einrichtet.
+    EXPECT_TRUE(text.contains("man schwerpunkt, man schwerpunkt-cli"));
+    EXPECT_FALSE(text.contains("README"));
+    EXPECT_TRUE(text.contains("p (Pond, Zahlenwert wie Gramm)"));
+    // Jede Zeile passt ungebrochen ins Feld.
+    const Beschriftung* lbl = bez("lblAbout");
+    const QFontMetrics fm(lbl->schrift());
+    for (const QString& zeile : z)
+        EXPECT_LE(fm.horizontalAdvance(zeile), lbl->width() - 6) << zeile.toStdString();
     // Keine erfundenen Kontaktangaben.
     for (const char* s : {"@", "http", "www", "Tel", "Fax", "Str."})
         EXPECT_FALSE(text.contains(s)) << s;
+}
+
+// Was die Info über System und Bildschirm sagt, stimmt: das Fenster samt
+// Menüleiste lässt auf 1024 x 768 Punkten Platz für Titelleiste und Leiste
+// der Arbeitsfläche.
+TEST_F(FensterTest, FensterPasstAufDenGenanntenBildschirm)
+{
+    EXPECT_LE(form->width(), 1024);
+    EXPECT_LE(form->height() + 60, 768) << form->height();
+}
+
+// Version und Datum der Info sind die des obersten Eintrags der
+// Paketchronik, nicht der Tag des Baus.
+TEST(Programminformation, VersionUndDatumWieInDerPaketchronik)
+{
+    QFile chronik(QStringLiteral(QUELLVERZEICHNIS "/packaging/changelog"));
+    ASSERT_TRUE(chronik.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(chronik.readAll()).split('\n');
+    ASSERT_FALSE(zeilen.isEmpty());
+    EXPECT_TRUE(zeilen.front().startsWith("schwerpunkt (" SCHWERPUNKT_VERSION "-"))
+        << zeilen.front().toStdString();
+    const auto unterschrift =
+        std::ranges::find_if(zeilen, [](const QString& z) { return z.startsWith(" -- "); });
+    ASSERT_NE(unterschrift, zeilen.end());
+    // " -- Name <adresse>  Tue, 22 Dec 2026 12:00:00 +0000"
+    const QString datum = unterschrift->section(QStringLiteral(", "), -1).section(' ', 0, 2);
+    const QDate tag = QLocale::c().toDate(datum, QStringLiteral("d MMM yyyy"));
+    ASSERT_TRUE(tag.isValid()) << datum.toStdString();
+    EXPECT_EQ(tag.toString(QStringLiteral("dd.MM.yyyy")), SCHWERPUNKT_FREIGABE);
 }
 
 TEST_F(FensterTest, InfoErsetztDieEinfuehrungImSelbenFeld)
@@ -78,24 +120,34 @@ TEST_F(FensterTest, InfoErsetztDieEinfuehrungImSelbenFeld)
     EXPECT_EQ(sichtbare(), (std::set<QString>{"lblAbout"}));
 }
 
-// Die echte Meldung: Titel, Absätze durch Leerzeilen, eine OK-Schaltfläche.
+// Die echte Meldung: Titel, Absätze durch Leerzeilen, eine OK-Schaltfläche;
+// ein Fehler mit dem Warnsymbol, die Anleitung ohne Symbol.
 TEST(QtDialoge, MeldungMitTitelTextUndEinerOkSchaltflaeche)
 {
-    QtDialoge d;
-    QString titel, text;
-    int knoepfe = -1;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        titel = box->windowTitle();
-        text = box->text();
-        knoepfe = static_cast<int>(box->findChildren<QPushButton*>().size());
-        box->button(QMessageBox::Ok)->click();
-    });
-    d.meldung("Programm-Bedienung", "Absatz 1\n\r\n\rAbsatz 2");
-    EXPECT_EQ(titel, "Programm-Bedienung");
-    EXPECT_EQ(text, "Absatz 1\n\nAbsatz 2");
-    EXPECT_EQ(knoepfe, 1);
+    const struct {
+        void (QtDialoge::*art)(const QString&, const QString&);
+        QMessageBox::Icon symbol;
+    } faelle[] = {{&QtDialoge::meldung, QMessageBox::NoIcon}, {&QtDialoge::warnung, QMessageBox::Warning}};
+    for (const auto& fall : faelle) {
+        QtDialoge d;
+        QString titel, text;
+        int knoepfe = -1;
+        QMessageBox::Icon symbol = QMessageBox::Question;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            titel = box->windowTitle();
+            text = box->text();
+            symbol = box->icon();
+            knoepfe = static_cast<int>(box->findChildren<QPushButton*>().size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        (d.*fall.art)("Programm-Bedienung", "Absatz 1\n\r\n\rAbsatz 2");
+        EXPECT_EQ(titel, "Programm-Bedienung");
+        EXPECT_EQ(text, "Absatz 1\n\nAbsatz 2");
+        EXPECT_EQ(knoepfe, 1);
+        EXPECT_EQ(symbol, fall.symbol);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -388,6 +389,25 @@ TEST(Mauszeiger, SanduhrUndZurueck)
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     Normalzeiger();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Kurzhilfen aus Zeilen "Begriff: Erklärung": Absätze, Begriff fett, der
+// Text maskiert, damit Qt ihn als umbrechbaren Rich Text zeigt.
+TEST(Kurzhilfe, AbsaetzeMitFettemBegriff)
+{
+    const struct {
+        const char* zeilen;
+        const char* html;
+    } faelle[] = {
+        {"", ""},
+        {"TF: Tragflügel.", "<p><b>TF:</b> Tragflügel.</p>"},
+        {"--: je Radiant\np: Pond", "<p><b>--:</b> je Radiant</p><p><b>p:</b> Pond</p>"},
+        {"a < b & c", "<p>a &lt; b &amp; c</p>"},
+        {"x: 1 < 2", "<p><b>x:</b> 1 &lt; 2</p>"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Kurzhilfe(QString::fromUtf8(f.zeilen)), QString::fromUtf8(f.html)) << f.zeilen;
+    EXPECT_TRUE(Qt::mightBeRichText(Kurzhilfe(QStringLiteral("TF: Tragflügel."))));
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/glossar.h"
+
+namespace {
+
+std::vector<std::string> Gefunden(const std::vector<std::string>& texte)
+{
+    std::vector<std::string> namen;
+    for (const Begriff* b : BegriffeIn(texte))
+        namen.emplace_back(b->begriff);
+    return namen;
+}
+
+using Liste = std::vector<std::string>;
+
+// Ein Begriff zählt nur als eigenes Wort; Umlaute gehören zum Wort.
+TEST(Glossar, FindetBegriffeAlsEigeneWorte)
+{
+    const struct {
+        std::string text;
+        Liste begriffe;
+    } faelle[] = {
+        {" Rumpflänge vor VK TF", {"TF", "VK"}},
+        {" Abstand VK TF / VK HLW", {"TF", "HLW", "VK"}},
+        {"HLW-Tiefe", {"HLW"}},
+        {" Gewicht (p)", {"p"}},
+        {"p/dm²", {"p"}},
+        {"Spannweite", {}},
+        {"pTF", {}},
+        {"äp", {}},
+        {"--", {"--"}},
+        {"s-Koordinate", {"s-Koordinate"}},
+        {"Pfeilung", {"Pfeilung"}},
+        {" Stabilitätsmaß (% tE)", {"tE", "Stabilitätsmaß"}},
+        {" Stabilitätsmaß  / Ersatzflügeltiefe", {"tE", "Stabilitätsmaß"}},
+        {" Ersatz-Profiltiefe", {"tE"}},
+        {" x-Lage Ersatzflügel", {}},
+        {"  Neutralpunktsabstand F - HLW", {"HLW", "Neutralpunktlage"}},
+        {" Mögliche Schwerpunktlage", {"Mögliche Schwerpunktlage", "Schwerpunktlage"}},
+        {"  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      34 mm", {"Stabilitätsmaß", "Schwerpunktlage"}},
+        {"  FEHLER : Fläche ist Null ! ", {}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Gefunden({f.text}), f.begriffe) << f.text;
+    // Mehrere Texte: jeder Begriff einmal, in der Reihenfolge des Glossars.
+    EXPECT_EQ(Gefunden({"VK HLW", "HLW", "TF"}), (Liste{"TF", "HLW", "VK"}));
+}
+
+TEST(Glossar, ErklaerungEineZeileJeBegriff)
+{
+    EXPECT_EQ(Erklaerung({"Spannweite"}), "");
+    std::istringstream e(Erklaerung({" Stabilitätsmaß (% tE)"}));
+    std::vector<std::string> zeilen;
+    for (std::string z; std::getline(e, z);)
+        zeilen.push_back(z);
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_TRUE(zeilen[0].starts_with("tE: Ersatzflügeltiefe")) << zeilen[0];
+    EXPECT_TRUE(zeilen[1].starts_with("Stabilitätsmaß: Abstand")) << zeilen[1];
+}
+
+// Was der erste Blick ins Fenster nicht erklärt: jedes steht im Glossar,
+// die Pfeilung ausdrücklich in mm und nicht als Winkel, "--" je Radiant,
+// die Schwerpunktlage mit ihrem Bezugspunkt.
+TEST(Glossar, ErklaertDieStolpersteine)
+{
+    const struct {
+        const char* text;
+        const char* enthaelt;
+    } faelle[] = {
+        {"VK", "Vorderkante"},
+        {"TF", "Tragflügel"},
+        {"HLW", "Höhenleitwerk"},
+        {"tE", "Ersatzrechteck"},
+        {"s-Koordinate", "Spannweitenrichtung"},
+        {"Pfeilung", "in mm"},
+        {"Pfeilung", "kein Winkel"},
+        {"Stabilitätsmaß", "% der"},
+        {"Abwindfaktor", "Abwind"},
+        {"--", "je Radiant"},
+        {"p", "Gramm"},
+        {"Schwerpunktlage", "ab der Vorderkante der Flügelwurzel"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NE(Erklaerung({f.text}).find(f.enthaelt), std::string::npos) << f.text;
+}
+
+// Die Handbuchseite trägt das Glossar als eigenen Abschnitt; er wird aus
+// der Tabelle erzeugt und muss ihr gleichen.
+TEST(Glossar, HandbuchseiteHatDenAbschnittDerTabelle)
+{
+    std::ifstream datei(QUELLVERZEICHNIS "/packaging/schwerpunkt.1");
+    ASSERT_TRUE(datei) << "packaging/schwerpunkt.1";
+    std::stringstream inhalt;
+    inhalt << datei.rdbuf();
+    const std::string seite = inhalt.str();
+    const auto anfang = seite.find(".SH BEGRIFFE\n");
+    ASSERT_NE(anfang, std::string::npos) << "Abschnitt fehlt; er lautet:\n" << GlossarAlsManAbschnitt();
+    const auto ende = seite.find("\n.SH ", anfang);
+    ASSERT_NE(ende, std::string::npos);
+    EXPECT_EQ(seite.substr(anfang, ende + 1 - anfang), GlossarAlsManAbschnitt())
+        << "Der Abschnitt BEGRIFFE in packaging/schwerpunkt.1 weicht vom Glossar ab.";
+}
+
+}  // namespace
