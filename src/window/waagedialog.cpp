@@ -81,6 +81,9 @@ WaageDialog::WaageDialog(Waagewerte& werte, QWidget* eltern) : QDialog(eltern), 
                           i + 1, 0);
         x_[k] = feld(QStringLiteral("Waage_x(%1)").arg(i), werte_.x[k]);
         masse_[k] = feld(QStringLiteral("Waage_m(%1)").arg(i), werte_.masse[k]);
+        // Für Bildschirmleser: das Raster hat keine Beschriftung am Feld.
+        x_[k]->setAccessibleName(QStringLiteral("Auflage %1, Stelle x in mm").arg(i + 1));
+        masse_[k]->setAccessibleName(QStringLiteral("Auflage %1, Anzeige der Waage in p").arg(i + 1));
         raster->addWidget(x_[k], i + 1, 1);
         raster->addWidget(masse_[k], i + 1, 2);
     }
@@ -90,6 +93,8 @@ WaageDialog::WaageDialog(Waagewerte& werte, QWidget* eltern) : QDialog(eltern), 
     trimm_ = feld(QStringLiteral("Waage_Trimm"), werte_.trimmBei);
     akku_ = feld(QStringLiteral("Waage_Akku"), werte_.akku);
     akku_->setPlaceholderText(QStringLiteral("kein Akku"));
+    trimm_->setAccessibleName(QStringLiteral("Trimmblei bei x in mm, leer: an der Nase"));
+    akku_->setAccessibleName(QStringLiteral("Akku zum Verschieben in p, leer: kein Akku"));
     trimmen->addRow(QStringLiteral("Trimmblei bei x (mm)"), trimm_);
     trimmen->addRow(QStringLiteral("Akku zum Verschieben (p)"), akku_);
     aussen->addLayout(trimmen);

@@ -85,6 +85,7 @@ TEST_F(Werkstatt, WiegenAusDemMenueRechnetBeimTippen)
     EXPECT_EQ(d->windowTitle(), "Schwerpunkt wiegen und trimmen");
     EXPECT_EQ(satz(), "Zum Wiegen braucht es mindestens zwei Auflagen.");
     EXPECT_EQ(eingabe("Waage_Trimm")->placeholderText(), "Nase (x = -300)");
+    EXPECT_EQ(eingabe("Waage_m(1)")->accessibleName(), "Auflage 2, Anzeige der Waage in p");
 
     struct Schritt {
         const char* feld;
