@@ -90,6 +90,14 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
         raster->addWidget(Zelle(zeilen[i].titel, QString()), r, 0);
         ersatz_.push_back(Zelle({}, QStringLiteral("Ersatz(%1)").arg(i), Qt::AlignRight));
         werte_.push_back(Zelle({}, QStringLiteral("Wirbelgitter(%1)").arg(i), Qt::AlignRight));
+        // Ein Bildschirmleser hört sonst nur die Zahl.
+        for (int spalte = 0; spalte < 2; ++spalte) {
+            QString name = Getrimmt(zeilen[i].titel) + QStringLiteral(", ")
+                           + QString::fromUtf8(kVergleichsspalten[static_cast<std::size_t>(spalte)]);
+            if (!Getrimmt(zeilen[i].einheit).isEmpty())
+                name += QStringLiteral(", ") + Getrimmt(zeilen[i].einheit);
+            (spalte == 0 ? ersatz_ : werte_).back()->setAccessibleName(name);
+        }
         raster->addWidget(ersatz_.back(), r, 1);
         raster->addWidget(werte_.back(), r, 2);
         raster->addWidget(Zelle(zeilen[i].einheit, QString()), r, 3);

@@ -1,8 +1,11 @@
 // "Neutralpunkt mit &Wirbelgitter prüfen ...": der Dialog, wie ein
 // Benutzer ihn aus dem Menü öffnet und bedient.
+#include <QAccessible>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <utility>
 
 #include "calc/wirbelgittertexte.h"
 #include "fenster.h"
@@ -96,6 +99,13 @@ TEST_F(WirbelgitterFenster, BeideNeutralpunkteUndNeueHoehe)
     const double inDerEbene = Prozent(text(d, "Wirbelgitter(1)"));
     EXPECT_NEAR(inDerEbene, 61.22, 1.5);
     EXPECT_EQ(text(d, "Ersatz(4)"), "120.9");  // der Schwerpunkt der Rechnung, 8 %
+    // Ein Bildschirmleser nennt zu jeder Zahl Zeile, Rechnung und Einheit.
+    for (const auto& [zelle, name] : {std::pair{"Ersatz(0)", "Neutralpunkt des Modells, Ersatzflügel, mm"},
+                                      std::pair{"Wirbelgitter(1)", "in % der Ersatzflügeltiefe, Wirbelgitter, %"}}) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(d->findChild<QLabel*>(zelle));
+        ASSERT_NE(zugang, nullptr) << zelle;
+        EXPECT_EQ(zugang->text(QAccessible::Name), name) << zelle;
+    }
     EXPECT_TRUE(text(d, "Satz").startsWith("Das Wirbelgitter sieht den Neutralpunkt 1.9 % der "
                                            "Ersatzflügeltiefe (4.0 mm) weiter hinten"))
         << text(d, "Satz").toStdString();
