@@ -90,6 +90,21 @@ const std::vector<std::string>& ErgebnisFeldnamen()
     return namen;
 }
 
+std::array<std::string, 3> Tabellenspalten(const Ergebniszeile& zeile, const ErgebnisTexte& texte)
+{
+    std::array<std::string, 3> spalten;
+    for (const Ergebnisfeld& f : zeile.felder)
+        for (const Feldtext& t : texte.felder)
+            if (t.name == f.name) {
+                const std::size_t a = t.text.find_first_not_of(' ');
+                spalten[static_cast<std::size_t>(f.spalte - 1)] =
+                    a == std::string::npos ? std::string() : t.text.substr(a, t.text.find_last_not_of(' ') + 1 - a);
+            }
+    if (zeile.zwischen)
+        spalten[1] = zeile.zwischen;
+    return spalten;
+}
+
 namespace {
 
 // Ohne Leerzeichen am Rand und ohne doppelte dazwischen.

@@ -1,6 +1,7 @@
 // Texte des Ergebnisfeldes, gleich für Fenster und Kommandozeile.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,11 @@ struct ErgebnisTexte {
     std::optional<std::string> text1;  // neuer Inhalt der Meldezeilen, falls geschrieben
     std::optional<std::string> text2;
 };
+
+// Die drei Wertspalten einer Zeile für Tabellen außerhalb des Fensters: die
+// Texte ihrer Felder ohne Leerzeichen am Rand, in Spalte 2 "bis" zwischen
+// den Grenzen, sonst leer.
+std::array<std::string, 3> Tabellenspalten(const Ergebniszeile& zeile, const ErgebnisTexte& texte);
 
 // Die Wertfelder in Schreibreihenfolge, ihre Namen ("Text_F(1)" bis "Text_GzuF").
 const std::vector<std::string>& ErgebnisFeldnamen();

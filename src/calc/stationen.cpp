@@ -7,6 +7,17 @@ std::string Eingabetext(double wert)
     return Formatiere(wert, "###0.0");
 }
 
+std::string Spaltenkopf(int spalte, int typ)
+{
+    if (spalte == 0)
+        return "Innen";
+    if (spalte >= typ)
+        return "Außen";
+    if (typ == 2)
+        return "Knick";
+    return "Knick " + std::to_string(spalte);
+}
+
 Station Spitze(const Flaeche& f, int typ)
 {
     const float halbe = f.B / 2;

@@ -28,6 +28,13 @@ struct Station {
 // damit die Regel der führenden Zahl sie zurückliest.
 std::string Eingabetext(double wert);
 
+// Die Formen, wie ihre Optionsfelder heißen; der Index ist der Typ.
+inline constexpr const char* kFormnamen[] = {"Rechteck", "Einfachtrapez", "Doppeltrapez", "Dreifachtrapez"};
+
+// Der Kopf einer gezeigten Rasterspalte bei einer Form ab 1: "Innen",
+// "Knick" (beim Doppeltrapez) oder "Knick 1", "Knick 2", zuletzt "Außen".
+std::string Spaltenkopf(int spalte, int typ);
+
 // Spalten der beiden Raster: Wurzel, zwei Knicke und Spitze beim Flügel,
 // ein Knick beim Leitwerk.
 inline constexpr int kSpaltenTF = 4;

@@ -59,19 +59,13 @@ Trimmort OrtVon(double x, double nase, double ende)
 
 }  // namespace
 
-Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingabe& ein,
-                    std::optional<double> xNZweit)
+Waageergebnis WaageeingabePruefen(const Waageeingabe& ein)
 {
-    const double te = m.TF.te;
-    const double RSP = m.RSP;
-    if (ergebnis.ende != Ergebnis::Ende::Vollstaendig || te == 0)
-        return Fehler(Waagefehler::KeineRechnung);
     if (ein.auflagen.size() < 2)
         return Fehler(Waagefehler::ZuWenigAuflagen);
 
-    bool endlich = std::isfinite(ergebnis.xNGes) && std::isfinite(RSP)
-        && (!ein.trimmBei || std::isfinite(*ein.trimmBei))
-        && (!ein.akkuMasse || std::isfinite(*ein.akkuMasse)) && (!xNZweit || std::isfinite(*xNZweit));
+    bool endlich = (!ein.trimmBei || std::isfinite(*ein.trimmBei))
+        && (!ein.akkuMasse || std::isfinite(*ein.akkuMasse));
     for (const Auflage& a : ein.auflagen)
         endlich = endlich && std::isfinite(a.x) && std::isfinite(a.masse);
     if (!endlich)
@@ -87,15 +81,33 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
         return Fehler(Waagefehler::GleicheStelle);
 
     Waageergebnis e;
-    double moment = 0;
-    for (const Auflage& a : ein.auflagen) {
+    for (const Auflage& a : ein.auflagen)
         e.masse += a.masse;
-        moment += a.masse * a.x;
-    }
     if (ein.akkuMasse && *ein.akkuMasse <= 0)
         return Fehler(Waagefehler::AkkuNichtPositiv);
     if (ein.akkuMasse && *ein.akkuMasse > e.masse)
         return Fehler(Waagefehler::AkkuSchwererAlsModell);
+    if (!std::isfinite(e.masse))
+        return Fehler(Waagefehler::ZuGross);
+    return e;
+}
+
+Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingabe& ein,
+                    std::optional<double> xNZweit)
+{
+    const double te = m.TF.te;
+    const double RSP = m.RSP;
+    if (ergebnis.ende != Ergebnis::Ende::Vollstaendig || te == 0)
+        return Fehler(Waagefehler::KeineRechnung);
+    if (!std::isfinite(ergebnis.xNGes) || !std::isfinite(RSP) || (xNZweit && !std::isfinite(*xNZweit)))
+        return Fehler(Waagefehler::KeineZahl);
+    Waageergebnis e = WaageeingabePruefen(ein);
+    if (!e.ok())
+        return e;
+
+    double moment = 0;
+    for (const Auflage& a : ein.auflagen)
+        moment += a.masse * a.x;
 
     e.xS = moment / e.masse;
     e.StabGewogen = 100 * ((ergebnis.xNGes - e.xS) / te);

@@ -77,6 +77,10 @@ struct Waageergebnis {
 // Schwerpunkt als an der gewünschten Lage: dann wird nichts getrimmt.
 inline constexpr double kWaageToleranzMm = 0.5;
 
+// Was sich ohne Modell prüfen lässt: Zahl, Stellen und Massen der Auflagen,
+// Trimmstelle und Akku. Bei Erfolg ist nur masse gesetzt.
+Waageergebnis WaageeingabePruefen(const Waageeingabe& eingabe);
+
 // Wiegt das Modell. modell und ergebnis stammen aus demselben vollständigen
 // Berechne (TF.te, RSP, NA, lR und xNGes werden gelesen); xNZweit ist ein
 // zweiter Neutralpunkt in mm (etwa aus dem Wirbelgitter), falls es ihn gibt.

@@ -9,6 +9,7 @@
 
 #include "calc/zahlen.h"
 #include "cli/bildmodul.h"
+#include "cli/waageausgabe.h"
 #include "cli/wirbelgitterausgabe.h"
 #include "system/befehlszeile.h"
 #include "system/dateiergebnis.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // Was eine Option über ihren Wert hinaus verlangt.
-enum class Bedingung { Keine, EineDatei, MitBild, MitVlm, Allein };
+enum class Bedingung { Keine, EineDatei, MitBild, MitVlm, MitWaage, Allein };
 
 // Setzt den Wert in den Auftrag; ein Text heißt: der Wert taugt nicht.
 using Setzen = QString (*)(Auftrag&, const QString&);
@@ -59,6 +60,10 @@ const CliOption kOptionen[] = {
     {{"avl", "AUSGABE.avl", "Tragflügel und Höhenleitwerk als Eingabedatei für das Wirbelgitterprogramm AVL schreiben, Längen in m, Bezugspunkt im Schwerpunkt"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.avl = w; return QString(); }},
     {{"vlm", nullptr, "zweite Meinung: Neutralpunkt und Schwerpunkt auch mit einem Wirbelgitter aus ebenen Platten („vlm“ im JSON-Objekt)"}, Bedingung::Keine, [](Auftrag& a, const QString&) { a.vlm = true; return QString(); }},
     {{"hlw-hoehe", "MM", "mit --vlm: Höhe des Höhenleitwerks über der Flügelebene in mm (Vorgabe 0, negativ darunter)"}, Bedingung::MitVlm, HoeheSetzen},
+    {{"datenblatt", "AUSGABE.pdf", "ein Datenblatt für die Werkstatt als PDF (A4) schreiben: Eingaben, Ergebnisse, Grundriss in rundem Maßstab mit Neutralpunkt und Schwerpunktbereich, Schablone der Wurzelrippe 1:1, mit --waage die Wägung"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.datenblatt = w; return QString(); }},
+    {{"waage", "X:MASSE,X:MASSE[,X:MASSE]", "das gebaute Modell, auf zwei oder drei Waagen gewogen: je Auflage die Stelle x in mm und die Anzeige in p; ergibt Masse, Schwerpunkt, Stabilitätsmaß und das Trimmblei"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.waageText = w; return QString(); }},
+    {{"trimm-bei", "X", "mit --waage: wohin das Blei soll (Vorgabe: an die Nase); liegt die Stelle auf der falschen Seite, gilt das andere Rumpfende"}, Bedingung::MitWaage, [](Auftrag& a, const QString& w) { a.trimmBeiText = w; return QString(); }},
+    {{"akku", "MASSE", "mit --waage: wie weit ein Akku dieser Masse zu verschieben ist"}, Bedingung::MitWaage, [](Auftrag& a, const QString& w) { a.akkuText = w; return QString(); }},
     {{"help", nullptr, "diese Hilfe zeigen", 'h'}, Bedingung::Allein, [](Auftrag& a, const QString&) { a.hilfe = true; return QString(); }},
     {{"version", nullptr, "die Version zeigen"}, Bedingung::Allein, [](Auftrag& a, const QString&) { a.version = true; return QString(); }},
 };
@@ -109,7 +114,11 @@ QString Zusammenfallend(const Auftrag& a)
     if (a.dateien.size() == 1)
         ziele.push_back({a.dateien.front(), QStringLiteral("die Eingabedatei")});
     const std::pair<const std::optional<QString>*, const char*> ausgaben[] = {
-        {&a.speichern, "--speichern"}, {&a.avl, "--avl"}, {&a.bild, "--bild"}};
+        {&a.speichern, "--speichern"},
+        {&a.avl, "--avl"},
+        {&a.bild, "--bild"},
+        {&a.datenblatt, "--datenblatt"},
+    };
     for (const auto& [ausgabe, name] : ausgaben) {
         if (!*ausgabe)
             continue;
@@ -170,11 +179,17 @@ Aufruf AufrufLesen(const QStringList& argumente)
             return Fehler(name + QStringLiteral(" wirkt nur zusammen mit --bild."));
         if (o.bedingung == Bedingung::MitVlm && !a.vlm)
             return Fehler(name + QStringLiteral(" wirkt nur zusammen mit --vlm."));
+        if (o.bedingung == Bedingung::MitWaage && !a.waageText)
+            return Fehler(name + QStringLiteral(" wirkt nur zusammen mit --waage."));
     }
     if (const QString f = Zusammenfallend(a); !f.isEmpty())
         return Fehler(f);
     if (a.bild && !BildformatBekannt(*a.bild))
         return Fehler(UnbekanntesBildformat(*a.bild));
+    if (a.datenblatt && !a.datenblatt->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return Fehler(QStringLiteral("Das Datenblatt ist ein PDF: %1 braucht die Endung .pdf.").arg(*a.datenblatt));
+    if (const QString f = WaageLesen(a.waageText, a.trimmBeiText, a.akkuText, a.waage); !f.isEmpty())
+        return Fehler(f);
     a.dezimalzeichen = a.json ? '.' : DezimalzeichenDerLaendereinstellung();
 
     Aufruf r = Nur(Aufruf::Art::Rechnen);
@@ -200,9 +215,9 @@ QString HilfeText()
             aufruf += QStringLiteral(" [") + OptionSchreibweise(o.option) + u']';
     aufruf += QStringLiteral(" DATEI.GEO ...\n");
     return aufruf
-        + QStringLiteral("%1 %2;\n%3 nur mit --bild; %4 nur mit --vlm.\n")
+        + QStringLiteral("%1\n%2;\n%3 nur mit --bild; %4 nur mit --vlm;\n%5 nur mit --waage.\n")
               .arg(Aufzaehlung(Bedingung::EineDatei), kEineDatei, Aufzaehlung(Bedingung::MitBild),
-                   Aufzaehlung(Bedingung::MitVlm))
+                   Aufzaehlung(Bedingung::MitVlm), Aufzaehlung(Bedingung::MitWaage))
         + QStringLiteral(
               "\n"
               "Berechnet für jede Geometriedatei Neutralpunkt, Schwerpunkt und\n"
@@ -219,8 +234,9 @@ QString HilfeText()
               "\n"
               "Rückgabewert:\n"
               "  0  jede Datei wurde vollständig berechnet, jede verlangte Ausgabe geschrieben\n"
-              "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. „Fläche ist Null“),\n"
-              "     oder die Geometrie ergibt keine AVL-Datei oder kein Wirbelgitter\n"
-              "  2  falscher Aufruf, eine Eingabedatei ist nicht lesbar oder eine Ausgabedatei\n"
-              "     nicht schreibbar\n");
+              "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. „Fläche ist Null“;\n"
+              "     dann ohne Wägung und Datenblatt), oder die Geometrie ergibt keine\n"
+              "     AVL-Datei oder kein Wirbelgitter\n"
+              "  2  falscher Aufruf (auch unmögliche Werte der Wägung), eine Eingabedatei ist\n"
+              "     nicht lesbar oder eine Ausgabedatei nicht schreibbar\n");
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/waage.h"
+
 struct Auftrag {
     QStringList dateien;
     std::string stab = "8";      // Text für Text_Stabopt, Dezimalkomma schon als Punkt
@@ -21,6 +23,10 @@ struct Auftrag {
     bool ersatz = false;         // mit bild
     bool vlm = false;            // Wirbelgitter dazu
     double hlwHoehe = 0;         // mm, mit vlm
+    std::optional<QString> datenblatt;
+    // --waage, --trimm-bei und --akku, wie angegeben; geprüft daraus waage.
+    std::optional<QString> waageText, trimmBeiText, akkuText;
+    std::optional<Waageeingabe> waage;
     bool hilfe = false;
     bool version = false;
 };

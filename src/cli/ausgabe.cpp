@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <map>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -113,18 +113,26 @@ std::string Rechenlauf::Json(const QString& datei) const
     return QJsonDocument(objekt).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
+std::string JsonWert(const QJsonValue& wert)
+{
+    const QByteArray feld = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
+    return feld.mid(1, feld.size() - 2).toStdString();
+}
+
+QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit)
+{
+    const QString z = titel.leftJustified(38) + Spalte(spalten[0], 12) + Spalte(spalten[1], 10)
+        + Spalte(spalten[2], 10) + "  " + einheit;
+    return OhneEndleerzeichen(z) + "\n";
+}
+
 std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
 {
     const ErgebnisTexte t = FormatiereErgebnis(modell_, ergebnis_, sep);
-    std::map<std::string, QString> texte;
-    for (const Feldtext& ft : t.felder)
-        texte[ft.name] = Q(ft.text).trimmed();
 
     QString aus;
     auto zeile = [&](const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit) {
-        const QString z = titel.leftJustified(38) + Spalte(spalten[0], 12) + Spalte(spalten[1], 10)
-            + Spalte(spalten[2], 10) + "  " + einheit;
-        aus += OhneEndleerzeichen(z) + "\n";
+        aus += Tabellenzeile(titel, spalten, einheit);
     };
     aus += "Datei:  " + Sichtbar(PfadAlsText(datei)) + "\n";
     aus += "Modell: " + Sichtbar(Q(textModell_)) + "\n\n";
@@ -137,12 +145,10 @@ std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
         if (z.unterDemRaster && !unterDemRaster)
             aus += "\n";
         unterDemRaster = z.unterDemRaster;
+        const std::array<std::string, 3> werte = Tabellenspalten(z, t);
         std::array<QString, 3> spalten;
-        for (const Ergebnisfeld& f : z.felder)
-            if (const auto it = texte.find(f.name); it != texte.end())
-                spalten[static_cast<std::size_t>(f.spalte - 1)] = it->second;
-        if (z.zwischen)
-            spalten[1] = QString::fromUtf8(z.zwischen);
+        for (std::size_t i = 0; i < spalten.size(); ++i)
+            spalten[i] = Q(werte[i]);
         zeile(QString::fromUtf8(z.titel()), spalten, QString::fromUtf8(z.einheit));
     }
     // Die Meldezeilen mit ihren eigenen Leerzeichen; eine leere fällt weg.

@@ -1,14 +1,25 @@
 // Ein Rechenlauf der Kommandozeile: eine Datei laden, rechnen, ausgeben.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include <QJsonValue>
 #include <QString>
 
 #include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
 #include "geofile/geodatei.h"
 #include "model/modell.h"
+
+// Eine Zeile der Tabelle: Titel, drei Wertspalten, Einheit, ohne
+// Leerzeichen am Ende.
+QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit);
+
+// Ein Wert so geschrieben, wie QJsonDocument ihn in die Zeile schreibt: für
+// Blöcke, deren Schlüssel in fester Reihenfolge stehen (QJsonObject ordnet
+// nach dem Alphabet).
+std::string JsonWert(const QJsonValue& wert);
 
 // Steuerzeichen (ESC, BEL, BS, ...) als \x1B usw., damit ein Name oder Pfad
 // das Terminal nicht steuert.
@@ -30,6 +41,8 @@ public:
 
     const Modell& modell() const { return modell_; }
     const Ergebnis& ergebnis() const { return ergebnis_; }
+    // Text_Modell nach dem Laden.
+    const std::string& modellname() const { return textModell_; }
 
     void Piep() override {}
     void Text1(const std::string& m) override { text1_ = m; }

@@ -51,6 +51,7 @@ BildModul BildModulLaden(std::string& fehler)
             BildModul m;
             m.schreiben = reinterpret_cast<BildSchreibenFunktion>(::dlsym(modul, kBildEinstieg));
             m.ende = reinterpret_cast<BildEndeFunktion>(::dlsym(modul, kBildEnde));
+            m.datenblatt = reinterpret_cast<DatenblattSchreibenFunktion>(::dlsym(modul, kDatenblattEinstieg));
             if (m)
                 return m;
         }
@@ -58,6 +59,6 @@ BildModul BildModulLaden(std::string& fehler)
     // Der Grund des Laders (dlerror) ist englisch; was zu tun ist, ist dasselbe.
     fehler = "Das Bildmodul " + std::string(kBildModul)
         + (vorhanden ? " lässt sich nicht laden" : " fehlt")
-        + "; ohne es gibt es kein --bild. Bitte das Programm neu einrichten.";
+        + "; ohne es gibt es kein --bild und kein --datenblatt. Bitte das Programm neu einrichten.";
     return {};
 }

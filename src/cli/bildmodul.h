@@ -1,12 +1,13 @@
-// Bilder (--bild) entstehen in einem nachgeladenen Modul: Qt Gui und die
-// Zeichnung kosten beim Start einige Millisekunden, die das reine Rechnen
-// nicht bezahlen soll.
+// Bilder (--bild) und das Datenblatt (--datenblatt) entstehen in einem
+// nachgeladenen Modul: Qt Gui und die Zeichnung kosten beim Start einige
+// Millisekunden, die das reine Rechnen nicht bezahlen soll.
 #pragma once
 
 #include <string>
 
 #include <QString>
 
+#include "graphics/datenblatt.h"
 #include "model/modell.h"
 
 struct BildAuftrag {
@@ -22,6 +23,10 @@ using BildSchreibenFunktion = bool (*)(int& argc, char** argv, const QString& pf
                                        const Modell& nachLaden, const Modell& nachRechnung,
                                        const BildAuftrag& auftrag, std::string& fehler);
 inline constexpr const char* kBildEinstieg = "schwerpunkt_bild_schreiben";
+// Das Datenblatt (--datenblatt) als PDF.
+using DatenblattSchreibenFunktion = bool (*)(int& argc, char** argv, const QString& pfad,
+                                             const Datenblattinhalt& inhalt, std::string& fehler);
+inline constexpr const char* kDatenblattEinstieg = "schwerpunkt_datenblatt_schreiben";
 // Baut die QGuiApplication des Moduls ab; vor dem Ende von main aufrufen.
 using BildEndeFunktion = void (*)();
 inline constexpr const char* kBildEnde = "schwerpunkt_bild_ende";
@@ -29,7 +34,8 @@ inline constexpr const char* kBildEnde = "schwerpunkt_bild_ende";
 struct BildModul {
     BildSchreibenFunktion schreiben = nullptr;
     BildEndeFunktion ende = nullptr;
-    explicit operator bool() const { return schreiben && ende; }
+    DatenblattSchreibenFunktion datenblatt = nullptr;
+    explicit operator bool() const { return schreiben && ende && datenblatt; }
 };
 inline constexpr const char* kBildModul = "schwerpunkt-bild.so";
 

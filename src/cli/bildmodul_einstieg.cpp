@@ -3,6 +3,7 @@
 
 #include "cli/bild.h"
 #include "cli/bildmodul.h"
+#include "graphics/datenblatt.h"
 #include "graphics/grundriss.h"
 
 namespace {
@@ -23,6 +24,18 @@ void OhneLaufzeitordnerWarnung(QtMsgType art, const QMessageLogContext& ort, con
     voriger(art, ort, text);
 }
 
+// Zeichnen braucht Qt Gui, aber keinen Bildschirm.
+void Anwendung(int& argc, char** argv)
+{
+    if (QGuiApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    voriger = qInstallMessageHandler(OhneLaufzeitordnerWarnung);
+    anwendung = new QGuiApplication(argc, argv);
+    qInstallMessageHandler(voriger);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void schwerpunkt_bild_ende()
@@ -35,18 +48,20 @@ extern "C" __attribute__((visibility("default"))) bool schwerpunkt_bild_schreibe
     int& argc, char** argv, const QString& pfad, const Modell& nachLaden, const Modell& nachRechnung,
     const BildAuftrag& auftrag, std::string& fehler)
 {
-    // Zeichnen braucht Qt Gui, aber keinen Bildschirm.
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        voriger = qInstallMessageHandler(OhneLaufzeitordnerWarnung);
-        anwendung = new QGuiApplication(argc, argv);
-        qInstallMessageHandler(voriger);
-    }
+    Anwendung(argc, argv);
     // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte nach
     // dem Laden; die Rechnung ändert danach nur das Modell.
     const GrundrissTexte felder = GrundrissTexteAusModell(nachLaden);
     const DateiErgebnis e = BildSchreiben(pfad, nachRechnung, felder, auftrag);
+    fehler = e.fehler;
+    return e.ok;
+}
+
+extern "C" __attribute__((visibility("default"))) bool schwerpunkt_datenblatt_schreiben(
+    int& argc, char** argv, const QString& pfad, const Datenblattinhalt& inhalt, std::string& fehler)
+{
+    Anwendung(argc, argv);
+    const DateiErgebnis e = DatenblattSchreiben(pfad, inhalt);
     fehler = e.fehler;
     return e.ok;
 }

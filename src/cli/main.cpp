@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include <QDate>
 #include <QFileInfo>
 
+#include "calc/wirbelgittertexte.h"
 #include "cli/auftrag.h"
 #include "cli/ausgabe.h"
 #include "cli/avl.h"
 #include "cli/bildmodul.h"
+#include "cli/waageausgabe.h"
 #include "cli/wirbelgitterausgabe.h"
 #include "system/befehlszeile.h"
+#include "system/dezimalzeichen.h"
 #include "system/pfad.h"
 #include "system/sicherschreiben.h"
 
@@ -58,6 +63,23 @@ int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& date
     return e.ok ? kVollstaendig : Melden(e);
 }
 
+// Die Wägung gilt nur einem vollständig gerechneten Modell; ein Fehler
+// darin ist einer der Eingabe (die Trimmstelle an der gewünschten Lage).
+int Waegen(const Waageeingabe& eingabe, const Rechenlauf& lauf, bool vollstaendig, std::optional<double> xNZweit,
+           std::optional<Waageergebnis>& waage)
+{
+    if (!vollstaendig) {
+        Melden("Keine Wägung: Die Rechnung endete mit einer Fehlermeldung (siehe Ergebnis); der "
+               "gewünschte Schwerpunkt fehlt.");
+        return kMitFehlermeldung;
+    }
+    Waageergebnis w = Wiege(lauf.modell(), lauf.ergebnis(), eingabe, xNZweit);
+    if (!w.ok())
+        return Melden(QString::fromStdString(w.meldung));
+    waage = std::move(w);
+    return kVollstaendig;
+}
+
 struct Bildausgabe {
     BildModul modul;
     int& argc;
@@ -78,6 +100,33 @@ int BildAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Modell& nac
     return kVollstaendig;
 }
 
+int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Rechenlauf& lauf, const QString& datei,
+                       const std::optional<Waageergebnis>& waage, std::optional<double> xNZweit, bool vollstaendig)
+{
+    if (!vollstaendig) {
+        Melden("Kein Datenblatt geschrieben: Die Rechnung endete mit einer Fehlermeldung (siehe "
+               "Ergebnis); Neutralpunkt und Schwerpunkt fehlen.");
+        return kMitFehlermeldung;
+    }
+    Datenblattinhalt inhalt;
+    inhalt.modell = lauf.modell();
+    inhalt.ergebnis = lauf.ergebnis();
+    inhalt.modellname = QString::fromStdString(lauf.modellname());
+    inhalt.datei = PfadAlsText(datei);
+    inhalt.datum = QDate::currentDate();
+    // Ein Blatt für Menschen, auch neben --json.
+    inhalt.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
+    inhalt.xNZweit = xNZweit;
+    if (waage) {
+        inhalt.waageEingabe = auftrag.waage;
+        inhalt.waage = waage;
+    }
+    std::string grund;
+    if (!ausgabe.modul.datenblatt(ausgabe.argc, ausgabe.argv, *auftrag.datenblatt, inhalt, grund))
+        return Melden(QString::fromStdString(grund));
+    return kVollstaendig;
+}
+
 // Eine Datei wie im Fenster laden, rechnen und ausgeben; ein Lese- oder
 // Speicherfehler beendet nur diese Datei.
 int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* bild)
@@ -91,27 +140,40 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte nach
     // dem Laden; die Rechnung ändert danach nur das Modell.
     std::optional<Modell> nachLaden;
-    if (bild)
+    if (auftrag.bild)
         nachLaden = lauf.modell();
     const bool vollstaendig = lauf.Rechnen(auftrag.stab);
 
     int status = vollstaendig ? kVollstaendig : kMitFehlermeldung;
+    std::optional<WirbelgitterErgebnis> gitter;
+    if (auftrag.vlm)
+        gitter = WirbelgitterNachRechnung(lauf.modell(), lauf.ergebnis(), auftrag.hlwHoehe);
+    // Der Neutralpunkt des Gitters, wo es ihn gibt, auch für Wägung und Datenblatt.
+    const std::optional<double> xNZweit = gitter && gitter->ok ? std::optional<double>(gitter->xN) : std::nullopt;
+    std::optional<Waageergebnis> waage;
+    if (auftrag.waage)
+        status = std::max(status, Waegen(*auftrag.waage, lauf, vollstaendig, xNZweit, waage));
     std::string text = auftrag.json ? lauf.Json(datei) : lauf.Tabelle(datei, auftrag.dezimalzeichen);
-    if (auftrag.vlm
-        && !WirbelgitterAnhaengen(lauf, auftrag.hlwHoehe, auftrag.json, auftrag.dezimalzeichen, text))
+    if (waage)
+        text = auftrag.json ? JsonMitWaage(text, *waage)
+                            : text + Waagetabelle(*auftrag.waage, *waage, auftrag.dezimalzeichen);
+    if (gitter
+        && !WirbelgitterAnhaengen(lauf, *gitter, auftrag.hlwHoehe, auftrag.json, auftrag.dezimalzeichen, text))
         status = std::max(status, kMitFehlermeldung);
     status = std::max(status, Ausgeben(text));
     if (auftrag.avl)
         status = std::max(status, AvlAusgeben(*auftrag.avl, lauf, datei, vollstaendig));
-    if (bild)
+    if (auftrag.bild)
         status = std::max(status, BildAusgeben(auftrag, *bild, *nachLaden, lauf.modell(), vollstaendig));
+    if (auftrag.datenblatt)
+        status = std::max(status, DatenblattAusgeben(auftrag, *bild, lauf, datei, waage, xNZweit, vollstaendig));
     return status;
 }
 
 int Rechnen(const Auftrag& auftrag, int& argc, char** argv)
 {
     std::optional<Bildausgabe> bild;
-    if (auftrag.bild) {
+    if (auftrag.bild || auftrag.datenblatt) {
         std::string grund;
         bild.emplace(Bildausgabe{BildModulLaden(grund), argc, argv});
         if (!bild->modul)

@@ -12,13 +12,6 @@
 
 namespace {
 
-// Ein Wert so geschrieben wie im übrigen JSON-Objekt.
-std::string JsonWert(const QJsonValue& wert)
-{
-    const QByteArray feld = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
-    return feld.mid(1, feld.size() - 2).toStdString();
-}
-
 // Die Schlüssel in fester Reihenfolge; QJsonObject ordnete sie nach dem
 // Alphabet. Ohne Ergebnis sind alle null, und "meldung" sagt, warum.
 std::string JsonObjekt(const WirbelgitterErgebnis& g)
@@ -97,10 +90,9 @@ QString LeitwerkshoeheFehler(const QString& text)
              QString::fromStdString(Formatiere(kHlwHoeheGrenze, "0")), text);
 }
 
-bool WirbelgitterAnhaengen(const Rechenlauf& lauf, double hlwHoehe, bool json,
+bool WirbelgitterAnhaengen(const Rechenlauf& lauf, const WirbelgitterErgebnis& g, double hlwHoehe, bool json,
                            char dezimalzeichen, std::string& ausgabe)
 {
-    const WirbelgitterErgebnis g = WirbelgitterNachRechnung(lauf.modell(), lauf.ergebnis(), hlwHoehe);
     if (json)
         JsonAnhaengen(g, ausgabe);
     else

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "calc/wirbelgitter.h"
 #include "cli/ausgabe.h"
 
 // Der Wert von --hlw-hoehe in mm: eine Zahl, ein Komma als Dezimalpunkt
@@ -16,9 +17,10 @@ std::optional<double> LeitwerkshoeheLesen(const QString& text);
 // Warum ein Wert von --hlw-hoehe nicht taugt.
 QString LeitwerkshoeheFehler(const QString& text);
 
-// Rechnet das Wirbelgitter auf dem gerechneten Modell des Laufs und hängt
-// es an ausgabe an: an das JSON-Objekt (json) oder an die Tabelle. Ohne
-// vollständige Rechnung und bei einer unbrauchbaren Geometrie steht dort
-// statt der Zahlen die deutsche Meldung; dann ist das Ergebnis false.
-bool WirbelgitterAnhaengen(const Rechenlauf& lauf, double hlwHoehe, bool json,
+// Hängt das Wirbelgitter g (WirbelgitterNachRechnung auf dem Modell des
+// Laufs, mit der Leitwerkshöhe hlwHoehe) an ausgabe an: an das JSON-Objekt
+// (json) oder an die Tabelle. Ohne vollständige Rechnung und bei einer
+// unbrauchbaren Geometrie steht dort statt der Zahlen die deutsche Meldung;
+// dann ist das Ergebnis false.
+bool WirbelgitterAnhaengen(const Rechenlauf& lauf, const WirbelgitterErgebnis& g, double hlwHoehe, bool json,
                            char dezimalzeichen, std::string& ausgabe);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
@@ -16,6 +18,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "graphics/datenblatt.h"
 #include "system/sicherschreiben.h"
 
 namespace {
@@ -207,4 +210,33 @@ DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QStrin
     // Zwei feinere Bildpunkte je Bildschirmpunkt: Schrift und Linien werden
     // auf dem Papier schärfer als eine bloße Vergrößerung.
     return BildDrucken(FensterBild(bereich, 2.0), *drucker);
+}
+
+DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern) {
+    // Eigener Name, damit das Blatt nicht den Fensterdruck desselben Modells überschreibt.
+    QPrinter* drucker = dialog.waehle(eltern, inhalt.modellname.trimmed() + QStringLiteral(" Datenblatt"));
+    if (!drucker) return {DruckErgebnis::Art::Abgebrochen, {}};
+    if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty()) {
+        const DateiErgebnis e = DatenblattSchreiben(drucker->outputFileName(), inhalt);
+        if (!e.ok) return Fehlschlag(QString::fromStdString(e.fehler));
+        return {DruckErgebnis::Art::Gedruckt, {}};
+    }
+    // Das Blatt misst in mm über die ganze Seite; der Fensterdruck behält
+    // seine Lage und Ränder.
+    const QPageLayout vorher = drucker->pageLayout();
+    const bool ganzeSeite = drucker->fullPage();
+    drucker->setFullPage(true);
+    drucker->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    DruckErgebnis ergebnis{DruckErgebnis::Art::Gedruckt, {}};
+    QPainter maler;
+    if (!maler.begin(drucker)) {
+        ergebnis = Fehlschlag(DruckerFehler(*drucker));
+    } else {
+        const bool gemalt = DatenblattMalen(maler, *drucker, inhalt);
+        if (!maler.end() || !gemalt || drucker->printerState() == QPrinter::Error)
+            ergebnis = Fehlschlag(QStringLiteral("Das Datenblatt ließ sich nicht fertigstellen."));
+    }
+    drucker->setPageLayout(vorher);
+    drucker->setFullPage(ganzeSeite);
+    return ergebnis;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+struct Datenblattinhalt;
 class QPrinter;
 class QWidget;
 
@@ -69,3 +70,10 @@ DruckErgebnis BildDrucken(const QImage& bild, QPrinter& drucker);
 // Bild von bereich als eine Seite drucken, unter dem Namen dokument (der
 // Auftrag, der Titel einer PDF-Datei). Ändert am Fenster nichts.
 DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QString& dokument = {});
+
+// Menübefehl Datenblatt drucken: Dialog zeigen (Dokument "<Modell>
+// Datenblatt"); in eine PDF-Datei geht das
+// Blatt über DatenblattSchreiben, auf einen Drucker auf A4 hoch in
+// natürlicher Größe. Die Seiteneinstellungen des Druckers bleiben danach, wie
+// sie waren.
+DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern);

@@ -11,21 +11,14 @@ double Zahlwert(const QString& text) { return Wert(text.toStdString()); }
 
 QString Feld(double wert) { return QString::fromStdString(Eingabetext(wert)); }
 
-// Punkte einer Fläche: Vorderkante P0..P3, Hinterkante T0..T3.
-struct Flaechenpunkte {
-    std::array<QPointF, 4> P, T;
-    int typ = 0;
-};
-
 void FlaecheZeichnen(Leinwand& lw, const Flaechenpunkte& f, double spiegel) {
     auto s = [spiegel](QPointF p) { return QPointF(p.x(), spiegel * p.y()); };
     const QColor text = lw.textfarbe();
-    lw.punkt(s(f.P[0]), text);
-    for (const QPointF& p : {f.P[1], f.P[2], f.P[3], f.T[3], f.T[2], f.T[1], f.T[0], f.P[0]})
-        lw.linieNach(s(p), text);
-    // Knicksehnen
-    if (f.typ > 2) lw.linie(s(f.P[2]), s(f.T[2]), Farben::Grautext);
-    if (f.typ > 1) lw.linie(s(f.P[1]), s(f.T[1]), Farben::Grautext);
+    const auto umriss = f.umriss();
+    lw.punkt(s(umriss.front()), text);
+    for (std::size_t i = 1; i < umriss.size(); ++i) lw.linieNach(s(umriss[i]), text);
+    for (const QLineF& sehne : f.knicksehnen())
+        lw.linie(s(sehne.p1()), s(sehne.p2()), Farben::Grautext);
 }
 
 }  // namespace
@@ -46,6 +39,63 @@ void Spaltentexte(const Flaeche& f, int typ, std::array<QString, N>& s, std::arr
 }
 
 }  // namespace
+
+std::array<QPointF, 9> Flaechenpunkte::umriss() const {
+    return {P[0], P[1], P[2], P[3], T[3], T[2], T[1], T[0], P[0]};
+}
+
+std::vector<QLineF> Flaechenpunkte::knicksehnen() const {
+    std::vector<QLineF> sehnen;
+    if (typ > 2) sehnen.emplace_back(P[2], T[2]);
+    if (typ > 1) sehnen.emplace_back(P[1], T[1]);
+    return sehnen;
+}
+
+namespace {
+
+// Die Stationen 1 bis N−1 aus den Feldern; hat die Fläche weniger als vier,
+// fallen die übrigen Punkte auf die Vorderkante der letzten.
+template <std::size_t N>
+Flaechenpunkte Punkte(const std::array<QString, N>& s, const std::array<QString, N>& x,
+                      const std::array<QString, N>& t, int typ, QPointF wurzel) {
+    Flaechenpunkte f;
+    f.typ = typ;
+    f.P[0] = wurzel;
+    for (std::size_t j = 1; j < N; ++j) {
+        f.P[j] = wurzel + QPointF(Zahlwert(x[j]), Zahlwert(s[j]));
+        f.T[j] = {f.P[j].x() + Zahlwert(t[j]), f.P[j].y()};
+    }
+    for (std::size_t j = N; j < f.P.size(); ++j) f.P[j] = f.T[j] = f.P[N - 1];
+    f.T[0] = {wurzel.x() + Zahlwert(t[0]), wurzel.y()};
+    return f;
+}
+
+}  // namespace
+
+Flaechenpunkte TragfluegelPunkte(const GrundrissTexte& texte, int typ, QPointF wurzel) {
+    return Punkte(texte.s, texte.x, texte.t, typ, wurzel);
+}
+
+Flaechenpunkte LeitwerkPunkte(const GrundrissTexte& texte, int typ, QPointF wurzel) {
+    return Punkte(texte.sH, texte.xH, texte.tH, typ, wurzel);
+}
+
+Rumpflinien Rumpf(const Modell& m, QPointF wurzel) {
+    const double NA = m.NA, RSP = m.RSP, lR = m.lR, Dmax = m.Dmax;
+    Rumpflinien r;
+    // Eine Rumpfbreite von 0 oder darunter hat keine Nase; die Seiten liegen
+    // dann auf der Achse.
+    const bool breit = Dmax > 0;
+    r.halbeBreite = breit ? Dmax / 2 : 0.0;
+    r.nase = NA != 0 && breit;
+    const QPointF ende(wurzel.x() - NA + lR, wurzel.y());
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double seite = i == 0 ? 1.0 : -1.0;
+        const QPointF vorn(wurzel.x(), wurzel.y() + seite * r.halbeBreite);
+        r.seiten[i] = {vorn, vorn + QPointF(RSP, 0), ende};
+    }
+    return r;
+}
 
 GrundrissTexte GrundrissTexteAusModell(const Modell& m) {
     GrundrissTexte t;
@@ -100,29 +150,9 @@ bool GrafikZeichnen(Leinwand& lw, Modell& m, const GrundrissTexte& texte, int an
     lw.linie({xNase, yAchse}, {xNase + lR, yAchse}, Farben::Rot);
     lw.setzeLinienart(Leinwand::Linienart::Voll);
 
-    // Tragflügel
-    Flaechenpunkte tf;
-    tf.typ = m.TypTF;
-    const double x0 = xNase + static_cast<double>(m.NA);
-    tf.P[0] = {x0, yAchse};
-    for (int j = 1; j <= 3; ++j) {
-        tf.P[j] = {x0 + Zahlwert(texte.x[j]), yAchse + Zahlwert(texte.s[j])};
-        tf.T[j] = {tf.P[j].x() + Zahlwert(texte.t[j]), tf.P[j].y()};
-    }
-    tf.T[0] = {x0 + Zahlwert(texte.t[0]), yAchse};
-
-    // Höhenleitwerk: ohne Station 3, deren Punkte fallen auf die Vorderkante P2
-    Flaechenpunkte hlw;
-    hlw.typ = m.TypHLW;
-    const double x0H = x0 + static_cast<double>(m.RH);
-    hlw.P[0] = {x0H, yAchse};
-    for (int j = 1; j <= 2; ++j) {
-        hlw.P[j] = {x0H + Zahlwert(texte.xH[j]), yAchse + Zahlwert(texte.sH[j])};
-        hlw.T[j] = {hlw.P[j].x() + Zahlwert(texte.tH[j]), hlw.P[j].y()};
-    }
-    hlw.P[3] = hlw.P[2];
-    hlw.T[3] = hlw.P[2];
-    hlw.T[0] = {x0H + Zahlwert(texte.tH[0]), yAchse};
+    const QPointF wurzel(xNase + static_cast<double>(m.NA), yAchse);
+    const Flaechenpunkte tf = TragfluegelPunkte(texte, m.TypTF, wurzel);
+    const Flaechenpunkte hlw = LeitwerkPunkte(texte, m.TypHLW, wurzel + QPointF(m.RH, 0));
 
     // Gespiegelt wird an s = 0, wo in der Gesamtansicht die Achse liegt.
     FlaecheZeichnen(lw, tf, 1.0);
@@ -140,7 +170,7 @@ bool ErsatzZeichnen(Leinwand& lw, const Modell& m, bool ersatz, int ansicht) {
     lw.setzeLinienart(Leinwand::Linienart::StrichPunktPunkt);
 
     const double xNase = m.xNase, yAchse = m.yAchse;
-    const double NA = m.NA, RH = m.RH, RSP = m.RSP, lR = m.lR, Dmax = m.Dmax;
+    const double NA = m.NA, RH = m.RH, RSP = m.RSP;
 
     if (ersatz) {
         auto rechteck = [&](double xL, float be, float te) {
@@ -159,19 +189,15 @@ bool ErsatzZeichnen(Leinwand& lw, const Modell& m, bool ersatz, int ansicht) {
 
     lw.setzeLinienbreite(1);
     lw.setzeLinienart(Leinwand::Linienart::Voll);
-    // Eine Rumpfbreite von 0 oder darunter hat keine Nase; die Seiten liegen
-    // dann auf der Achse.
-    const bool breit = Dmax > 0;
-    const double halb = breit ? Dmax / 2 : 0.0;
-    if (NA != 0 && breit) {
+    const Rumpflinien rumpf = Rumpf(m, {xNase + NA, yAchse});
+    if (rumpf.nase) {
         const float pi = m.Pi != 0 ? m.Pi : static_cast<float>(4 * std::atan(1.0));
-        const float aspekt = static_cast<float>(halb / NA);
+        const float aspekt = static_cast<float>(rumpf.halbeBreite / NA);
         lw.bogen({xNase + NA, yAchse}, NA, std::nullopt, pi / 2, pi * 1.5f, aspekt);
     }
-    for (double seite : {1.0, -1.0}) {
-        const QPointF schulter(xNase + NA + RSP, yAchse + seite * halb);
-        lw.linie({xNase + NA, yAchse + seite * halb}, schulter);
-        lw.linie(schulter, {xNase + lR, yAchse});
+    for (const auto& seite : rumpf.seiten) {
+        lw.linie(seite[0], seite[1]);
+        lw.linie(seite[1], seite[2]);
     }
     return true;
 }

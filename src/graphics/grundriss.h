@@ -7,7 +7,11 @@
 
 #include <QString>
 
+#include <QLineF>
+#include <QPointF>
+
 #include <array>
+#include <vector>
 
 // Die Texte der Eingabefelder, aus denen die Zeichnung die Stationen liest
 // (nicht aus dem Modell): Zahlen nach der Regel der führenden Zahl.
@@ -20,6 +24,32 @@ struct GrundrissTexte {
 // ("###0.0", Spalten jenseits der Spitze mit Kopien der Spitze). Für
 // Zeichnungen ohne Fenster.
 GrundrissTexte GrundrissTexteAusModell(const Modell& m);
+
+// Die Punkte einer Fläche nach den Feldtexten, in mm: Vorderkante P0..P3,
+// Hinterkante T0..T3; x längs der Achse nach hinten, y längs der Spannweite.
+struct Flaechenpunkte {
+    std::array<QPointF, 4> P, T;
+    int typ = 0;
+    // Der geschlossene Umriss einer Hälfte: P0, P1, P2, P3, T3, T2, T1, T0, P0.
+    std::array<QPointF, 9> umriss() const;
+    // Die Knicksehnen, die die Form zeigt: P2–T2 ab Typ 3, P1–T1 ab Typ 2.
+    std::vector<QLineF> knicksehnen() const;
+};
+// wurzel: die Vorderkante der Wurzel auf der Achse.
+Flaechenpunkte TragfluegelPunkte(const GrundrissTexte& texte, int typ, QPointF wurzel);
+// Ohne Station 3: ihre Punkte fallen auf die Vorderkante P2.
+Flaechenpunkte LeitwerkPunkte(const GrundrissTexte& texte, int typ, QPointF wurzel);
+
+// Die Rumpfseiten, wie die Überlagerung sie zeichnet: in voller Breite von
+// der Flügelvorderkante (wurzel) bis zum Schwerpunkt RSP, dann gerade zum
+// Rumpfende auf der Achse. nase: ob vor der Flügelvorderkante eine Nase
+// (halbe Ellipse um wurzel, Radius NA) gezeichnet wird.
+struct Rumpflinien {
+    double halbeBreite = 0;
+    bool nase = false;
+    std::array<std::array<QPointF, 3>, 2> seiten;  // je Seite vorn, Schulter, Ende
+};
+Rumpflinien Rumpf(const Modell& m, QPointF wurzel);
 
 // Zeichnet den Grundriss neu: löschen, Maßstab nach Ansicht (1 Einzel-,
 // 2 Gesamtansicht, sonst bleiben Maßstab und yAchse), Achse, Umrisse und

@@ -97,6 +97,7 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     }
     lblAbout_->hide();
     modell_.GeoVorhanden = 1;
+    geometrieDatei_ = pfad;
     geometrieBefehleFreigeben();
     BereicheZeigen(63);
     GeometrieAnzeigen();
@@ -111,6 +112,7 @@ void HauptForm::MGeoEditor_Click()
     // Dateifeld leer, nur der Code 5.
     NeueingabeVorbereiten(modell_);
     modell_.GeoVorhanden = 1;
+    geometrieDatei_.clear();
     geometrieBefehleFreigeben();
     Sanduhr();
     GeometrieAnzeigen();
@@ -139,6 +141,7 @@ bool HauptForm::speichernUnter()
         dialoge_->warnung(QStringLiteral("Geometrie speichern"), Q(e.fehler));
         return false;
     }
+    geometrieDatei_ = pfad;
     gesicherterStand_ = geometriestand();
     return true;
 }

@@ -39,8 +39,6 @@ constexpr double kFormOben = 60;
 constexpr double kFormAbstand = 240;
 constexpr double kFormHoehe = 252;
 
-const QString kFormen[] = {QStringLiteral("Rechteck"), QStringLiteral("Einfachtrapez"),
-                           QStringLiteral("Doppeltrapez"), QStringLiteral("Dreifachtrapez")};
 
 // Farben der Pfeilungs- und Tiefenzeile im Entwurf, je Spalte.
 const QColor kEntwurfX[] = {Farben::Grau, Farben::Weiss, Farben::Fensterhintergrund, Farben::Weiss};
@@ -56,16 +54,9 @@ QString Name(const char* stamm, int i)
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(stamm)).arg(i);
 }
 
-// Der Kopf einer gezeigten Spalte bei einer Form ab 1.
-QString Spaltenkopf(int spalte, int typ)
+QString Kopf(int spalte, int typ)
 {
-    if (spalte == 0)
-        return QStringLiteral("Innen");
-    if (spalte >= typ)
-        return QStringLiteral("Außen");
-    if (typ == 2)
-        return QStringLiteral("Knick");
-    return QStringLiteral("Knick %1").arg(spalte);
+    return QString::fromUtf8(Spaltenkopf(spalte, typ));
 }
 
 Beschriftung& RasterBeschriftung(Malgrund& traeger, const QString& name, const QString& text,
@@ -117,7 +108,7 @@ FlaechenPanel::FlaechenPanel(const Flaechenraster& raster, Modell& modell, Dialo
                              raster_.spannweiteOben, Farben::Weiss, true);
 
     for (int i = 0; i < n; ++i) {
-        auto* o = new OptionButton(kFormen[i], this);
+        auto* o = new OptionButton(QString::fromUtf8(kFormnamen[i]), this);
         o->setObjectName(Name(raster_.form, i));
         o->setFarben(Farben::Hellgelb, Farben::Fenstertext);
         Platziere(o, kFormLinks, kFormOben + kFormAbstand * i, raster_.formBreite, kFormHoehe);
@@ -126,7 +117,7 @@ FlaechenPanel::FlaechenPanel(const Flaechenraster& raster, Modell& modell, Dialo
     formen_[0]->setChecked(true);
 
     for (int i = 0; i < n; ++i) {
-        koepfe_[i] = &RasterBeschriftung(*this, Name(raster_.kopf, i), Spaltenkopf(i, 1), SpalteLinks(i),
+        koepfe_[i] = &RasterBeschriftung(*this, Name(raster_.kopf, i), Kopf(i, 1), SpalteLinks(i),
                                          raster_.kopfOben, kFeldBreite, kKopfHoehe);
         koepfe_[i]->setVisible(i < 2);
     }
@@ -224,7 +215,7 @@ void FlaechenPanel::namenSetzen()
 void FlaechenPanel::spaltenBeschriften(int typ)
 {
     for (int i = 1; i <= typ; ++i)
-        koepfe_[i]->setText(Spaltenkopf(i, typ));
+        koepfe_[i]->setText(Kopf(i, typ));
     namenSetzen();
     // Die Lagen der Knicke sind frei, Wurzel und Spitze grau.
     for (int i = 1; i < typ; ++i)

@@ -170,6 +170,7 @@ void HauptForm::menueBauen()
          {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click, Qt::CTRL | Qt::Key_O},
           {"MSaveas", "Geometrie &speichern unter ...", &HauptForm::MSaveas_Click, Qt::CTRL | Qt::Key_S},
           {"MDruck", "&Drucken", &HauptForm::MDruck_Click, Qt::CTRL | Qt::Key_P},
+          {"MDatenblatt", "&Datenblatt drucken ...", &HauptForm::MDatenblatt_Click},
           {"MEnde", "&Beenden", &HauptForm::MEnde_Click}}},
         {"BearbeitenTeil", "&Bearbeiten",
          {{"MGeoEditor", "Geometrie-&Neueingabe", &HauptForm::MGeoEditor_Click},
@@ -197,6 +198,11 @@ void HauptForm::menueBauen()
     mWirbelgitter_ = bearbeiten->addAction(QStringLiteral("Neutralpunkt mit &Wirbelgitter prüfen ..."));
     mWirbelgitter_->setObjectName(QStringLiteral("MWirbelgitter"));
     connect(mWirbelgitter_, &QAction::triggered, this, &HauptForm::MWirbelgitter_Click);
+    // Vom Zeichenbrett in die Werkstatt: wiegen, dahinter.
+    mWaage_ = bearbeiten->addAction(QStringLiteral("Schwerpunkt &wiegen und trimmen ..."));
+    mWaage_->setObjectName(QStringLiteral("MWaage"));
+    connect(mWaage_, &QAction::triggered, this, &HauptForm::MWaage_Click);
+    mDatenblatt_ = findChild<QAction*>(QStringLiteral("MDatenblatt"));
     geometrieBefehleFreigeben();
 }
 
@@ -329,7 +335,8 @@ void HauptForm::MCls_Click()
 
 void HauptForm::geometrieBefehleFreigeben()
 {
-    mWirbelgitter_->setEnabled(modell_.GeoVorhanden != 0);
+    for (QAction* befehl : {mWirbelgitter_, mWaage_, mDatenblatt_})
+        befehl->setEnabled(modell_.GeoVorhanden != 0);
 }
 
 void HauptForm::MWirbelgitter_Click()

@@ -14,10 +14,12 @@
 //   werkzeug.*       die Schicht über Qt Widgets (Felder, gemalte Elemente)
 //   zugang.*         Kurzhilfen und Beschreibungen aus dem Glossar des Kerns
 //   dialoge.*        Meldung, Signalton, Datei- und Druckerdialog
+//   waagedialog.*    "Schwerpunkt wiegen und trimmen", ein eigenes Fenster
 //
 // Die Befehle stehen in hauptform.cpp (Start, Anzeigezustände, Rechnung,
 // Zeichnung), dateibefehle.cpp (Laden, Neueingabe, Speichern, Drucken,
-// Ablegen) und hilfe.cpp ("&Anleitung", "In&fo...").
+// Datenblatt, Ablegen), werkstatt.cpp (Wiegen) und hilfe.cpp ("&Anleitung",
+// "In&fo...").
 #pragma once
 
 #include <QMainWindow>
@@ -31,6 +33,7 @@
 #include "graphics/grundriss.h"
 #include "model/modell.h"
 #include "window/dialoge.h"
+#include "window/waagedialog.h"
 #include "window/werkzeug.h"
 
 class ErgebnisPanel;
@@ -110,9 +113,11 @@ private:
     void MDateiLaden_Click();
     void MSaveas_Click();
     void MDruck_Click();
+    void MDatenblatt_Click();
     void MEnde_Click();
     void MGeoEditor_Click();
     void MCls_Click();
+    void MWaage_Click();
     void MWirbelgitter_Click();
     void MAnleitung_Click();
     void MInfo_Click();
@@ -133,6 +138,10 @@ private:
     bool geometrieLaden(const QString& pfad);
     // Dateidialog mit den festen Einstellungen; leer bei Abbruch.
     QString dateiDialog(bool speichern);
+    // Die Rechnung mit den Eingaben des Fensters auf einer Kopie des Modells:
+    // Wägung und Datenblatt passen so immer zur Geometrie, und Modell wie
+    // Ergebnisfeld des Fensters bleiben, wie sie sind.
+    Gerechnet kopieGerechnet() const;
     // "Geometrie speichern unter ...": true, wenn die Datei geschrieben ist.
     bool speichernUnter();
     // Was eine Datei von der Geometrie hielte, samt Modellname: gleich, so
@@ -163,9 +172,16 @@ private:
     ErgebnisPanel* ergebnis_ = nullptr;
     GrafikPanel* grafik_ = nullptr;
     QAction* mWirbelgitter_ = nullptr;
+    QAction* mWaage_ = nullptr;
+    QAction* mDatenblatt_ = nullptr;
 
     // Dateiname des Dateidialogs: leer bis zur ersten Wahl.
     QString letzterPfad_;
+    // Die Datei der gezeigten Geometrie; leer bei einer Neueingabe.
+    QString geometrieDatei_;
+    // Die Eingaben der Wägung, für die Sitzung.
+    Waagewerte waagewerte_;
+    WaageDialog* waageDialog_ = nullptr;
     // geometriestand() beim letzten Laden, Speichern oder der Neueingabe.
     std::string gesicherterStand_;
 };

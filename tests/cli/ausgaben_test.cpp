@@ -27,6 +27,7 @@ TEST(KommandozeileAusgaben, VollerDatentraegerLaesstAlteDateiStehen)
         {"--bild", "alt.png"},
         {"--bild", "alt.svg"},
         {"--bild", "alt.pdf"},
+        {"--datenblatt", "alt.pdf"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);

@@ -176,6 +176,7 @@ TEST(KommandozeileBild, FalscheAufrufeUndNichtSchreibbareZiele)
     QTemporaryDir dir;
     const QString geo = GeoDatei(dir, "MUE28.GEO", Mue28());
     const QString png = GeoDatei(dir, "MODELL.png", Mue28());  // eine Geometrie, die .png heißt
+    const QString pdf = GeoDatei(dir, "MODELL.pdf", Mue28());
     QDir(dir.path()).mkdir("sub");
     struct Fall {
         const char* name;
@@ -202,10 +203,17 @@ TEST(KommandozeileBild, FalscheAufrufeUndNichtSchreibbareZiele)
         {"Speichern über einen harten Link der Eingabe", {"--speichern", dir.filePath("link.GEO"), geo}, "Eingabedatei"},
         {"Speichern ohne Dateinamen", {"--speichern", "", geo}, "keine Datei zum Schreiben"},
         {"AVL ohne Dateinamen", {"--avl", "", geo}, "keine Datei zum Schreiben"},
+        {"Datenblatt nicht als PDF", {"--datenblatt", dir.filePath("blatt.png"), geo}, "braucht die Endung .pdf"},
+        {"Datenblatt mit zwei Dateien", {"--datenblatt", dir.filePath("x.pdf"), geo, geo}, "genau einer"},
+        {"Datenblatt über die Eingabedatei", {"--datenblatt", pdf, pdf}, "Eingabedatei"},
+        {"Datenblatt und Bild in dieselbe Datei",
+         {"--bild", dir.filePath("x.pdf"), "--datenblatt", dir.filePath("sub/../x.pdf"), geo}, "Ausgabedatei"},
+        {"Datenblatt in fehlendem Ordner", {"--datenblatt", dir.filePath("fehlt/x.pdf"), geo}, "x.pdf"},
     };
     ASSERT_EQ(::link(QFile::encodeName(geo).constData(), QFile::encodeName(dir.filePath("link.GEO")).constData()), 0);
     const QByteArray vorher = Lies(geo);
     const QByteArray vorherPng = Lies(png);
+    const QByteArray vorherPdf = Lies(pdf);
     const QStringList vorherDateien = DateienIn(dir.path());
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -216,11 +224,12 @@ TEST(KommandozeileBild, FalscheAufrufeUndNichtSchreibbareZiele)
     }
     EXPECT_EQ(Lies(geo), vorher);  // die Geometrien bleiben unversehrt
     EXPECT_EQ(Lies(png), vorherPng);
+    EXPECT_EQ(Lies(pdf), vorherPdf);
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.avl")));
 
     const Lauf hilfe = Starte({"--help"});
-    for (const char* option : {"--bild", "--gesamt", "--ersatz", "--avl"})
+    for (const char* option : {"--bild", "--gesamt", "--ersatz", "--avl", "--datenblatt"})
         EXPECT_TRUE(hilfe.aus.contains(option)) << option;
 }
 
@@ -262,13 +271,30 @@ TEST(KommandozeileAvl, DateiAusDerGeladenenUndGerechnetenGeometrie)
     EXPECT_NEAR(xref.captured(1).toDouble(), 0.0996, 0.001);
 
     // Endet die Rechnung mit "Fläche ist Null", entsteht keine Datei.
-    QStringList leer = Mue28();
-    leer[4] = "Flügeltiefe innen, 0 ";
-    leer[5] = "Flügeltiefe außen, 0 ";
     const QString ohne = dir.filePath("ohne.avl");
-    const Lauf abbruch = Starte({"--avl", ohne, GeoDatei(dir, "NULL.GEO", leer)});
+    const Lauf abbruch = Starte({"--avl", ohne, GeoDatei(dir, "NULL.GEO", OhneFlaeche(Mue28()))});
     EXPECT_EQ(abbruch.status, 1);
     EXPECT_TRUE(abbruch.fehler.contains("AVL")) << abbruch.fehler.constData();
+    EXPECT_FALSE(QFile::exists(ohne));
+}
+
+TEST(KommandozeileDatenblatt, PdfMitWaegungUndOhneVollstaendigeRechnung)
+{
+    QTemporaryDir dir;
+    const QString geo = GeoDatei(dir, "MUE28.GEO", Mue28());
+    const QString blatt = dir.filePath("blatt.PDF");
+    const Lauf l = Starte({"--json", "--datenblatt", blatt, "--waage", "0:900,700:300", geo});
+    ASSERT_EQ(l.status, 0) << l.fehler.constData();
+    EXPECT_TRUE(l.aus.contains("\"waage\":{"));  // die Zeile kommt wie ohne Datenblatt
+    const QByteArray pdf = Lies(blatt);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    // Die Wurzeltiefe von 200 mm passt nicht quer auf A4: die Schablone hat Blatt 2.
+    EXPECT_TRUE(pdf.contains("/Count 2"));
+
+    const QString ohne = dir.filePath("ohne.pdf");
+    const Lauf abbruch = Starte({"--datenblatt", ohne, GeoDatei(dir, "NULL.GEO", OhneFlaeche(Mue28()))});
+    EXPECT_EQ(abbruch.status, 1);
+    EXPECT_TRUE(abbruch.fehler.contains("Kein Datenblatt")) << abbruch.fehler.constData();
     EXPECT_FALSE(QFile::exists(ohne));
 }
 
@@ -287,6 +313,7 @@ TEST(KommandozeileBild, GelungeneLaeufeSchweigenAufDerFehlerausgabe)
         {"--bild", dir.filePath("m.png"), geo},
         {"--bild", dir.filePath("m.svg"), "--gesamt", geo},
         {"--bild", dir.filePath("m.pdf"), "--ersatz", "--speichern", dir.filePath("NEU.GEO"), geo},
+        {"--datenblatt", dir.filePath("blatt.pdf"), "--waage", "0:900,700:300", geo},
     };
     for (const QStringList& argumente : faelle) {
         SCOPED_TRACE(argumente.join(' ').toStdString());
@@ -303,10 +330,10 @@ TEST(KommandozeileBild, FehlendesOderKaputtesBildmodul)
     if (QFile::exists(SCHWERPUNKT_BILDMODUL_EINGERICHTET))
         GTEST_SKIP() << "ein eingerichtetes Bildmodul würde gefunden";
     struct Fall { const char* name; bool kaputt; const char* meldung; } faelle[] = {
-        {"fehlt", false, "Das Bildmodul schwerpunkt-bild.so fehlt; ohne es gibt es kein --bild. "
-                         "Bitte das Programm neu einrichten.\n"},
+        {"fehlt", false, "Das Bildmodul schwerpunkt-bild.so fehlt; ohne es gibt es kein --bild und kein "
+                         "--datenblatt. Bitte das Programm neu einrichten.\n"},
         {"kaputt", true, "Das Bildmodul schwerpunkt-bild.so lässt sich nicht laden; ohne es gibt es kein "
-                         "--bild. Bitte das Programm neu einrichten.\n"},
+                         "--bild und kein --datenblatt. Bitte das Programm neu einrichten.\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -92,3 +92,22 @@ inline QString GeoDatei(const QTemporaryDir& dir, const QString& name, const QSt
     f.write(bytes);
     return pfad;
 }
+
+// Flügel-Rechteck B = 1000, tI = 200 ohne Leitwerk, Gewicht 1000: te = 200,
+// xNGes = 50, RSP = 34 bei 8 %; Nase bei x = −200, Rumpfende bei 700.
+inline QStringList NurFluegel()
+{
+    return {"ModellNr ,", "ModellName ,Brett", "Spannweite , 1000", "FlügelTyp , 1",
+            "Flügeltiefe innen, 200 ", "Flügeltiefe außen, 200 ", "Pfeilung außen, 0 ",
+            "HLW-Spannweite, 0 ", "HLW-Tiefe innen, 0 ", "HLW-Tiefe außen, 0 ", "HLW-Pfeilung außen, 0 ",
+            "Gewicht, 1000 ", "Abstand VKTF-VKHLW, 0 ", "max. Rumpfbreite, 60 ", "Seitenleitwerksfläche,",
+            "Vordere Rumpflänge, 200 ", "Rumpflänge, 900 "};
+}
+
+// Dieselbe Geometrie ohne Flügeltiefen: die Rechnung endet mit "Fläche ist Null".
+inline QStringList OhneFlaeche(QStringList zeilen)
+{
+    zeilen[4] = "Flügeltiefe innen, 0 ";
+    zeilen[5] = "Flügeltiefe außen, 0 ";
+    return zeilen;
+}

@@ -25,16 +25,6 @@ Lauf StarteMit(const QStringList& argumente, const QString& lang)
     return Starte(argumente, {{"LC_ALL", lang}, {"LANG", lang}});
 }
 
-// Flügel-Rechteck B = 1000, tI = 200 ohne Leitwerk, Gewicht 1000.
-QStringList NurFluegel()
-{
-    return {"ModellNr ,", "ModellName ,Brett", "Spannweite , 1000", "FlügelTyp , 1",
-            "Flügeltiefe innen, 200 ", "Flügeltiefe außen, 200 ", "Pfeilung außen, 0 ",
-            "HLW-Spannweite, 0 ", "HLW-Tiefe innen, 0 ", "HLW-Tiefe außen, 0 ", "HLW-Pfeilung außen, 0 ",
-            "Gewicht, 1000 ", "Abstand VKTF-VKHLW, 0 ", "max. Rumpfbreite, 60 ", "Seitenleitwerksfläche,",
-            "Vordere Rumpflänge, 200 ", "Rumpflänge, 900 "};
-}
-
 }  // namespace
 
 TEST(Kommandozeile, JsonFormUndTexte)
@@ -84,10 +74,7 @@ TEST(Kommandozeile, StabilitaetsmassUndMehrereDateien)
 TEST(Kommandozeile, FehlerUndRueckgabewerte)
 {
     QTemporaryDir dir;
-    QStringList leer = NurFluegel();
-    leer[4] = "Flügeltiefe innen, 0 ";
-    leer[5] = "Flügeltiefe außen, 0 ";
-    const QString nullFlaeche = GeoDatei(dir, "NULL.GEO", leer);
+    const QString nullFlaeche = GeoDatei(dir, "NULL.GEO", OhneFlaeche(NurFluegel()));
     const QString gut = GeoDatei(dir, "GUT.GEO", NurFluegel());
 
     const Lauf abbruch = Starte({"--json", nullFlaeche});
@@ -248,9 +235,9 @@ namespace {
 
 // Was eine Beschreibung des Aufrufs sagt: die Optionen der Aufrufzeile in
 // ihrer Reihenfolge, welche nur mit genau einer Eingabedatei gehen,
-// welche nur mit --bild und welche nur mit --vlm.
+// welche nur mit --bild, welche nur mit --vlm und welche nur mit --waage.
 struct Aufrufzeile {
-    QStringList optionen, eineDatei, mitBild, mitVlm;
+    QStringList optionen, eineDatei, mitBild, mitVlm, mitWaage;
 };
 
 Aufrufzeile AufrufzeileIn(QString text)
@@ -276,6 +263,7 @@ Aufrufzeile AufrufzeileIn(QString text)
     a.eineDatei = liste("nur mit genau einer Eingabedatei");
     a.mitBild = liste("nur mit --bild");
     a.mitVlm = liste("nur mit --vlm");
+    a.mitWaage = liste("nur mit --waage");
     return a;
 }
 
@@ -302,15 +290,17 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
     const Aufrufzeile readme = AufrufzeileIn(readmeText.mid(readmeText.indexOf("## Rechnen ohne Fenster")));
 
     EXPECT_EQ(hilfe.optionen, (QStringList{"--stab", "--json", "--speichern", "--bild", "--gesamt", "--ersatz", "--avl",
-                                           "--vlm", "--hlw-hoehe"}));
-    EXPECT_EQ(hilfe.eineDatei, (QStringList{"--speichern", "--bild", "--avl"}));
+                                           "--vlm", "--hlw-hoehe", "--datenblatt", "--waage", "--trimm-bei", "--akku"}));
+    EXPECT_EQ(hilfe.eineDatei, (QStringList{"--speichern", "--bild", "--avl", "--datenblatt", "--waage"}));
     EXPECT_EQ(hilfe.mitBild, (QStringList{"--gesamt", "--ersatz"}));
     EXPECT_EQ(hilfe.mitVlm, (QStringList{"--hlw-hoehe"}));
+    EXPECT_EQ(hilfe.mitWaage, (QStringList{"--trimm-bei", "--akku"}));
     for (const Aufrufzeile* a : {&handbuch, &readme}) {
         EXPECT_EQ(a->optionen, hilfe.optionen);
         EXPECT_EQ(a->eineDatei, hilfe.eineDatei);
         EXPECT_EQ(a->mitBild, hilfe.mitBild);
         EXPECT_EQ(a->mitVlm, hilfe.mitVlm);
+        EXPECT_EQ(a->mitWaage, hilfe.mitWaage);
     }
 
     // Mit zwei Dateien lehnt das Programm genau die genannten Optionen ab.
@@ -318,7 +308,8 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
     const QString a = GeoDatei(dir, "A.GEO", NurFluegel()), b = GeoDatei(dir, "B.GEO", NurFluegel());
     const QMap<QString, QString> werte = {{"--stab", "8"}, {"--speichern", dir.filePath("X.GEO")},
                                           {"--bild", dir.filePath("x.png")}, {"--avl", dir.filePath("x.avl")},
-                                          {"--hlw-hoehe", "100"}};
+                                          {"--hlw-hoehe", "100"}, {"--datenblatt", dir.filePath("x.pdf")},
+                                          {"--waage", "0:400,50:600"}, {"--trimm-bei", "700"}, {"--akku", "100"}};
     for (const QString& o : hilfe.optionen) {
         SCOPED_TRACE(o.toStdString());
         QStringList argumente{o};
@@ -332,6 +323,8 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
             EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --bild")) << l.fehler.constData();
         else if (hilfe.mitVlm.contains(o))
             EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --vlm")) << l.fehler.constData();
+        else if (hilfe.mitWaage.contains(o))
+            EXPECT_TRUE(fehler.contains(o + " wirkt nur zusammen mit --waage")) << l.fehler.constData();
         else
             EXPECT_EQ(l.status, 0) << l.fehler.constData();
     }

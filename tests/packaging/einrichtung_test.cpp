@@ -249,7 +249,8 @@ TEST_F(Einrichtung, HandbuchseitenUndChronikSindGepacktUndFehlerfrei)
     }
     const QString cli = QString::fromUtf8(Lies(QUELLVERZEICHNIS "/packaging/schwerpunkt-cli.1"));
     for (const char* option : {"\\-\\-stab", "\\-\\-json", "\\-\\-speichern", "\\-\\-bild", "\\-\\-gesamt",
-                               "\\-\\-ersatz", "\\-\\-avl", "YDUPLICATE", "Sref", "Xref"})
+                               "\\-\\-ersatz", "\\-\\-avl", "\\-\\-waage", "\\-\\-trimm\\-bei", "\\-\\-akku",
+                               "\\-\\-datenblatt", "YDUPLICATE", "Sref", "Xref"})
         EXPECT_TRUE(cli.contains(option)) << option;
 }
 

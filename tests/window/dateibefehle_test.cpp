@@ -41,22 +41,6 @@ bool Schreibe(const QString& pfad, const QByteArray& inhalt)
     return d.open(QIODevice::WriteOnly) && d.write(inhalt) == inhalt.size();
 }
 
-// Was der Bildschirm und die Felder zeigen, zum Vergleich vor und nach
-// einem Befehl, der nichts ändern darf.
-QStringList Fensterzustand(HauptForm& f)
-{
-    QStringList z;
-    for (const char* name : {"lblAbout", "cmdAbout", "fra_TF", "fra_HLW", "fra_Rumpf", "picGrafik",
-                             "fra_Ergebnis", "Bef_Berechnung", "ChkGrafik"}) {
-        const QString n = QString::fromLatin1(name);
-        const bool sichtbar = f.element(n) ? f.element(n)->isVisible() : f.steuerelement(n)->isVisible();
-        z << n + (sichtbar ? " sichtbar" : " verborgen");
-    }
-    for (TextBox* t : f.findChildren<TextBox*>())
-        z << t->objectName() + " = " + t->text();
-    return z;
-}
-
 // Die Felder des Modells, die ein Laden ändert.
 std::vector<double> Modellwerte(const Modell& m)
 {

@@ -315,6 +315,22 @@ public:
     QTemporaryDir ordner;
 };
 
+// Was der Bildschirm und die Felder zeigen, zum Vergleich vor und nach
+// einem Befehl, der nichts ändern darf.
+inline QStringList Fensterzustand(HauptForm& f)
+{
+    QStringList z;
+    for (const char* name : {"lblAbout", "cmdAbout", "fra_TF", "fra_HLW", "fra_Rumpf", "picGrafik",
+                             "fra_Ergebnis", "Bef_Berechnung", "ChkGrafik"}) {
+        const QString n = QString::fromLatin1(name);
+        const bool sichtbar = f.element(n) ? f.element(n)->isVisible() : f.steuerelement(n)->isVisible();
+        z << n + (sichtbar ? " sichtbar" : " verborgen");
+    }
+    for (werkzeug::TextBox* t : f.findChildren<werkzeug::TextBox*>())
+        z << t->objectName() + " = " + t->text();
+    return z;
+}
+
 inline const std::set<QString> kEingabeGruppen = {
     "Text_Modell", "SHP_Modell", "Bez_Gewicht", "Text_Gew", "fra_TF", "fra_HLW",
     "fra_Rumpf", "Bez_Ergebnis", "ChkGrafik", "Bef_Berechnung",

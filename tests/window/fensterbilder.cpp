@@ -2,18 +2,21 @@
 // Bildschirmfotos:  fensterbilder ZUSTAND [BILD.png]
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
 // beenden (eine geänderte Geometrie, dann "&Beenden" mit seiner Rückfrage),
-// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,wirbelgitter]:
-// die Datei laden wie "Geometrie laden" und dann die Schritte wie ein
-// Benutzer; wirbelgitter öffnet den Dialog, sobald das Fenster steht.
+// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,wirbelgitter]
+// [,wiegen=X:MASSE;X:MASSE[;akku=MASSE]]: die Datei laden wie "Geometrie
+// laden" und dann die Schritte wie ein Benutzer; wirbelgitter öffnet den
+// Dialog, sobald das Fenster steht, wiegen öffnet "Schwerpunkt wiegen und
+// trimmen ..." und tippt die Auflagen ein.
 // Zuletzt, wenn das Fenster steht, auch kurzhilfe=NAME (die Kurzhilfe eines
 // Feldes oder einer Beschriftung) oder menue=NAME ("DateiTeil"). Beide sind
 // eigene Fenster: nur ein Bildschirmfoto (tools/bildschirmfoto.sh) zeigt sie.
-// Mit BILD.png wird das Fenster (mit wirbelgitter der Dialog) nach dem
-// ersten Zeichnen gespeichert und das Programm endet; sonst bleibt es offen.
+// Mit BILD.png wird das Fenster (oder der offene Dialog) nach dem ersten
+// Zeichnen gespeichert und das Programm endet; sonst bleibt es offen.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -91,6 +94,22 @@ void Beispiel(HauptForm& f)
     Tippe(f, "Text_Stabopt", "10");
 }
 
+void Wiegen(HauptForm& f, const QStringList& angaben)
+{
+    Befehl(f, "MWaage");
+    int auflage = 0;
+    for (const QString& angabe : angaben) {
+        const QStringList teile = angabe.split(':');
+        if (angabe.startsWith("akku=")) {
+            f.findChild<QLineEdit*>("Waage_Akku")->setText(angabe.mid(5));
+        } else if (teile.size() == 2) {
+            f.findChild<QLineEdit*>(QStringLiteral("Waage_x(%1)").arg(auflage))->setText(teile[0]);
+            f.findChild<QLineEdit*>(QStringLiteral("Waage_m(%1)").arg(auflage))->setText(teile[1]);
+            ++auflage;
+        }
+    }
+}
+
 // Die Kurzhilfe, wie sie erscheint, wenn der Mauszeiger auf NAME ruht.
 void KurzhilfeZeigen(HauptForm& f, const QString& name)
 {
@@ -155,6 +174,8 @@ int main(int argc, char* argv[])
                 Klick(f, "ChkGesAns");
             else if (schritt == "ersatz")
                 Klick(f, "chkErsatz");
+            else if (schritt.startsWith("wiegen="))
+                Wiegen(f, schritt.mid(7).split(';'));
             else if (schritt == "wirbelgitter")
                 wirbelgitter = true;
             else if (schritt.startsWith("kurzhilfe="))
@@ -175,8 +196,11 @@ int main(int argc, char* argv[])
         const QString datei = QString::fromLocal8Bit(argv[2]);
         QTimer::singleShot(200, [&f, &app, datei, wirbelgitter] {
             QWidget* ziel = &f;
+            QWidget* waage = f.findChild<QWidget*>(QStringLiteral("WaageDialog"));
             if (wirbelgitter)
                 ziel = f.findChild<WirbelgitterDialog*>();
+            else if (waage && waage->isVisible())
+                ziel = waage;
             ziel->grab().save(datei);
             app.quit();
         });

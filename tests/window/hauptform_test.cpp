@@ -85,8 +85,10 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
     };
     const std::vector<Eintrag> erwartet = {
         {" &Datei     ",
-         {"Geometrie &laden", "Geometrie &speichern unter ...", "&Drucken", "&Beenden"}},
-        {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen", "", "Neutralpunkt mit &Wirbelgitter prüfen ..."}},
+         {"Geometrie &laden", "Geometrie &speichern unter ...", "&Drucken", "&Datenblatt drucken ...",
+          "&Beenden"}},
+        {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen", "", "Neutralpunkt mit &Wirbelgitter prüfen ...",
+                         "Schwerpunkt &wiegen und trimmen ..."}},
         {"&Hilfe  ", {"&Anleitung", "In&fo...        "}},
     };
     const QList<QAction*> menues = form->menuBar()->actions();

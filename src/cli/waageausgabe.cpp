@@ -1,0 +1,107 @@
+#include "cli/waageausgabe.h"
+
+#include <array>
+
+#include <QStringList>
+
+#include "calc/zahlen.h"
+#include "cli/ausgabe.h"
+
+namespace {
+
+constexpr qsizetype kHoechstensAuflagen = 3;
+
+std::optional<double> ZahlLesen(const QString& text)
+{
+    bool ok = false;
+    const double wert = text.toDouble(&ok);
+    return ok ? std::optional<double>(wert) : std::nullopt;
+}
+
+std::string JsonZahl(std::optional<double> wert) { return JsonWert(wert ? QJsonValue(*wert) : QJsonValue()); }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+QString WaageLesen(const std::optional<QString>& waage, const std::optional<QString>& trimmBei,
+                   const std::optional<QString>& akku, std::optional<Waageeingabe>& eingabe)
+{
+    eingabe.reset();
+    if (!waage)
+        return {};
+    Waageeingabe e;
+    const QStringList teile = waage->split(u',');
+    if (teile.size() > kHoechstensAuflagen)
+        return QStringLiteral("--waage nimmt höchstens drei Auflagen.");
+    for (const QString& teil : teile) {
+        const QStringList paar = teil.split(u':');
+        const std::optional<double> x = paar.size() == 2 ? ZahlLesen(paar[0]) : std::nullopt;
+        const std::optional<double> masse = paar.size() == 2 ? ZahlLesen(paar[1]) : std::nullopt;
+        if (!x || !masse)
+            return QStringLiteral("--waage erwartet X:MASSE,X:MASSE[,X:MASSE] (Stelle in mm, Masse in p), "
+                                  "nicht „%1“.")
+                .arg(*waage);
+        e.auflagen.push_back({*x, *masse});
+    }
+    if (trimmBei) {
+        e.trimmBei = ZahlLesen(Q(KommaZuPunkt(trimmBei->toStdString())));
+        if (!e.trimmBei)
+            return QStringLiteral("--trimm-bei erwartet eine Stelle in mm, nicht „%1“.").arg(*trimmBei);
+    }
+    if (akku) {
+        e.akkuMasse = ZahlLesen(Q(KommaZuPunkt(akku->toStdString())));
+        if (!e.akkuMasse)
+            return QStringLiteral("--akku erwartet eine Masse in p, nicht „%1“.").arg(*akku);
+    }
+    if (const Waageergebnis p = WaageeingabePruefen(e); !p.ok())
+        return Q(p.meldung);
+    eingabe = std::move(e);
+    return {};
+}
+
+std::string JsonMitWaage(const std::string& json, const Waageergebnis& w)
+{
+    std::string block = ",\"waage\":{";
+    const std::pair<const char*, std::optional<double>> felder[] = {
+        {"masse", w.masse}, {"xS", w.xS}, {"StabGewogen", w.StabGewogen}, {"xSoll", w.xSoll},
+        {"trimmMasse", w.trimmMasse}, {"trimmBei", w.trimmBei}, {"akkuWeg", w.akkuWeg},
+    };
+    bool erstes = true;
+    for (const auto& [name, wert] : felder) {
+        block += (erstes ? "\"" : ",\"") + std::string(name) + "\":" + JsonZahl(wert);
+        erstes = false;
+    }
+    block += "}";
+    // QJsonObject ordnet die Schlüssel: "waage" gehört vor "werte". In einem
+    // Text stünde vor dem Anführungszeichen ein Rückstrich, also trifft die
+    // Suche nur den Schlüssel.
+    std::string zeile = json;
+    const std::size_t werte = zeile.find(",\"werte\":");
+    zeile.insert(werte == std::string::npos ? zeile.rfind('}') : werte, block);
+    return zeile;
+}
+
+std::string Waagetabelle(const Waageeingabe& eingabe, const Waageergebnis& w, char sep)
+{
+    auto zahl = [sep](double wert, const char* muster) { return Q(Formatiere(wert, muster, sep)); };
+    QString aus = "\n";
+    auto zeile = [&](const QString& titel, const QString& wert, const char* einheit) {
+        aus += Tabellenzeile(titel, {wert, QString(), QString()}, QString::fromUtf8(einheit));
+    };
+    aus += QStringLiteral("Wägung\n");
+    for (std::size_t i = 0; i < eingabe.auflagen.size(); ++i) {
+        const Auflage& a = eingabe.auflagen[i];
+        zeile(QStringLiteral(" Auflage %1 bei x = %2 mm").arg(i + 1).arg(zahl(a.x, "####0")),
+              zahl(a.masse, "####0"), "p");
+    }
+    zeile(QStringLiteral(" Gesamtmasse"), zahl(w.masse, "####0"), "p");
+    zeile(QStringLiteral(" Gewogener Schwerpunkt"), zahl(w.xS, "####0"), "mm");
+    zeile(QStringLiteral(" Gewünschter Schwerpunkt"), zahl(w.xSoll, "####0"), "mm");
+    zeile(QStringLiteral(" Stabilitätsmaß gewogen"), zahl(w.StabGewogen, "#0.0"), "%");
+    if (w.StabGewogenZweit)
+        zeile(QStringLiteral(" Stabilitätsmaß gewogen (Wirbelgitter)"), zahl(*w.StabGewogenZweit, "#0.0"), "%");
+    zeile(QStringLiteral(" Stabilitätsmaß gewünscht"), zahl(w.StabSoll, "#0.0"), "%");
+    aus += "\n" + Q(Waagesatz(w, sep)) + "\n";
+    return aus.toStdString();
+}

@@ -1,0 +1,845 @@
+#include "graphics/datenblatt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPolygonF>
+
+#include "calc/ergebnistexte.h"
+#include "calc/stationen.h"
+#include "calc/zahlen.h"
+#include "graphics/entwurf.h"
+#include "graphics/grundriss.h"
+#include "graphics/marken.h"
+#include "system/sicherschreiben.h"
+
+namespace {
+
+// Alle Maße in mm auf dem Papier, A4 hoch.
+constexpr double kSeiteB = 210;
+constexpr double kSeiteH = 297;
+constexpr double kRand = 12;
+constexpr double kInhaltB = kSeiteB - 2 * kRand;
+constexpr double kUnten = kSeiteH - kRand;
+constexpr double kAbstand = 4;       // zwischen zwei Blöcken
+constexpr double kSpalte = 90;       // Eingaben links, Ergebnisse rechts
+constexpr double kZeile = 3.6;       // Zeilenabstand der Tabellen
+constexpr double kTitel = 5.5;       // Höhe einer Blocküberschrift
+constexpr double kKopf = 21;         // Kopf des ersten Blatts
+constexpr double kFolgekopf = 9;     // Kopf der weiteren Blätter
+constexpr double kMassstabsleiste = 9;
+constexpr double kLegendenzeile = 3.6;
+// Unter dieser Höhe bekommt der Grundriss das erste Blatt allein, und die
+// Schablone geht auf ein eigenes.
+constexpr double kGrundrissMindestens = 70;
+// Die Linien von Schwerpunkt und Neutralpunkt ragen so weit über die Spitzen.
+constexpr double kUeberstand = 3;
+
+// Die Schablone: Streifen in Wurzeltiefe, darüber Zahlen, darunter Marken.
+constexpr double kStreifenOben = 5;
+constexpr double kStreifenHoehe = 12;
+constexpr double kMarkeUnten = 3;
+constexpr double kMarkenzeile = 3.4;
+constexpr int kMarkenzeilen = 3;
+constexpr double kHinweiszeile = 3;
+constexpr double kHinweisBreite = 110;
+constexpr double kSchabloneHoehe =
+    kTitel + kStreifenOben + kStreifenHoehe + kMarkeUnten + kMarkenzeilen * kMarkenzeile + 2 * kHinweiszeile;
+// Quer auf einem eigenen Blatt hat sie die Seitenhöhe.
+constexpr double kSchabloneQuer = kSeiteH - 2 * kRand - kFolgekopf - 6;
+constexpr int kSchablonenblaetterHoechstens = 4;
+// Marken weiter als eine halbe Wurzeltiefe vor oder hinter der Rippe
+// verlängern die Schablone nicht mehr.
+constexpr double kSchabloneWeitHinaus = 0.5;
+
+const QString kSchrift = QStringLiteral("Liberation Sans");
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Zahl(double wert, const char* muster, char sep) { return Q(Formatiere(wert, muster, sep)); }
+
+QString Mm(double wert, char sep) { return Zahl(wert, "####0", sep) + QStringLiteral(" mm"); }
+
+// --- Zeichnen in mm -----------------------------------------------------------
+
+class Blatt {
+public:
+    Blatt(QPainter& maler, double jeMm) : m_(maler), k_(jeMm) {}
+
+    QPainter& maler() { return m_; }
+    QPointF g(QPointF p) const { return p * k_; }
+    QRectF g(const QRectF& r) const { return {r.topLeft() * k_, r.size() * k_}; }
+
+    void stift(const QColor& farbe, double breite, Qt::PenStyle art = Qt::SolidLine) {
+        m_.setPen(QPen(farbe, breite * k_, art, Qt::FlatCap, Qt::MiterJoin));
+    }
+    void fuellung(std::optional<QColor> farbe) { m_.setBrush(farbe ? QBrush(*farbe) : QBrush(Qt::NoBrush)); }
+    void linie(QPointF a, QPointF b) { m_.drawLine(g(a), g(b)); }
+    void zug(const QPolygonF& mm) {
+        QPolygonF p;
+        for (const QPointF& q : mm) p << g(q);
+        m_.drawPolyline(p);
+    }
+    void rechteck(const QRectF& r) { m_.drawRect(g(r.normalized())); }
+    // Ein Rechteck ohne Rand, genau in der Farbe.
+    void flaeche(const QRectF& r, const QColor& farbe) { m_.fillRect(g(r.normalized()), farbe); }
+
+    void schrift(double punkte, bool fett = false) {
+        QFont f(kSchrift);
+        f.setPointSizeF(punkte);
+        f.setBold(fett);
+        m_.setFont(f);
+    }
+    double breite(const QString& text) const {
+        return QFontMetricsF(m_.font(), m_.device()).horizontalAdvance(text) / k_;
+    }
+    // Text in der Farbe farbe, in r nach flags.
+    void text(const QRectF& r, int flags, const QString& t, const QColor& farbe = Farben::Fenstertext) {
+        m_.setPen(farbe);
+        m_.drawText(g(r), flags, t);
+    }
+    // Text auf der Grundlinie einer Zeile, die bei oben beginnt.
+    void zeile(QPointF oben, double breite, const QString& t, int flags = Qt::AlignLeft,
+               const QColor& farbe = Farben::Fenstertext) {
+        text(QRectF(oben, QSizeF(breite, kZeile)), flags | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+             t, farbe);
+    }
+    // Umbrochener Text; ergibt die Höhe, die er braucht.
+    double absatz(QPointF oben, double breite, const QString& t) {
+        const QRectF r = g(QRectF(oben, QSizeF(breite, kSeiteH)));
+        m_.setPen(Farben::Fenstertext);
+        QRectF gebraucht;
+        m_.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, t, &gebraucht);
+        return gebraucht.height() / k_;
+    }
+    void ueberschrift(QPointF oben, const QString& t) {
+        schrift(10, true);
+        text(QRectF(oben, QSizeF(kInhaltB, kTitel)), Qt::AlignLeft | Qt::AlignVCenter, t);
+        schrift(7.5);
+    }
+
+private:
+    QPainter& m_;
+    double k_;  // Geräteeinheiten je mm
+};
+
+// --- Maßstab ------------------------------------------------------------------
+
+// 1, 2, 5, 10, 20, 50 ...: das i-te Glied.
+long long Rund(int i)
+{
+    static constexpr long long stufen[] = {1, 2, 5};
+    long long zehner = 1;
+    for (int k = 0; k < i / 3; ++k) zehner *= 10;
+    return stufen[i % 3] * zehner;
+}
+constexpr int kRundeStufen = 3 * 17;  // bis 5·10^16
+
+// --- Aufteilung ---------------------------------------------------------------
+
+// Die Marken auf Grundriss und Schablone: x in mm ab der Wurzelvorderkante.
+struct Marke {
+    Markenart art;
+    double x;
+    QString kurz;   // auf der Schablone
+    QString lang;   // in der Legende
+};
+
+std::vector<Marke> Marken(const Datenblattinhalt& d)
+{
+    const char sep = d.dezimalzeichen;
+    std::vector<Marke> m;
+    m.push_back({Markenart::Soll, static_cast<double>(d.modell.RSP), QStringLiteral("SP"),
+                 QStringLiteral("gewünschter Schwerpunkt %1 (Stabilitätsmaß %2 %)")
+                     .arg(Mm(d.modell.RSP, sep), Zahl(100 * d.ergebnis.StabMass, "#0.0", sep))});
+    m.push_back({Markenart::Neutral, d.ergebnis.xNGes, QStringLiteral("N"),
+                 QStringLiteral("Neutralpunkt %1").arg(Mm(d.ergebnis.xNGes, sep))});
+    if (d.xNZweit)
+        m.push_back({Markenart::NeutralZweit, *d.xNZweit, QStringLiteral("N2"),
+                     QStringLiteral("Neutralpunkt (Wirbelgitter) %1").arg(Mm(*d.xNZweit, sep))});
+    if (d.waage)
+        m.push_back({Markenart::Gewogen, d.waage->xS, QStringLiteral("W"),
+                     QStringLiteral("gewogener Schwerpunkt %1 (Stabilitätsmaß %2 %)")
+                         .arg(Mm(d.waage->xS, sep), Zahl(d.waage->StabGewogen, "#0.0", sep))});
+    return m;
+}
+
+// Der Bereich der Schablone in x: die Wurzelrippe und die Marken in ihrer Nähe.
+struct Schablonenbereich {
+    double von = 0, bis = 0;
+    bool gueltig() const { return std::isfinite(von) && std::isfinite(bis) && bis > von; }
+    double laenge() const { return bis - von; }
+};
+
+Schablonenbereich Schablone(const Datenblattinhalt& d)
+{
+    const double tI = d.modell.TF.tI;
+    if (!(tI > 0) || !std::isfinite(tI)) return {};
+    Schablonenbereich b{0, tI};
+    std::vector<double> lagen = {d.ergebnis.xSVorn, d.ergebnis.xSHinten};
+    for (const Marke& m : Marken(d)) lagen.push_back(m.x);
+    for (double x : lagen)
+        if (std::isfinite(x) && x >= -kSchabloneWeitHinaus * tI && x <= (1 + kSchabloneWeitHinaus) * tI) {
+            b.von = std::min(b.von, x);
+            b.bis = std::max(b.bis, x);
+        }
+    return b;
+}
+
+struct Aufteilung {
+    double spaltenEnde = 0;          // unter Eingaben und Ergebnissen
+    bool schabloneAufBlatt1 = false;
+    int schablonenTeile = 0;         // 0: keine Schablone
+    int seiten = 1;
+};
+
+int Legendenzeilen(const Datenblattinhalt& d)
+{
+    const int eintraege = 1 + static_cast<int>(Marken(d).size());  // dazu der Bereich
+    return (eintraege + 1) / 2;
+}
+
+double Legendenhoehe(const Datenblattinhalt& d) { return Legendenzeilen(d) * kLegendenzeile + 1; }
+
+// Drei Zeilen für den Satz: er ist höchstens zwei Zeilen lang.
+double Waagehoehe(const Datenblattinhalt& d) { return d.waage ? kTitel + 6 * kZeile : 0; }
+
+double EingabenHoehe(const Datenblattinhalt& d)
+{
+    const int zeilenTF = 5;
+    const int zeilenHLW = d.modell.HLW.B > 0 ? 5 : 1;
+    const int zeilenRumpf = 7;
+    return kTitel + (zeilenTF + zeilenHLW + zeilenRumpf) * kZeile + 2 * 1.5;
+}
+
+double ErgebnisseHoehe(const Datenblattinhalt& d)
+{
+    // Kopf, Raster, Leerzeile, zwei wichtige Werte, Schlusszeile.
+    const int zeilen = 1 + static_cast<int>(Ergebniszeilen().size()) + 4 + (d.xNZweit ? 1 : 0)
+        + (d.ergebnis.instabil ? 1 : 0) + (d.ergebnis.streckungZuKlein ? 1 : 0);
+    return kTitel + zeilen * kZeile + 0.5 * kZeile;
+}
+
+// Was auf dem ersten Blatt außer der Zeichnung des Grundrisses noch Platz
+// braucht, von seiner Überschrift an.
+double NebenDerZeichnung(const Datenblattinhalt& d, bool mitSchablone)
+{
+    double h = kTitel + 1 + 2 + kMassstabsleiste + Legendenhoehe(d);
+    // Sonst ein Hinweis, wo die Schablone steht.
+    h += kAbstand + (mitSchablone ? kSchabloneHoehe : kZeile);
+    if (d.waage) h += kAbstand + Waagehoehe(d);
+    return h;
+}
+
+double GrundrissOben(const Aufteilung& a) { return a.spaltenEnde + kAbstand; }
+
+Aufteilung Aufteilen(const Datenblattinhalt& d)
+{
+    Aufteilung a;
+    a.spaltenEnde = kRand + kKopf + std::max(EingabenHoehe(d), ErgebnisseHoehe(d));
+    const Schablonenbereich s = Schablone(d);
+    if (!s.gueltig()) return a;
+    const double frei = kUnten - GrundrissOben(a) - NebenDerZeichnung(d, true);
+    if (s.laenge() <= kInhaltB && frei >= kGrundrissMindestens) {
+        a.schabloneAufBlatt1 = true;
+        a.schablonenTeile = 1;
+        return a;
+    }
+    const double teil = s.laenge() <= kInhaltB ? kInhaltB : kSchabloneQuer;
+    if (s.laenge() > kSchablonenblaetterHoechstens * teil) return a;
+    const int teile = static_cast<int>(std::ceil(s.laenge() / teil - 1e-9));
+    a.schablonenTeile = teile;
+    a.seiten = 1 + teile;
+    return a;
+}
+
+// --- Kopf ---------------------------------------------------------------------
+
+void KopfMalen(Blatt& b, const Datenblattinhalt& d, int seite, int seiten)
+{
+    const QString datum = d.datum.isValid() ? d.datum.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    QString rechts = seiten > 1 ? QStringLiteral("Blatt %1 von %2").arg(seite).arg(seiten) : QString();
+    if (seite > 1) rechts = datum + QStringLiteral(" · ") + rechts;
+    b.schrift(7.5);
+    b.zeile({kRand, kRand}, kInhaltB,
+            QStringLiteral("Datenblatt für die Werkstatt – Schwerpunktsermittlung von Flugmodellen"),
+            Qt::AlignLeft, Farben::Grautext);
+    b.zeile({kRand, kRand}, kInhaltB, rechts, Qt::AlignRight, Farben::Grautext);
+    if (seite > 1) {
+        b.schrift(10, true);
+        b.zeile({kRand, kRand + 4}, kInhaltB, d.modellname);
+        return;
+    }
+    b.schrift(16, true);
+    b.text(QRectF(kRand, kRand + 4, kInhaltB, 8), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+           d.modellname.isEmpty() ? QStringLiteral("(ohne Namen)") : d.modellname);
+    b.schrift(8.5);
+    const QString datei = d.datei.isEmpty() ? QStringLiteral("(nicht gespeichert)") : d.datei;
+    const QFontMetricsF fm(b.maler().font(), b.maler().device());
+    const QString gekuerzt = fm.elidedText(datei, Qt::ElideMiddle, b.g(QPointF(kInhaltB - 45, 0)).x());
+    b.zeile({kRand, kRand + 12.5}, kInhaltB, QStringLiteral("Datei: ") + gekuerzt);
+    b.zeile({kRand, kRand + 12.5}, kInhaltB, QStringLiteral("Datum: ") + datum, Qt::AlignRight);
+    b.stift(Farben::Fenstertext, 0.3);
+    b.linie({kRand, kRand + 17.5}, {kRand + kInhaltB, kRand + 17.5});
+}
+
+// --- Eingaben und Ergebnisse --------------------------------------------------
+
+// Eine Tabellenzeile: Beschriftung, Werte in Spalten, Einheit.
+void Tabellenzeile(Blatt& b, double x, double y, double bezBreite, double wertBreite, const QString& bez,
+                   const std::vector<QString>& werte, const QString& einheit, bool fett = false)
+{
+    b.schrift(7.5, fett);
+    b.zeile({x, y}, bezBreite, bez);
+    double links = x + bezBreite;
+    for (const QString& w : werte) {
+        b.zeile({links, y}, wertBreite - 1, w, Qt::AlignRight);
+        links += wertBreite;
+    }
+    b.zeile({links + 1, y}, 12, einheit);
+    b.schrift(7.5);
+}
+
+double FlaecheMalen(Blatt& b, const Flaeche& f, int typ, int spalten, const char* name, double x, double y,
+                    char sep)
+{
+    const int form = std::clamp(typ, 0, spalten - 1);
+    if (!(f.B > 0)) {
+        b.zeile({x, y}, kSpalte, QStringLiteral("%1: keines (Spannweite 0)").arg(QString::fromUtf8(name)));
+        return kZeile;
+    }
+    b.schrift(7.5, true);
+    b.zeile({x, y}, kSpalte,
+            QStringLiteral("%1: %2, Spannweite %3 mm")
+                .arg(QString::fromUtf8(name), QString::fromUtf8(kFormnamen[form]), Zahl(f.B, "###0.0", sep)));
+    b.schrift(7.5);
+    std::array<Station, kSpaltenTF> st{};
+    Rasterstationen(f, typ, std::span<Station>(st.data(), static_cast<std::size_t>(spalten)));
+    // Auch das Rechteck zeigt Innen und Außen.
+    const int gezeigt = std::max(form, 1);
+    std::vector<QString> koepfe, s, xs, t;
+    for (int i = 0; i <= gezeigt; ++i) {
+        const Station& a = st[static_cast<std::size_t>(i)];
+        koepfe.push_back(Q(Spaltenkopf(i, gezeigt)));
+        s.push_back(Zahl(a.s, "###0.0", sep));
+        xs.push_back(Zahl(a.x, "###0.0", sep));
+        t.push_back(Zahl(a.t, "###0.0", sep));
+    }
+    constexpr double bez = 24, wert = 14;
+    Tabellenzeile(b, x, y + kZeile, bez, wert, QString(), koepfe, QString(), true);
+    Tabellenzeile(b, x, y + 2 * kZeile, bez, wert, QStringLiteral("s-Koordinate"), s, QStringLiteral("mm"));
+    Tabellenzeile(b, x, y + 3 * kZeile, bez, wert, QStringLiteral("Pfeilung"), xs, QStringLiteral("mm"));
+    Tabellenzeile(b, x, y + 4 * kZeile, bez, wert, QStringLiteral("Tiefe"), t, QStringLiteral("mm"));
+    return 5 * kZeile;
+}
+
+void EingabenMalen(Blatt& b, const Datenblattinhalt& d, double y)
+{
+    const double x = kRand;
+    const Modell& m = d.modell;
+    const char sep = d.dezimalzeichen;
+    b.ueberschrift({x, y}, QStringLiteral("Eingaben"));
+    y += kTitel;
+    y += FlaecheMalen(b, m.TF, m.TypTF, kSpaltenTF, "Tragflügel", x, y, sep) + 1.5;
+    y += FlaecheMalen(b, m.HLW, m.TypHLW, kSpaltenHLW, "Höhenleitwerk", x, y, sep) + 1.5;
+    b.schrift(7.5, true);
+    b.zeile({x, y}, kSpalte, QStringLiteral("Rumpf und Modell"));
+    b.schrift(7.5);
+    const struct {
+        const char* bez;
+        double wert;
+        const char* muster;
+        const char* einheit;
+    } zeilen[] = {
+        {"Rumpflänge", m.lR, "###0.0", "mm"},
+        {"Max. Rumpfbreite", m.Dmax, "###0.0", "mm"},
+        {"Rumpflänge vor VK TF", m.NA, "###0.0", "mm"},
+        {"Abstand VK TF / VK HLW", m.RH, "###0.0", "mm"},
+        {"Gewicht", m.Gew, "###0.0", "p"},
+        {"Stabilitätsmaß (gewünscht)", 100 * d.ergebnis.StabMass, "#0.0", "% tE"},
+    };
+    for (const auto& z : zeilen) {
+        y += kZeile;
+        Tabellenzeile(b, x, y, 50, 24, QString::fromUtf8(z.bez), {Zahl(z.wert, z.muster, sep)},
+                      QString::fromUtf8(z.einheit));
+    }
+}
+
+void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
+{
+    const double x = kRand + kInhaltB - kSpalte;
+    const char sep = d.dezimalzeichen;
+    b.ueberschrift({x, y}, QString::fromUtf8(kErgebnisTitel));
+    y += kTitel;
+    constexpr double bez = 42, wert = 13;
+    std::vector<QString> koepfe;
+    for (const Ergebnisspalte& s : kErgebnisspalten) koepfe.push_back(QString::fromUtf8(s.text));
+    Tabellenzeile(b, x, y, bez, wert, QString(), koepfe, QString(), true);
+    const ErgebnisTexte texte = FormatiereErgebnis(d.modell, d.ergebnis, sep);
+    bool unterDemRaster = false;
+    for (const Ergebniszeile& z : Ergebniszeilen()) {
+        if (z.unterDemRaster && !unterDemRaster) y += 0.5 * kZeile;
+        unterDemRaster = z.unterDemRaster;
+        y += kZeile;
+        std::vector<QString> werte;
+        for (const std::string& w : Tabellenspalten(z, texte)) werte.push_back(Q(w));
+        Tabellenzeile(b, x, y, bez, wert, QString::fromUtf8(z.titel()).trimmed(), werte,
+                      QString::fromUtf8(z.einheit));
+    }
+    y += kZeile;
+    auto wichtig = [&](const QString& bezeichnung, const QString& wertText) {
+        y += kZeile;
+        Tabellenzeile(b, x, y, 50, 36, bezeichnung, {wertText}, QString(), true);
+    };
+    wichtig(QStringLiteral("Gewünschtes Stabilitätsmaß"), Zahl(100 * d.ergebnis.StabMass, "#0.0", sep) + " %");
+    wichtig(QStringLiteral("Schwerpunkt dafür"), Mm(d.modell.RSP, sep));
+    if (d.xNZweit) wichtig(QStringLiteral("Neutralpunkt (Wirbelgitter)"), Mm(*d.xNZweit, sep));
+    for (const auto& [an, text] : {std::pair{d.ergebnis.instabil, kWarnungInstabil},
+                                   std::pair{d.ergebnis.streckungZuKlein, kWarnungStreckung}}) {
+        if (!an) continue;
+        y += kZeile;
+        b.zeile({x, y}, kSpalte, QString::fromUtf8(text).trimmed(), Qt::AlignLeft, Farben::Dunkelrot);
+    }
+    y += kZeile;
+    b.zeile({x, y}, kSpalte, QStringLiteral("Lagen in mm hinter der Vorderkante der Flügelwurzel"),
+            Qt::AlignLeft, Farben::Grautext);
+}
+
+// --- Grundriss ----------------------------------------------------------------
+
+struct Grundriss {
+    Flaechenpunkte tf, hlw;
+    bool mitLeitwerk = false;
+    Rumpflinien rumpf;
+    double NA = 0, lR = 0;
+    QRectF umfang;  // x längs, y quer, mm des Modells
+};
+
+Grundriss GrundrissVon(const Datenblattinhalt& d)
+{
+    const Modell& m = d.modell;
+    const GrundrissTexte texte = GrundrissTexteAusModell(m);
+    Grundriss g;
+    g.tf = TragfluegelPunkte(texte, m.TypTF, {0, 0});
+    g.mitLeitwerk = m.HLW.B > 0;
+    g.hlw = LeitwerkPunkte(texte, m.TypHLW, {static_cast<double>(m.RH), 0});
+    g.rumpf = Rumpf(m, {0, 0});
+    g.NA = m.NA;
+    g.lR = m.lR;
+
+    double xMin = -g.NA, xMax = g.lR - g.NA, sMax = g.rumpf.halbeBreite;
+    auto nimm = [&](QPointF p) {
+        xMin = std::min(xMin, p.x());
+        xMax = std::max(xMax, p.x());
+        sMax = std::max(sMax, std::abs(p.y()));
+    };
+    for (const QPointF& p : g.tf.umriss()) nimm(p);
+    if (g.mitLeitwerk)
+        for (const QPointF& p : g.hlw.umriss()) nimm(p);
+    for (double x : {d.ergebnis.xSVorn, d.ergebnis.xSHinten}) nimm({x, 0});
+    for (const Marke& mk : Marken(d)) nimm({mk.x, 0});
+    g.umfang = QRectF(QPointF(xMin, -sMax), QPointF(xMax, sMax));
+    return g;
+}
+
+// Modell (x längs, s quer) auf das Papier: die Nase oben, die Spannweite quer.
+class Abbildung {
+public:
+    Abbildung(const QRectF& umfang, long long n, double oben)
+        : xMin_(umfang.left()), n_(static_cast<double>(n)), oben_(oben) {}
+    QPointF operator()(QPointF modell) const {
+        return {kRand + kInhaltB / 2 + modell.y() / n_, oben_ + (modell.x() - xMin_) / n_};
+    }
+    QPolygonF operator()(std::span<const QPointF> punkte, double spiegel = 1) const {
+        QPolygonF p;
+        for (const QPointF& q : punkte) p << (*this)(QPointF(q.x(), spiegel * q.y()));
+        return p;
+    }
+    double laenge(double modell) const { return modell / n_; }
+
+private:
+    double xMin_, n_, oben_;
+};
+
+void Schwerpunktzeichen(Blatt& b, QPointF mitte, double r)
+{
+    const QRectF kreis = b.g(QRectF(mitte - QPointF(r, r), QSizeF(2 * r, 2 * r)));
+    b.stift(Farben::Fenstertext, 0.2);
+    b.fuellung(Farben::Weiss);
+    b.maler().drawEllipse(kreis);
+    b.fuellung(Farben::Fenstertext);
+    b.maler().drawPie(kreis, 0, 90 * 16);
+    b.maler().drawPie(kreis, 180 * 16, 90 * 16);
+    b.fuellung(std::nullopt);
+}
+
+void MarkenlinieGrundriss(Blatt& b, const Abbildung& ab, const Marke& m, double halbeSpannweite)
+{
+    const QPointF a = ab({m.x, -halbeSpannweite}) - QPointF(kUeberstand, 0);
+    const QPointF e = ab({m.x, halbeSpannweite}) + QPointF(kUeberstand, 0);
+    b.stift(Markenfarbe(m.art), m.art == Markenart::Soll ? 0.4 : 0.3, Markenlinie(m.art));
+    b.linie(a, e);
+}
+
+// Eine Länge aus 1, 2, 5 ... mm des Modells, die auf dem Papier höchstens
+// hoechstens mm lang ist.
+double Leistenlaenge(long long n, double hoechstens)
+{
+    double beste = 0;
+    for (int i = 0; i < kRundeStufen; ++i) {
+        const double l = static_cast<double>(Rund(i));
+        if (l / static_cast<double>(n) > hoechstens) break;
+        beste = l;
+    }
+    return beste;
+}
+
+void MassstabsleisteMalen(Blatt& b, long long n, double y, char sep)
+{
+    const double modell = Leistenlaenge(n, 50);
+    b.schrift(7.5);
+    const QString hinweis = QStringLiteral("Maßstab 1:%1 – beim Drucken „Tatsächliche Größe“ (100 %) wählen")
+                                .arg(n);
+    if (!(modell > 0)) {
+        b.zeile({kRand, y}, kInhaltB, hinweis);
+        return;
+    }
+    const double lang = modell / static_cast<double>(n);
+    constexpr int teile = 5;
+    b.stift(Farben::Fenstertext, 0.15);
+    for (int i = 0; i < teile; ++i) {
+        b.fuellung(i % 2 == 0 ? Farben::Fenstertext : Farben::Weiss);
+        b.rechteck(QRectF(kRand + i * lang / teile, y + 1, lang / teile, 1.5));
+    }
+    b.fuellung(std::nullopt);
+    b.zeile({kRand - 5, y + 3}, 10, QStringLiteral("0"), Qt::AlignHCenter);
+    b.zeile({kRand + lang - 15, y + 3}, 30, Zahl(modell, "####0", sep) + QStringLiteral(" mm"),
+            Qt::AlignHCenter);
+    b.zeile({kRand + lang + 10, y + 1.5}, kInhaltB - lang - 10, hinweis);
+}
+
+// Die Zeichnung bekommt höchstens zeichenHoehe; ergibt die Höhe, die der
+// Grundriss samt Überschrift, Leiste und Legende brauchte.
+double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double zeichenHoehe)
+{
+    const Grundriss g = GrundrissVon(d);
+    const char sep = d.dezimalzeichen;
+    const long long n = RunderMassstab(g.umfang.size().transposed(),
+                                       QSizeF(kInhaltB - 2 * kUeberstand - 1, zeichenHoehe));
+    if (n == 0) {
+        b.ueberschrift({kRand, oben}, QStringLiteral("Grundriss"));
+        b.zeile({kRand, oben + kTitel}, kInhaltB,
+                QStringLiteral("Der Grundriss passt in keinem runden Maßstab auf das Blatt."));
+        return kTitel + kZeile;
+    }
+    b.ueberschrift({kRand, oben}, QStringLiteral("Grundriss im Maßstab 1:%1").arg(n));
+    const double y0 = oben + kTitel + 1;
+    const Abbildung ab(g.umfang, n, y0);
+    const double halbeB = d.modell.TF.B / 2.0;
+    QPainter& p = b.maler();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Der Schwerpunktbereich als Band über die Spannweite, unter allem anderen.
+    b.flaeche(QRectF(ab({d.ergebnis.xSVorn, -halbeB}), ab({d.ergebnis.xSHinten, halbeB})), Bereichsfarbe());
+
+    b.stift(Farben::Rot, 0.2, Qt::DashDotDotLine);
+    b.linie(ab({-g.NA, 0}), ab({g.lR - g.NA, 0}));
+
+    // Rumpf; die Nase zeigt Länge NA und halbe Breite, wie gebaut.
+    b.stift(Farben::Fenstertext, 0.2);
+    for (const auto& seite : g.rumpf.seiten) b.zug(ab(seite));
+    if (g.rumpf.nase) {
+        const QPointF mitte = ab({0, 0});
+        const double rx = ab.laenge(g.rumpf.halbeBreite), ry = ab.laenge(std::abs(g.NA));
+        const QRectF rahmen = b.g(QRectF(mitte - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)));
+        QPainterPath nase;
+        nase.arcMoveTo(rahmen, 0);
+        nase.arcTo(rahmen, 0, g.NA > 0 ? 180 : -180);
+        p.drawPath(nase);
+    }
+
+    for (const Flaechenpunkte* f : {&g.tf, &g.hlw}) {
+        if (f == &g.hlw && !g.mitLeitwerk) continue;
+        for (double spiegel : {1.0, -1.0}) {
+            b.stift(Farben::Fenstertext, 0.3);
+            b.zug(ab(f->umriss(), spiegel));
+            b.stift(Farben::Grautext, 0.2);
+            for (const QLineF& sehne : f->knicksehnen())
+                b.linie(ab({sehne.x1(), spiegel * sehne.y1()}), ab({sehne.x2(), spiegel * sehne.y2()}));
+        }
+    }
+
+    const std::vector<Marke> marken = Marken(d);
+    for (auto it = marken.rbegin(); it != marken.rend(); ++it) MarkenlinieGrundriss(b, ab, *it, halbeB);
+    Schwerpunktzeichen(b, ab({static_cast<double>(d.modell.RSP), 0}), 1.8);
+    p.restore();
+
+    double y = y0 + ab.laenge(g.umfang.width()) + 2;
+    MassstabsleisteMalen(b, n, y, sep);
+    y += kMassstabsleiste;
+
+    // Legende in zwei Spalten.
+    b.schrift(7.5);
+    struct Eintrag {
+        std::optional<Marke> marke;
+        QString text;
+    };
+    std::vector<Eintrag> eintraege;
+    eintraege.push_back({std::nullopt, QStringLiteral("Schwerpunktbereich %1 bis %2 (Stabilitätsmaß %3 bis %4 %)")
+                                           .arg(Zahl(d.ergebnis.xSVorn, "####0", sep), Mm(d.ergebnis.xSHinten, sep),
+                                                Zahl(100 * d.ergebnis.StabMax, "####0", sep),
+                                                Zahl(100 * d.ergebnis.StabMin, "####0", sep))});
+    for (const Marke& m : marken) eintraege.push_back({m, m.lang});
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        const double x = kRand + (i % 2) * (kInhaltB / 2);
+        const double yz = y + static_cast<double>(i / 2) * kLegendenzeile;
+        const Eintrag& e = eintraege[i];
+        if (e.marke) {
+            b.stift(Markenfarbe(e.marke->art), 0.4, Markenlinie(e.marke->art));
+            b.linie({x, yz + kZeile / 2}, {x + 7, yz + kZeile / 2});
+        } else {
+            b.flaeche(QRectF(x, yz + 0.6, 7, kZeile - 1.2), Bereichsfarbe());
+        }
+        b.zeile({x + 9, yz}, kInhaltB / 2 - 10, e.text);
+    }
+    return y + Legendenhoehe(d) - oben;
+}
+
+// --- Schablone ----------------------------------------------------------------
+
+// Malt den Teil [von, bis] der Schablone mit der linken oberen Ecke bei
+// (0, 0) der aktuellen Lage des Malers: u längs der Sehne, v quer.
+void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich& ganz, double von, double bis,
+                    int teil, int teile)
+{
+    const double tI = d.modell.TF.tI;
+    const char sep = d.dezimalzeichen;
+    auto u = [von](double x) { return x - von; };
+    QString titel = QStringLiteral("Schablone der Wurzelrippe 1:1 (Flügeltiefe innen %1)").arg(Mm(tI, sep));
+    if (teile > 1)
+        titel += QStringLiteral(", Teil %1 von %2: x = %3 bis %4")
+                     .arg(teil).arg(teile).arg(Zahl(von, "####0", sep), Mm(bis, sep));
+    b.ueberschrift({0, 0}, titel);
+    const double oben = kTitel + kStreifenOben;
+    const double unten = oben + kStreifenHoehe;
+
+    QPainter& p = b.maler();
+    p.save();
+    // Ein Teil von mehreren endet an seinen Schnittkanten.
+    if (teile > 1) p.setClipRect(b.g(QRectF(QPointF(u(von), 0), QPointF(u(bis), kSchabloneHoehe))));
+
+    // Die Rippe hell, der Bereich grün; danach nur noch Linien darüber.
+    b.flaeche(QRectF(QPointF(u(0), oben), QPointF(u(tI), unten)), Farben::Hellgelb);
+    b.flaeche(QRectF(QPointF(u(d.ergebnis.xSVorn), oben), QPointF(u(d.ergebnis.xSHinten), unten)),
+              Bereichsfarbe());
+
+    // Millimeterteilung von der Vorderkante an, Zahlen alle 10 mm.
+    b.schrift(6);
+    const double zahlenAbstand = tI > 300 ? 20 : 10;
+    for (long long mm = static_cast<long long>(std::ceil(ganz.von)); mm <= static_cast<long long>(ganz.bis); ++mm) {
+        const double x = static_cast<double>(mm);
+        if (x < von - 1e-9 || x > bis + 1e-9) continue;
+        const bool zehn = mm % 10 == 0, fuenf = mm % 5 == 0;
+        b.stift(Farben::Fenstertext, zehn ? 0.2 : 0.1);
+        b.linie({u(x), oben}, {u(x), oben + (zehn ? 3.0 : fuenf ? 2.0 : 1.0)});
+        if (mm % static_cast<long long>(zahlenAbstand) == 0)
+            b.text(QRectF(u(x) - 6, kTitel, 12, kStreifenOben - 0.5), Qt::AlignHCenter | Qt::AlignBottom,
+                   Zahl(x, "####0", sep));
+    }
+    // Außerhalb der Rippe nur eine gestrichelte Grundlinie.
+    b.stift(Farben::Fenstertext, 0.3);
+    b.fuellung(std::nullopt);
+    b.rechteck(QRectF(QPointF(u(0), oben), QPointF(u(tI), unten)));
+    b.stift(Farben::Grautext, 0.2, Qt::DashLine);
+    if (ganz.von < 0) b.linie({u(ganz.von), unten}, {u(0), unten});
+    if (ganz.bis > tI) b.linie({u(tI), unten}, {u(ganz.bis), unten});
+
+    // Die Marken; ihre Beschriftungen in bis zu drei Zeilen, ohne Überlappung.
+    std::vector<Marke> marken = Marken(d);
+    std::sort(marken.begin(), marken.end(), [](const Marke& a, const Marke& c) { return a.x < c.x; });
+    std::array<double, kMarkenzeilen> belegtBis;
+    belegtBis.fill(-std::numeric_limits<double>::infinity());
+    b.schrift(6.5, true);
+    for (const Marke& m : marken) {
+        if (!(m.x >= ganz.von && m.x <= ganz.bis)) continue;
+        const QString text = m.kurz + QStringLiteral(" ") + Zahl(m.x, "####0", sep);
+        const double breite = b.breite(text) + 1;
+        std::size_t zeile = 0;
+        while (zeile + 1 < belegtBis.size() && belegtBis[zeile] > u(m.x) - breite / 2) ++zeile;
+        belegtBis[zeile] = u(m.x) + breite / 2;
+        const double ende = unten + kMarkeUnten + static_cast<double>(zeile) * kMarkenzeile;
+        b.stift(Markenfarbe(m.art), m.art == Markenart::Soll ? 0.4 : 0.3, Markenlinie(m.art));
+        b.linie({u(m.x), oben}, {u(m.x), ende});
+        b.text(QRectF(u(m.x) - breite / 2, ende, breite, kMarkenzeile), Qt::AlignCenter, text, Markenfarbe(m.art));
+    }
+    // Schnittkanten zwischen den Teilen.
+    b.stift(Farben::Grautext, 0.2, Qt::DashDotLine);
+    if (teil > 1) b.linie({u(von), kTitel}, {u(von), kSchabloneHoehe - 2 * kHinweiszeile});
+    if (teil < teile) b.linie({u(bis), kTitel}, {u(bis), kSchabloneHoehe - 2 * kHinweiszeile});
+    p.restore();
+
+    b.schrift(6.5);
+    b.maler().setPen(Farben::Grautext);
+    b.maler().drawText(b.g(QRectF(0, kSchabloneHoehe - 2 * kHinweiszeile, std::max(u(bis), kHinweisBreite),
+                                  2 * kHinweiszeile)),
+                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignBottom,
+                       QStringLiteral("Die 0 bündig an die Vorderkante der Wurzelrippe legen. SP gewünschter "
+                                      "Schwerpunkt, N Neutralpunkt%1; grün der Schwerpunktbereich.")
+                           .arg(d.waage ? QStringLiteral(", W gewogener Schwerpunkt") : QString()));
+}
+
+// --- Wägung -------------------------------------------------------------------
+
+double WaageMalen(Blatt& b, const Datenblattinhalt& d, double y)
+{
+    const Waageergebnis& w = *d.waage;
+    const char sep = d.dezimalzeichen;
+    b.ueberschrift({kRand, y}, QStringLiteral("Wägung"));
+    y += kTitel;
+    QStringList auflagen;
+    if (d.waageEingabe)
+        for (std::size_t i = 0; i < d.waageEingabe->auflagen.size(); ++i) {
+            const Auflage& a = d.waageEingabe->auflagen[i];
+            auflagen << QStringLiteral("Auflage %1 bei x = %2: %3 p")
+                            .arg(i + 1)
+                            .arg(Mm(a.x, sep), Zahl(a.masse, "####0", sep));
+        }
+    b.zeile({kRand, y}, kInhaltB, auflagen.join(QStringLiteral(" · ")));
+    y += kZeile;
+    QString gewogen = QStringLiteral("Gesamtmasse %1 p · gewogener Schwerpunkt %2 · Stabilitätsmaß %3 % "
+                                     "(gewünscht %4 % bei %5)")
+                          .arg(Zahl(w.masse, "####0", sep), Mm(w.xS, sep), Zahl(w.StabGewogen, "#0.0", sep),
+                               Zahl(w.StabSoll, "#0.0", sep), Mm(w.xSoll, sep));
+    if (w.StabGewogenZweit)
+        gewogen += QStringLiteral(" · zum Wirbelgitter %1 %").arg(Zahl(*w.StabGewogenZweit, "#0.0", sep));
+    b.zeile({kRand, y}, kInhaltB, gewogen);
+    y += kZeile + 1;
+    b.schrift(9, true);
+    b.absatz({kRand, y}, kInhaltB, Q(Waagesatz(w, sep)));
+    b.schrift(7.5);
+    return Waagehoehe(d);
+}
+
+// --- Blätter ------------------------------------------------------------------
+
+// Wo die Schablone steht, wenn nicht auf dem ersten Blatt.
+QString Schablonenhinweis(const Datenblattinhalt& d, const Aufteilung& a)
+{
+    if (!(d.modell.TF.tI > 0))
+        return QStringLiteral("Keine Schablone: die Flügeltiefe innen ist nicht größer als 0.");
+    if (a.schablonenTeile == 0)
+        return QStringLiteral("Keine Schablone der Wurzelrippe: sie wäre länger als %1 Blätter.")
+            .arg(kSchablonenblaetterHoechstens);
+    if (a.schablonenTeile == 1) return QStringLiteral("Die Schablone der Wurzelrippe 1:1 steht auf Blatt 2.");
+    return QStringLiteral("Die Schablone der Wurzelrippe 1:1 steht auf den Blättern 2 bis %1.").arg(a.seiten);
+}
+
+void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
+{
+    KopfMalen(b, d, 1, a.seiten);
+    EingabenMalen(b, d, kRand + kKopf);
+    ErgebnisseMalen(b, d, kRand + kKopf);
+
+    double y = GrundrissOben(a);
+    const double zeichnung = kUnten - y - NebenDerZeichnung(d, a.schabloneAufBlatt1);
+    y += GrundrissMalen(b, d, y, zeichnung) + kAbstand;
+
+    if (a.schabloneAufBlatt1) {
+        const Schablonenbereich s = Schablone(d);
+        QPainter& p = b.maler();
+        p.save();
+        // Mittig, damit Beschriftungen vor der Vorderkante Platz haben.
+        p.translate(b.g(QPointF(kRand + (kInhaltB - s.laenge()) / 2, y)));
+        SchabloneMalen(b, d, s, s.von, s.bis, 1, 1);
+        p.restore();
+        y += kSchabloneHoehe + kAbstand;
+    } else {
+        b.schrift(8.5, true);
+        b.zeile({kRand, y}, kInhaltB, Schablonenhinweis(d, a));
+        b.schrift(7.5);
+        y += kZeile + kAbstand;
+    }
+    if (d.waage) WaageMalen(b, d, y);
+}
+
+void SchablonenblattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a, int teil)
+{
+    KopfMalen(b, d, teil + 1, a.seiten);
+    const Schablonenbereich s = Schablone(d);
+    const double laenge = s.laenge() / a.schablonenTeile;
+    const double von = s.von + (teil - 1) * laenge;
+    const double bis = teil == a.schablonenTeile ? s.bis : von + laenge;
+    QPainter& p = b.maler();
+    p.save();
+    if (s.laenge() <= kInhaltB) {
+        p.translate(b.g(QPointF(kRand + (kInhaltB - laenge) / 2, kRand + kFolgekopf)));
+    } else {
+        // Quer: die Sehne läuft von oben nach unten, die Zahlen stehen rechts.
+        p.translate(b.g(QPointF(kRand + kSchabloneHoehe + 20, kRand + kFolgekopf + 4)));
+        p.rotate(90);
+    }
+    SchabloneMalen(b, d, s, von, bis, teil, a.schablonenTeile);
+    p.restore();
+}
+
+}  // namespace
+
+long long RunderMassstab(QSizeF modell, QSizeF papier)
+{
+    if (!(modell.width() >= 0 && modell.height() >= 0 && papier.width() > 0 && papier.height() > 0) ||
+        !std::isfinite(modell.width()) || !std::isfinite(modell.height()))
+        return 0;
+    for (int i = 0; i < kRundeStufen; ++i) {
+        const double n = static_cast<double>(Rund(i));
+        if (modell.width() / n <= papier.width() && modell.height() / n <= papier.height()) return Rund(i);
+    }
+    return 0;
+}
+
+int DatenblattSeiten(const Datenblattinhalt& inhalt) { return Aufteilen(inhalt).seiten; }
+
+bool DatenblattMalen(QPainter& maler, QPagedPaintDevice& geraet, const Datenblattinhalt& inhalt)
+{
+    const Aufteilung a = Aufteilen(inhalt);
+    Blatt b(maler, geraet.logicalDpiX() / 25.4);
+    ErstesBlattMalen(b, inhalt, a);
+    for (int teil = 1; teil <= a.schablonenTeile && !a.schabloneAufBlatt1; ++teil) {
+        if (!geraet.newPage()) return false;
+        SchablonenblattMalen(b, inhalt, a, teil);
+    }
+    return true;
+}
+
+DateiErgebnis DatenblattSchreiben(const QString& pfad, const Datenblattinhalt& inhalt)
+{
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setResolution(1200);
+        pdf.setTitle(QStringLiteral("Datenblatt – ") + inhalt.modellname);
+        pdf.setCreator(QStringLiteral("Schwerpunktsermittlung von Flugmodellen " SCHWERPUNKT_VERSION));
+        QPainter maler;
+        if (!maler.begin(&pdf)) return DateiErgebnis::Fehlschlag("Das Datenblatt ließ sich nicht anlegen.");
+        const bool gemalt = DatenblattMalen(maler, pdf, inhalt);
+        if (!maler.end() || !gemalt)
+            return DateiErgebnis::Fehlschlag("Das Datenblatt ließ sich nicht fertigstellen.");
+    }
+    puffer.close();
+    return SicherSchreiben(pfad, QByteArrayView(bytes), QStringLiteral("Datenblatt-Datei"));
+}

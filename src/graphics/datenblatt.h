@@ -1,0 +1,54 @@
+// Das Datenblatt für die Werkstatt: A4 hoch mit Modellname, Datei und
+// Datum, allen Eingaben und Ergebnissen, dem Grundriss in einem runden
+// Maßstab und der Schablone der Wurzelrippe in natürlicher Größe (auf
+// eigenen Blättern, wenn sie nicht auf das erste passt), dazu die Wägung.
+//
+// Nur QtCore in dieser Schnittstelle; das Malen braucht Qt Gui.
+#pragma once
+
+#include <optional>
+
+#include <QDate>
+#include <QSizeF>
+#include <QString>
+
+#include "calc/berechnung.h"
+#include "calc/waage.h"
+#include "model/modell.h"
+#include "system/dateiergebnis.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+struct Datenblattinhalt {
+    Modell modell;          // nach einer vollständigen Rechnung
+    Ergebnis ergebnis;      // dieselbe Rechnung
+    QString modellname;     // Text_Modell
+    QString datei;          // die Geometriedatei; leer bei einer neu begonnenen
+    QDate datum;
+    char dezimalzeichen = '.';
+    // Die Wägung, wenn eine eingegeben ist und gelang.
+    std::optional<Waageeingabe> waageEingabe;
+    std::optional<Waageergebnis> waage;
+    // Ein zweiter Neutralpunkt in mm (etwa aus dem Wirbelgitter), falls es ihn gibt.
+    std::optional<double> xNZweit;
+};
+
+// Der Maßstab 1:n des Grundrisses: n aus 1, 2, 5, 10, 20, 50 ..., das
+// kleinste, bei dem das Modell (mm) in die Fläche auf dem Papier (mm) passt;
+// 0, wenn keines passt (leere oder nicht endliche Maße).
+long long RunderMassstab(QSizeF modell, QSizeF papier);
+
+// Wie viele Blätter das Datenblatt braucht: 1, oder mehr, wenn die
+// Schablone nicht mehr auf das erste passt.
+int DatenblattSeiten(const Datenblattinhalt& inhalt);
+
+// Malt alle Blätter mit maler, der auf geraet aktiv ist, und ruft dazwischen
+// geraet.newPage(). Das Gerät zeigt die ganze A4-Seite hoch (Ränder 0, beim
+// QPrinter fullPage); die Ränder legt das Blatt selbst an, Längen in mm
+// über die Auflösung des Geräts. false, wenn ein neues Blatt fehlschlug.
+bool DatenblattMalen(QPainter& maler, QPagedPaintDevice& geraet, const Datenblattinhalt& inhalt);
+
+// Das Datenblatt als PDF: ganz im Speicher, dann über SicherSchreiben.
+// Braucht eine QGuiApplication.
+DateiErgebnis DatenblattSchreiben(const QString& pfad, const Datenblattinhalt& inhalt);

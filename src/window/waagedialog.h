@@ -1,0 +1,68 @@
+// Der Dialog "Schwerpunkt wiegen und trimmen": bis zu drei Auflagen (Stelle
+// und Anzeige der Waage), die Stelle des Trimmbleis und ein Akku; jede
+// Eingabe rechnet sofort neu. Er zeigt Gesamtmasse, gewogenen Schwerpunkt,
+// das Stabilitätsmaß gegen das gewünschte, den Satz des Kerns und eine kleine
+// Seitenansicht. Das Modell des Fensters sieht er nur als Kopie.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/berechnung.h"
+#include "calc/waage.h"
+#include "graphics/seitenansicht.h"
+#include "model/modell.h"
+
+class QLabel;
+class QLineEdit;
+
+// Die Texte des Dialogs, wie getippt. Das Fenster hält sie für die Sitzung,
+// damit eine zweite Wägung nach dem Trimmen schnell geht.
+struct Waagewerte {
+    static constexpr int kAuflagen = 3;
+    std::array<QString, kAuflagen> x, masse;
+    QString trimmBei, akku;
+};
+
+// Die Eingabe des Kerns aus den Texten: jede Auflage, deren Masse nicht leer
+// ist; Zahlen nach der Regel der führenden Zahl, ein Komma als Dezimalpunkt;
+// leere Trimmstelle: die Nase.
+Waageeingabe EingabeAus(const Waagewerte& werte);
+
+// Ein Modell mit einer eigenen Rechnung und deren Meldung bei einem Abbruch.
+struct Gerechnet {
+    Modell modell;
+    Ergebnis ergebnis;
+    std::string meldung;
+};
+
+class WaageDialog : public QDialog {
+    Q_OBJECT
+public:
+    WaageDialog(Waagewerte& werte, QWidget* eltern);
+
+    // Das Modell, zu dem gewogen wird; füllt die Felder aus den Werten und rechnet.
+    void setzeModell(const Gerechnet& gerechnet);
+    const Waageergebnis& ergebnis() const { return ergebnis_; }
+
+private:
+    void neuRechnen();
+    QLineEdit* feld(const QString& name, const QString& text);
+
+    Waagewerte& werte_;
+    Gerechnet gerechnet_;
+    Waageergebnis ergebnis_;
+    std::array<QLineEdit*, Waagewerte::kAuflagen> x_{}, masse_{};
+    QLineEdit* trimm_ = nullptr;
+    QLineEdit* akku_ = nullptr;
+    QLabel* masseText_ = nullptr;
+    QLabel* xSText_ = nullptr;
+    QLabel* stabText_ = nullptr;
+    QLabel* satz_ = nullptr;
+    class Ansicht;
+    Ansicht* ansicht_ = nullptr;
+};

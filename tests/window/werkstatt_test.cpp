@@ -1,0 +1,249 @@
+// Wiegen und Datenblatt aus dem Fenster, bedient wie von einem Benutzer:
+// Menü, Tippen im Dialog, Druck in eine PDF-Datei.
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../graphics/pdf_seiten.h"
+#include "fenster.h"
+#include "graphics/marken.h"
+#include "window/waagedialog.h"
+
+namespace {
+
+class Werkstatt : public FensterTest {
+public:
+    WaageDialog* wiegen()
+    {
+        befehl("MWaage")->trigger();
+        auto* d = form->findChild<WaageDialog*>();
+        EXPECT_NE(d, nullptr);
+        EXPECT_TRUE(d && d->isVisible());
+        return d;
+    }
+    QLineEdit* eingabe(const QString& name)
+    {
+        auto* e = form->findChild<QLineEdit*>(name);
+        EXPECT_NE(e, nullptr) << name.toStdString();
+        return e;
+    }
+    void setze(const QString& name, const QString& text)
+    {
+        QLineEdit* e = eingabe(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+    }
+    QString anzeige(const char* name) { return form->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QString satz() { return anzeige("Waage_Satz"); }
+    // Hauptrad bei 80 mm, Sporn bei 950 mm.
+    void segler4Wiegen(const QString& sporn = QStringLiteral("120"))
+    {
+        setze("Waage_x(0)", "80");
+        setze("Waage_m(0)", "2030");
+        setze("Waage_x(1)", "950");
+        setze("Waage_m(1)", sporn);
+    }
+    // Was ein Befehl, der nichts ändern darf, mit Fenster und Modell tut.
+    std::pair<QStringList, std::vector<double>> zustand()
+    {
+        return {Fensterzustand(f()), {m().TF.F, m().TF.te, m().HLW.F, m().RSP, m().GzuF}};
+    }
+};
+
+// Die mittlere Spalte der Bildpunkte nahe einer Farbe; -1, wenn keiner.
+double Spalte(const QImage& bild, const QColor& farbe)
+{
+    double summe = 0;
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (std::abs(c.red() - farbe.red()) + std::abs(c.green() - farbe.green())
+                    + std::abs(c.blue() - farbe.blue()) < 30) {
+                summe += x;
+                ++n;
+            }
+        }
+    return n ? summe / n : -1;
+}
+
+}  // namespace
+
+TEST_F(Werkstatt, WiegenAusDemMenueRechnetBeimTippen)
+{
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    rechnen();
+    const auto vorher = zustand();
+
+    WaageDialog* d = wiegen();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Schwerpunkt wiegen und trimmen");
+    EXPECT_EQ(satz(), "Zum Wiegen braucht es mindestens zwei Auflagen.");
+    EXPECT_EQ(eingabe("Waage_Trimm")->placeholderText(), "Nase (x = -300)");
+    EXPECT_EQ(eingabe("Waage_m(1)")->accessibleName(), "Auflage 2, Anzeige der Waage in p");
+
+    struct Schritt {
+        const char* feld;
+        const char* text;
+        const char* satz;
+    } schritte[] = {
+        {"Waage_m(1)", "120", "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; 39 p Blei an der Nase."},
+        {"Waage_Akku", "180",
+         "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; 39 p Blei an der Nase oder den Akku (180 p) "
+         "92 mm nach vorn."},
+        {"Waage_m(1)", "60",
+         "Der Schwerpunkt liegt 16 mm vor der gewünschten Lage; 38 p Blei am Rumpfende oder den Akku (180 p) "
+         "185 mm nach hinten."},
+        {"Waage_Akku", "", "Der Schwerpunkt liegt 16 mm vor der gewünschten Lage; 38 p Blei am Rumpfende."},
+        {"Waage_m(1)", "120", "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; 39 p Blei an der Nase."},
+        {"Waage_Trimm", "900",
+         "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; Blei bei x = 900 mm hilft nicht, 39 p Blei an "
+         "der Nase."},
+        {"Waage_m(2)", "0", "Die Masse auf Auflage 3 muss größer als 0 p sein."},
+        {"Waage_m(2)", "", "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; Blei bei x = 900 mm hilft "
+                           "nicht, 39 p Blei an der Nase."},
+    };
+    setze("Waage_x(0)", "80");
+    setze("Waage_m(0)", "2030");
+    setze("Waage_x(1)", "950");
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(std::string(s.feld) + " = " + s.text);
+        setze(s.feld, s.text);
+        EXPECT_EQ(satz(), QString::fromUtf8(s.satz));
+    }
+    EXPECT_EQ(anzeige("Waage_Masse"), "2150 p");
+    EXPECT_EQ(anzeige("Waage_xS"), "129 mm (gewünscht 121 mm)");
+    EXPECT_EQ(anzeige("Waage_Stab"), "4.3 % (gewünscht 8.0 %)");
+
+    // Das Ergebnis des Fensters bleibt, wie es war; die Werte bleiben für
+    // die nächste Wägung, auch nach dem Laden einer anderen Geometrie.
+    d->close();
+    EXPECT_EQ(zustand(), vorher);
+    ASSERT_TRUE(laden(Beispieldatei("TRAINER.GEO")));
+    wiegen();
+    EXPECT_EQ(eingabe("Waage_m(0)")->text(), "2030");
+    EXPECT_EQ(eingabe("Waage_Trimm")->text(), "900");
+    EXPECT_EQ(eingabe("Waage_Trimm")->placeholderText(), QStringLiteral("Nase (x = %1)").arg(-m().NA));
+}
+
+TEST(Waagewerte, LeereMassenFallenWegUndKommaIstDezimalpunkt)
+{
+    Waagewerte w;
+    w.x = {"12,5", "", "700 mm"};
+    w.masse = {"400", "  ", "99,5"};
+    const Waageeingabe e = EingabeAus(w);
+    ASSERT_EQ(e.auflagen.size(), 2u);
+    EXPECT_EQ(e.auflagen[0].x, 12.5);
+    EXPECT_EQ(e.auflagen[1].x, 700);
+    EXPECT_EQ(e.auflagen[1].masse, 99.5);
+    EXPECT_FALSE(e.trimmBei.has_value());
+    EXPECT_FALSE(e.akkuMasse.has_value());
+    w.trimmBei = "-250,5";
+    w.akku = "180";
+    const Waageeingabe mit = EingabeAus(w);
+    EXPECT_EQ(mit.trimmBei, -250.5);
+    EXPECT_EQ(mit.akkuMasse, 180.0);
+}
+
+TEST_F(Werkstatt, SeitenansichtZeigtDieLagenInIhrerFolge)
+{
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));  // gewünscht 121 mm, Neutralpunkt 137 mm
+    WaageDialog* d = wiegen();
+    ASSERT_NE(d, nullptr);
+    QWidget* ansicht = d->findChild<QWidget*>("Seitenansicht");
+    ASSERT_NE(ansicht, nullptr);
+    struct Fall {
+        const char* name;
+        const char* sporn;  // Anzeige der Waage unter dem Sporn
+        bool gewogenVorSoll;
+    } faelle[] = {
+        {"schwanzlastig, gewogen 129 mm", "120", false},
+        {"kopflastig, gewogen 105 mm", "60", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        segler4Wiegen(f.sporn);
+        ASSERT_TRUE(d->ergebnis().ok()) << d->ergebnis().meldung;
+        const QImage bild = ansicht->grab().toImage();
+        const double soll = Spalte(bild, Markenfarbe(Markenart::Soll));
+        const double gewogen = Spalte(bild, Markenfarbe(Markenart::Gewogen));
+        const double neutral = Spalte(bild, Markenfarbe(Markenart::Neutral));
+        ASSERT_GE(soll, 0);
+        ASSERT_GE(gewogen, 0);
+        ASSERT_GE(neutral, 0);
+        EXPECT_LT(soll, neutral);
+        EXPECT_LT(gewogen, neutral);
+        EXPECT_EQ(gewogen < soll, f.gewogenVorSoll) << gewogen << " / " << soll;
+        // Die Nase links: 129 − 121 mm liegen weniger weit auseinander als 121 − 105 mm.
+        EXPECT_NEAR(std::abs(gewogen - soll) / (neutral - soll), f.gewogenVorSoll ? 16.0 / 16.5 : 7.7 / 16.5, 0.15);
+    }
+}
+
+TEST_F(Werkstatt, NurMitGeometrieUndOhneFlaecheEineMeldung)
+{
+    for (const char* name : {"MWaage", "MDatenblatt"})
+        EXPECT_FALSE(befehl(name)->isEnabled()) << name;
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    for (const char* name : {"MWaage", "MDatenblatt"})
+        EXPECT_TRUE(befehl(name)->isEnabled()) << name;
+    bildschirmLoeschen();
+    for (const char* name : {"MWaage", "MDatenblatt"})
+        EXPECT_FALSE(befehl(name)->isEnabled()) << name;
+
+    // Eine Neueingabe hat noch keine Fläche: der Dialog sagt es, das Blatt entsteht nicht.
+    neueingabe();
+    dialoge.druck = std::make_unique<PdfDruckDialog>(ordner.filePath("leer.pdf"));
+    WaageDialog* d = wiegen();
+    ASSERT_NE(d, nullptr);
+    segler4Wiegen();
+    EXPECT_EQ(satz(), "FEHLER : Fläche ist Null !");
+    d->close();
+    befehl("MDatenblatt")->trigger();
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.meldungen[0].titel, "Datenblatt drucken");
+    EXPECT_EQ(dialoge.meldungen[0].text, "Das Datenblatt braucht eine vollständige Rechnung: FEHLER : Fläche ist Null !");
+    EXPECT_FALSE(QFile::exists(ordner.filePath("leer.pdf")));
+}
+
+TEST_F(Werkstatt, DatenblattAusDemMenueMitDerWaegung)
+{
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    WaageDialog* d = wiegen();
+    ASSERT_NE(d, nullptr);
+    segler4Wiegen();
+    d->close();
+    // Ein getippter, noch nicht übernommener Wert zählt wie beim Drucken.
+    betrete(feld("Text_Gew"));
+    tippe(feld("Text_Gew"), "2222");
+    const auto vorher = zustand();
+
+    const QString pdf = ordner.filePath("werkstatt.pdf");
+    dialoge.druck = std::make_unique<PdfDruckDialog>(pdf);
+    befehl("MDatenblatt")->trigger();
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    const auto text = PdfText(pdf);
+    if (!text) GTEST_SKIP() << "poppler-utils fehlen";
+    QStringList zeilen;
+    for (const QString& z : text->split('\n')) zeilen << z.simplified();
+    const QString alles = zeilen.join('\n');
+    for (const char* erwartet : {"Segler 4", "Datei: " QUELLVERZEICHNIS "/beispiele/SEGLER4.GEO", "Gewicht 2222.0 p",
+                                 "Mögliche Schwerpunktlage 104 bis 121 mm", "Wägung",
+                                 "Auflage 1 bei x = 80 mm: 2030 p · Auflage 2 bei x = 950 mm: 120 p"})
+        EXPECT_TRUE(alles.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << alles.toStdString();
+    EXPECT_TRUE(text->simplified().contains("Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; 39 p Blei an der Nase."));
+    // Das Fenster zeigt weiter die Eingabe ohne Ergebnisse.
+    EXPECT_EQ(zustand(), vorher);
+    EXPECT_EQ(m().TF.F, 0.0f);
+
+    dialoge.druck = std::make_unique<PdfDruckDialog>(ordner.filePath("fehlt/werkstatt.pdf"));
+    befehl("MDatenblatt")->trigger();
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.meldungen[0].titel, "Datenblatt drucken");
+    EXPECT_TRUE(dialoge.meldungen[0].text.startsWith("Der Druck ist fehlgeschlagen: Die Datenblatt-Datei"))
+        << dialoge.meldungen[0].text.toStdString();
+}
