@@ -10,15 +10,15 @@
 #include <QSvgGenerator>
 #endif
 
+#include "graphics/entwurf.h"
 #include "system/sicherschreiben.h"
 
 namespace {
 
-// picGrafik in Entwurfsgröße: 5532 x 7092 Layout-Einheiten, bei 96 dpi
-// 369 x 473 Pixel. Das Außenmaß bestimmt das Seitenverhältnis der Zeichnung
-// genau wie im Fenster.
-const QSize kGroesse{369, 473};
-const QSizeF kAussenmass{5532, 7092};
+// Das Bild hat die Größe des Bildfeldes im Fenster; sein Außenmaß bestimmt
+// das Seitenverhältnis der Zeichnung genau wie dort.
+constexpr QSize kGroesse = kBildfeldPixel;
+constexpr QSizeF kAussenmass = kBildfeld.size();
 // SVG und PDF betten das Bild ein; mit vierfacher Auflösung bleibt es beim
 // Vergrößern und Drucken scharf.
 constexpr qreal kFeinDpr = 4.0;

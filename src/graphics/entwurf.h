@@ -13,7 +13,8 @@ inline constexpr double kEinheitenJePixel = 15.0;
 // liegt an derselben Stelle.
 inline constexpr QRectF kBildfeld{4920, 540, 5532, 7092};
 // Seine Größe in ganzen Pixeln.
-inline constexpr QSize kBildfeldPixel{qRound(5532 / kEinheitenJePixel), qRound(7092 / kEinheitenJePixel)};
+inline constexpr QSize kBildfeldPixel{qRound(kBildfeld.width() / kEinheitenJePixel),
+                                      qRound(kBildfeld.height() / kEinheitenJePixel)};
 
 // Feste Farben statt der Palette der Oberfläche, damit Fenster, Zeichnung,
 // Druck und Tests überall gleich aussehen. Die ersten drei vertreten die

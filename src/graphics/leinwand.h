@@ -108,14 +108,14 @@ private:
     QSizeF aussenmass_;
     std::function<void()> meldung_;
 
-    QColor hintergrund_{255, 255, 255};
+    QColor hintergrund_{Farben::Fensterhintergrund};
     QColor textfarbe_{Farben::Fenstertext};
-    QColor fuellfarbe_{0, 0, 0};
+    QColor fuellfarbe_{Farben::Schwarz};
     int linienbreite_ = 1;
     Linienart linienart_ = Linienart::Voll;
     Fuellart fuellart_ = Fuellart::Transparent;
 
-    double x1_ = 0, y1_ = 0, x2_ = 15, y2_ = 15;
+    double x1_ = 0, y1_ = 0, x2_ = kEinheitenJePixel, y2_ = kEinheitenJePixel;
     bool twipsMassstab_ = true;  // noch kein Benutzermaßstab gesetzt
     QPointF aktuell_{0, 0};
     bool grundrissGueltig_ = true;
