@@ -159,22 +159,28 @@ void HauptForm::menueBauen()
         // Neben der Zugriffstaste im Titel. Die Felder nehmen Strg+O, Strg+S
         // und Strg+P nicht für sich, auch gesperrte nicht.
         QKeySequence kuerzel = {};
+        bool trennerDavor = false;
     };
     struct Menue {
         const char* name;
         const char* titel;
         std::initializer_list<Punkt> punkte;
     };
+    // Jede Zugriffstaste nur einmal je Menü: eine doppelte wählt nur noch aus.
     const Menue menues[] = {
         {"DateiTeil", " &Datei     ",
          {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click, Qt::CTRL | Qt::Key_O},
           {"MSaveas", "Geometrie &speichern unter ...", &HauptForm::MSaveas_Click, Qt::CTRL | Qt::Key_S},
           {"MDruck", "&Drucken", &HauptForm::MDruck_Click, Qt::CTRL | Qt::Key_P},
-          {"MDatenblatt", "&Datenblatt drucken ...", &HauptForm::MDatenblatt_Click},
+          {"MDatenblatt", "Da&tenblatt drucken ...", &HauptForm::MDatenblatt_Click},
           {"MEnde", "&Beenden", &HauptForm::MEnde_Click}}},
+        // Die zweite Meinung und die Werkstatt abgesetzt am Ende.
         {"BearbeitenTeil", "&Bearbeiten",
          {{"MGeoEditor", "Geometrie-&Neueingabe", &HauptForm::MGeoEditor_Click},
-          {"MCls", "Bilds&chirm löschen", &HauptForm::MCls_Click}}},
+          {"MCls", "Bilds&chirm löschen", &HauptForm::MCls_Click},
+          {"MWirbelgitter", "Neutralpunkt mit &Wirbelgitter prüfen ...", &HauptForm::MWirbelgitter_Click, {},
+           true},
+          {"MWaage", "Schwerpunkt wiegen und &trimmen ...", &HauptForm::MWaage_Click}}},
         {"HilfeTeil", "&Hilfe  ",
          {{"MAnleitung", "&Anleitung", &HauptForm::MAnleitung_Click},
           {"MInfo", "In&fo...        ", &HauptForm::MInfo_Click}}},
@@ -186,22 +192,16 @@ void HauptForm::menueBauen()
         menue->setObjectName(QString::fromLatin1(m.name));
         menue->setFont(font());
         for (const Punkt& p : m.punkte) {
+            if (p.trennerDavor)
+                menue->addSeparator();
             QAction* a = menue->addAction(QString::fromUtf8(p.titel));
             a->setObjectName(QString::fromLatin1(p.name));
             a->setShortcut(p.kuerzel);
             connect(a, &QAction::triggered, this, p.befehl);
         }
     }
-    // Die zweite Meinung, abgesetzt am Ende von "&Bearbeiten".
-    QMenu* bearbeiten = findChild<QMenu*>(QStringLiteral("BearbeitenTeil"));
-    bearbeiten->addSeparator();
-    mWirbelgitter_ = bearbeiten->addAction(QStringLiteral("Neutralpunkt mit &Wirbelgitter prüfen ..."));
-    mWirbelgitter_->setObjectName(QStringLiteral("MWirbelgitter"));
-    connect(mWirbelgitter_, &QAction::triggered, this, &HauptForm::MWirbelgitter_Click);
-    // Vom Zeichenbrett in die Werkstatt: wiegen, dahinter.
-    mWaage_ = bearbeiten->addAction(QStringLiteral("Schwerpunkt &wiegen und trimmen ..."));
-    mWaage_->setObjectName(QStringLiteral("MWaage"));
-    connect(mWaage_, &QAction::triggered, this, &HauptForm::MWaage_Click);
+    mWirbelgitter_ = findChild<QAction*>(QStringLiteral("MWirbelgitter"));
+    mWaage_ = findChild<QAction*>(QStringLiteral("MWaage"));
     mDatenblatt_ = findChild<QAction*>(QStringLiteral("MDatenblatt"));
     geometrieBefehleFreigeben();
 }

@@ -1,5 +1,5 @@
-// Vom Zeichenbrett in die Werkstatt: "Schwerpunkt &wiegen und trimmen ..."
-// und "&Datenblatt drucken ...".
+// Vom Zeichenbrett in die Werkstatt: "Schwerpunkt wiegen und &trimmen ..."
+// und "Da&tenblatt drucken ...".
 #include <QDate>
 
 #include "graphics/datenblatt.h"

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -85,10 +86,10 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
     };
     const std::vector<Eintrag> erwartet = {
         {" &Datei     ",
-         {"Geometrie &laden", "Geometrie &speichern unter ...", "&Drucken", "&Datenblatt drucken ...",
+         {"Geometrie &laden", "Geometrie &speichern unter ...", "&Drucken", "Da&tenblatt drucken ...",
           "&Beenden"}},
         {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen", "", "Neutralpunkt mit &Wirbelgitter prüfen ...",
-                         "Schwerpunkt &wiegen und trimmen ..."}},
+                         "Schwerpunkt wiegen und &trimmen ..."}},
         {"&Hilfe  ", {"&Anleitung", "In&fo...        "}},
     };
     const QList<QAction*> menues = form->menuBar()->actions();
@@ -101,6 +102,20 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
             EXPECT_EQ(punkte[j]->text(), erwartet[i].punkte[j]);
     }
     EXPECT_EQ(befehl("MCls")->text(), "Bilds&chirm löschen");
+    // Eine Zugriffstaste, die zweimal im selben Menü steht, führt nichts
+    // mehr aus, sie wählt nur den ersten Punkt.
+    for (const QAction* m : menues) {
+        SCOPED_TRACE(m->text().toStdString());
+        QSet<QChar> tasten;
+        for (const QAction* p : m->menu()->actions()) {
+            const qsizetype stelle = p->text().indexOf('&');
+            if (stelle < 0)
+                continue;
+            const QChar taste = p->text().at(stelle + 1).toLower();
+            EXPECT_FALSE(tasten.contains(taste)) << p->text().toStdString();
+            tasten.insert(taste);
+        }
+    }
     ASSERT_NE(menue("DateiTeil"), nullptr);
     EXPECT_EQ(menue("DateiTeil")->title(), " &Datei     ");
 }
