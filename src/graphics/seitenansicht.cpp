@@ -114,18 +114,22 @@ void SeitenansichtMalen(QPainter& maler, const QRectF& ziel, const Seitenansicht
         maler.setPen(QPen(Markenfarbe(*l.art), neutral ? 2.0 : 2.5, Markenlinie(*l.art), Qt::FlatCap));
         maler.drawLine(QPointF(X(*l.x), oben), QPointF(X(*l.x), unten));
     }
-    // Die Namen über den Linien, in bis zu drei Reihen, wenn sie eng stehen.
+    // Die Namen über den Linien, in bis zu drei Reihen, wenn sie eng stehen;
+    // sind alle belegt, rückt der Name in der am wenigsten belegten nach rechts.
     std::sort(lagen.begin(), lagen.end(), [](const Lage& a, const Lage& b) { return *a.x < *b.x; });
     std::array<double, kNamensreihen> belegt;
     belegt.fill(-std::numeric_limits<double>::infinity());
     for (const Lage& l : lagen) {
         const QString name = QString::fromLatin1(l.kurz);
         const double breite = maler.fontMetrics().horizontalAdvance(name) + 4;
-        const double x = X(*l.x);
-        std::size_t reihe = 0;
-        while (reihe + 1 < belegt.size() && belegt[reihe] > x - breite / 2) ++reihe;
-        belegt[reihe] = x + breite / 2;
-        text(x, ziel.top() + 2 + static_cast<double>(reihe) * kNamenshoehe, name);
+        double x = X(*l.x);
+        auto reihe = std::find_if(belegt.begin(), belegt.end(), [&](double bis) { return bis <= x - breite / 2; });
+        if (reihe == belegt.end()) {
+            reihe = std::min_element(belegt.begin(), belegt.end());
+            x = *reihe + breite / 2;
+        }
+        *reihe = x + breite / 2;
+        text(x, ziel.top() + 2 + static_cast<double>(reihe - belegt.begin()) * kNamenshoehe, name);
     }
     maler.restore();
 }

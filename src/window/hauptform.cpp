@@ -343,8 +343,9 @@ void HauptForm::MWirbelgitter_Click()
 {
     // Wie beim Speichern: ein eben getippter Wert gilt schon.
     offeneEingabeUebernehmen();
-    auto* dialog = new WirbelgitterDialog(modell_, rumpf_->stabilitaetsmass(), this);
+    auto* dialog = new WirbelgitterDialog(modell_, rumpf_->stabilitaetsmass(), hlwHoehe_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &WirbelgitterDialog::hoeheGewaehlt, this, [this](double mm) { hlwHoehe_ = mm; });
     dialog->open();
 }
 

@@ -179,6 +179,9 @@ private:
     QString letzterPfad_;
     // Die Datei der gezeigten Geometrie; leer bei einer Neueingabe.
     QString geometrieDatei_;
+    // Die Höhe des Leitwerks über der Flügelebene (mm), zuletzt gewählt in
+    // der zweiten Meinung; sie gilt auch für Wägung und Datenblatt.
+    double hlwHoehe_ = 0;
     // Die Eingaben der Wägung, für die Sitzung.
     Waagewerte waagewerte_;
     WaageDialog* waageDialog_ = nullptr;

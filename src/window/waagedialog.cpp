@@ -161,7 +161,7 @@ void WaageDialog::neuRechnen()
     const Modell& m = gerechnet_.modell;
     const Ergebnis& e = gerechnet_.ergebnis;
     const bool gerechnet = e.ende == Ergebnis::Ende::Vollstaendig;
-    ergebnis_ = Wiege(m, e, eingabe);
+    ergebnis_ = Wiege(m, e, eingabe, gerechnet_.xNZweit);
     const char sep = DezimalzeichenDerLaendereinstellung();
 
     Seitenansicht s;
@@ -174,13 +174,17 @@ void WaageDialog::neuRechnen()
         s.bereich = std::pair{e.xSVorn, e.xSHinten};
         s.xSoll = static_cast<double>(m.RSP);
         s.xN = e.xNGes;
+        s.xNZweit = gerechnet_.xNZweit;
     }
     if (ergebnis_.ok()) {
         masseText_->setText(Text(ergebnis_.masse, "####0", sep) + QStringLiteral(" p"));
         xSText_->setText(Text(ergebnis_.xS, "####0", sep) + QStringLiteral(" mm (gewünscht %1 mm)")
                                                                 .arg(Text(ergebnis_.xSoll, "####0", sep)));
-        stabText_->setText(Text(ergebnis_.StabGewogen, "#0.0", sep) + QStringLiteral(" % (gewünscht %1 %)")
-                                                                      .arg(Text(ergebnis_.StabSoll, "#0.0", sep)));
+        QString stab = Text(ergebnis_.StabGewogen, "#0.0", sep) + QStringLiteral(" % (gewünscht %1 %)")
+                                                                     .arg(Text(ergebnis_.StabSoll, "#0.0", sep));
+        if (ergebnis_.StabGewogenZweit)
+            stab += QStringLiteral("; nach dem Wirbelgitter %1 %").arg(Text(*ergebnis_.StabGewogenZweit, "#0.0", sep));
+        stabText_->setText(stab);
         s.xS = ergebnis_.xS;
         s.trimmBei = ergebnis_.trimmBei;
     } else {

@@ -33,11 +33,13 @@ struct Waagewerte {
 // leere Trimmstelle: die Nase.
 Waageeingabe EingabeAus(const Waagewerte& werte);
 
-// Ein Modell mit einer eigenen Rechnung und deren Meldung bei einem Abbruch.
+// Ein Modell mit einer eigenen Rechnung und deren Meldung bei einem Abbruch,
+// dazu der Neutralpunkt des Wirbelgitters (mm), wo es einen gibt.
 struct Gerechnet {
     Modell modell;
     Ergebnis ergebnis;
     std::string meldung;
+    std::optional<double> xNZweit;
 };
 
 class WaageDialog : public QDialog {

@@ -2,6 +2,7 @@
 // und "Da&tenblatt drucken ...".
 #include <QDate>
 
+#include "calc/wirbelgittertexte.h"
 #include "graphics/datenblatt.h"
 #include "graphics/drucken.h"
 #include "system/dezimalzeichen.h"
@@ -30,6 +31,8 @@ Gerechnet HauptForm::kopieGerechnet() const
     Mitschrift melder;
     g.ergebnis = Berechne(g.modell, rumpf_->stabilitaetsmass().toStdString(), melder);
     g.meldung = melder.text1;
+    if (const WirbelgitterErgebnis w = WirbelgitterNachRechnung(g.modell, g.ergebnis, hlwHoehe_); w.ok)
+        g.xNZweit = w.xN;
     return g;
 }
 
@@ -64,9 +67,10 @@ void HauptForm::MDatenblatt_Click()
     d.datei = PfadAlsText(geometrieDatei_);
     d.datum = QDate::currentDate();
     d.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
+    d.xNZweit = g.xNZweit;
     // Die Wägung dieser Sitzung, wenn sie zu dieser Geometrie aufgeht.
     const Waageeingabe eingabe = EingabeAus(waagewerte_);
-    if (Waageergebnis w = Wiege(g.modell, g.ergebnis, eingabe); w.ok()) {
+    if (Waageergebnis w = Wiege(g.modell, g.ergebnis, eingabe, g.xNZweit); w.ok()) {
         d.waageEingabe = eingabe;
         d.waage = std::move(w);
     }

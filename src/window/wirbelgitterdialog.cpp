@@ -53,7 +53,8 @@ QString Getrimmt(const std::string& s)
 
 }  // namespace
 
-WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stabopt, QWidget* eltern)
+WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stabopt, double hlwHoehe,
+                                       QWidget* eltern)
     : QDialog(eltern), modell_(modell), dezimalzeichen_(DezimalzeichenDerLaendereinstellung())
 {
     setObjectName(QStringLiteral("WirbelgitterDialog"));
@@ -127,7 +128,7 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     hoehe_->setDecimals(1);
     hoehe_->setSingleStep(10);
     hoehe_->setSuffix(QStringLiteral(" mm"));
-    hoehe_->setValue(0);
+    hoehe_->setValue(hlwHoehe);
     hoehe_->setEnabled(modell_.HLW.B > 0);
     hoehenText->setBuddy(hoehe_);
     hoehenZeile->addWidget(hoehenText);
@@ -147,6 +148,7 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     spalten->addWidget(knoepfe);
 
     connect(hoehe_, &QDoubleSpinBox::valueChanged, this, &WirbelgitterDialog::rechnen);
+    connect(hoehe_, &QDoubleSpinBox::valueChanged, this, &WirbelgitterDialog::hoeheGewaehlt);
     rechnen();
 }
 

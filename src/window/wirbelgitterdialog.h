@@ -22,10 +22,16 @@ class QWidget;
 class WirbelgitterDialog : public QDialog {
     Q_OBJECT
 public:
-    // stabopt: der Text von Text_Stabopt, wie ihn die Rechnung liest.
-    WirbelgitterDialog(const Modell& modell, const QString& stabopt, QWidget* eltern = nullptr);
+    // stabopt: der Text von Text_Stabopt, wie ihn die Rechnung liest;
+    // hlwHoehe: die zuletzt gewählte Höhe des Leitwerks in mm.
+    WirbelgitterDialog(const Modell& modell, const QString& stabopt, double hlwHoehe = 0,
+                       QWidget* eltern = nullptr);
 
     const WirbelgitterErgebnis& gitter() const { return gitter_; }
+
+Q_SIGNALS:
+    // Der Benutzer hat eine andere Höhe des Leitwerks gewählt.
+    void hoeheGewaehlt(double mm);
 
 private:
     void rechnen();

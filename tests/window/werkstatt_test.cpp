@@ -1,5 +1,6 @@
 // Wiegen und Datenblatt aus dem Fenster, bedient wie von einem Benutzer:
 // Menü, Tippen im Dialog, Druck in eine PDF-Datei.
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "fenster.h"
 #include "graphics/marken.h"
 #include "window/waagedialog.h"
+#include "window/wirbelgitterdialog.h"
 
 namespace {
 
@@ -118,7 +120,8 @@ TEST_F(Werkstatt, WiegenAusDemMenueRechnetBeimTippen)
     }
     EXPECT_EQ(anzeige("Waage_Masse"), "2150 p");
     EXPECT_EQ(anzeige("Waage_xS"), "129 mm (gewünscht 121 mm)");
-    EXPECT_EQ(anzeige("Waage_Stab"), "4.3 % (gewünscht 8.0 %)");
+    // Dazu das Maß unter dem Neutralpunkt des Wirbelgitters (141 mm, Leitwerk in der Flügelebene).
+    EXPECT_EQ(anzeige("Waage_Stab"), "4.3 % (gewünscht 8.0 %); nach dem Wirbelgitter 6.2 %");
 
     // Das Ergebnis des Fensters bleibt, wie es war; die Werte bleiben für
     // die nächste Wägung, auch nach dem Laden einer anderen Geometrie.
@@ -179,8 +182,10 @@ TEST_F(Werkstatt, SeitenansichtZeigtDieLagenInIhrerFolge)
         EXPECT_LT(soll, neutral);
         EXPECT_LT(gewogen, neutral);
         EXPECT_EQ(gewogen < soll, f.gewogenVorSoll) << gewogen << " / " << soll;
-        // Die Nase links: 129 − 121 mm liegen weniger weit auseinander als 121 − 105 mm.
-        EXPECT_NEAR(std::abs(gewogen - soll) / (neutral - soll), f.gewogenVorSoll ? 16.0 / 16.5 : 7.7 / 16.5, 0.15);
+        // Die Nase links: 129 − 121 mm liegen weniger weit auseinander als
+        // 121 − 105 mm. Beide Neutralpunkte sind blau (137 mm und 141 mm aus
+        // dem Wirbelgitter); die Spalte ist ihre Mitte.
+        EXPECT_NEAR(std::abs(gewogen - soll) / (neutral - soll), f.gewogenVorSoll ? 16.0 / 18.4 : 7.7 / 18.4, 0.15);
     }
 }
 
@@ -233,7 +238,8 @@ TEST_F(Werkstatt, DatenblattAusDemMenueMitDerWaegung)
     const QString alles = zeilen.join('\n');
     for (const char* erwartet : {"Segler 4", "Datei: " QUELLVERZEICHNIS "/beispiele/SEGLER4.GEO", "Gewicht 2222.0 p",
                                  "Mögliche Schwerpunktlage 104 bis 121 mm", "Wägung",
-                                 "Auflage 1 bei x = 80 mm: 2030 p · Auflage 2 bei x = 950 mm: 120 p"})
+                                 "Auflage 1 bei x = 80 mm: 2030 p · Auflage 2 bei x = 950 mm: 120 p",
+                                 "Neutralpunkt (Wirbelgitter) 141 mm"})
         EXPECT_TRUE(alles.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << alles.toStdString();
     EXPECT_TRUE(text->simplified().contains("Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; 39 p Blei an der Nase."));
     // Das Fenster zeigt weiter die Eingabe ohne Ergebnisse.
@@ -246,4 +252,36 @@ TEST_F(Werkstatt, DatenblattAusDemMenueMitDerWaegung)
     EXPECT_EQ(dialoge.meldungen[0].titel, "Datenblatt drucken");
     EXPECT_TRUE(dialoge.meldungen[0].text.startsWith("Der Druck ist fehlgeschlagen: Die Datenblatt-Datei"))
         << dialoge.meldungen[0].text.toStdString();
+}
+
+// Die Höhe des Leitwerks, in der zweiten Meinung gewählt, gilt auch für
+// Wägung und Datenblatt: das Leitwerk 100 mm höher schiebt den Neutralpunkt
+// des Wirbelgitters nach hinten.
+TEST_F(Werkstatt, LeitwerkshoeheDerZweitenMeinungGiltBeimWiegen)
+{
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    befehl("MWirbelgitter")->trigger();
+    auto* zweite = form->findChild<WirbelgitterDialog*>();
+    ASSERT_NE(zweite, nullptr);
+    auto* hoehe = zweite->findChild<QDoubleSpinBox*>("Leitwerkshoehe");
+    ASSERT_NE(hoehe, nullptr);
+    hoehe->setFocus();
+    hoehe->selectAll();
+    QTest::keyClicks(hoehe, "100");
+    EXPECT_EQ(hoehe->value(), 100.0);
+    zweite->close();
+
+    WaageDialog* d = wiegen();
+    ASSERT_NE(d, nullptr);
+    segler4Wiegen();
+    EXPECT_EQ(anzeige("Waage_Stab"), "4.3 % (gewünscht 8.0 %); nach dem Wirbelgitter 7.2 %");
+    d->close();
+
+    const QString pdf = ordner.filePath("hoch.pdf");
+    dialoge.druck = std::make_unique<PdfDruckDialog>(pdf);
+    befehl("MDatenblatt")->trigger();
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    const auto text = PdfText(pdf);
+    if (!text) GTEST_SKIP() << "poppler-utils fehlen";
+    EXPECT_TRUE(text->simplified().contains("Neutralpunkt (Wirbelgitter) 143 mm")) << text->toStdString();
 }
