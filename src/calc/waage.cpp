@@ -126,7 +126,8 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
         const double nase = -static_cast<double>(m.NA);
         const double ende = static_cast<double>(m.lR) - m.NA;
         const double gewaehlt = ein.trimmBei.value_or(nase);
-        if (ein.trimmBei && *ein.trimmBei == RSP)
+        // Näher als eine Küchenwaage wiegt, bräuchte es Unmengen Blei.
+        if (ein.trimmBei && std::fabs(*ein.trimmBei - RSP) < kWaageToleranzMm)
             return Fehler(Waagefehler::TrimmAmSoll);
         double xT = gewaehlt;
         if (hilft(gewaehlt, RSP, e.abstand)) {

@@ -35,7 +35,7 @@ enum class Waagefehler {
     GleicheStelle,        // alle Auflagen an derselben Stelle
     AkkuNichtPositiv,     // Akkumasse 0 p oder weniger
     AkkuSchwererAlsModell,
-    TrimmAmSoll,          // Trimmstelle genau an der gewünschten Lage
+    TrimmAmSoll,          // Trimmstelle näher als kWaageToleranzMm an der gewünschten Lage
     ZuGross,              // die Rechnung liefe über
 };
 

@@ -37,6 +37,16 @@ Waageeingabe EingabeAus(const Waagewerte& werte)
     return e;
 }
 
+int AuflageOhneStelle(const Waagewerte& werte)
+{
+    for (int i = 0; i < Waagewerte::kAuflagen; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!werte.masse[k].trimmed().isEmpty() && werte.x[k].trimmed().isEmpty())
+            return i + 1;
+    }
+    return 0;
+}
+
 class WaageDialog::Ansicht : public QWidget {
 public:
     explicit Ansicht(QWidget* eltern) : QWidget(eltern)
@@ -162,6 +172,11 @@ void WaageDialog::neuRechnen()
     const Ergebnis& e = gerechnet_.ergebnis;
     const bool gerechnet = e.ende == Ergebnis::Ende::Vollstaendig;
     ergebnis_ = Wiege(m, e, eingabe, gerechnet_.xNZweit);
+    if (const int ohne = AuflageOhneStelle(werte_); ohne && ergebnis_.ok()) {
+        ergebnis_ = Waageergebnis{};
+        ergebnis_.fehler = Waagefehler::KeineZahl;
+        ergebnis_.meldung = QStringLiteral("Bei Auflage %1 fehlt die Stelle x in mm.").arg(ohne).toStdString();
+    }
     const char sep = DezimalzeichenDerLaendereinstellung();
 
     Seitenansicht s;

@@ -33,6 +33,10 @@ struct Waagewerte {
 // leere Trimmstelle: die Nase.
 Waageeingabe EingabeAus(const Waagewerte& werte);
 
+// Die erste Auflage (ab 1) mit Masse, aber ohne Stelle; 0, wenn keine. Sie
+// zählte sonst stumm bei x = 0.
+int AuflageOhneStelle(const Waagewerte& werte);
+
 // Ein Modell mit einer eigenen Rechnung und deren Meldung bei einem Abbruch,
 // dazu der Neutralpunkt des Wirbelgitters (mm), wo es einen gibt.
 struct Gerechnet {

@@ -210,13 +210,18 @@ TEST(Wiege, VerstaendlicheMeldungen)
         {"Trimmstelle an der gewünschten Lage", nullptr, {kopflastig, 34.0}, {}, Waagefehler::TrimmAmSoll,
          "Blei genau an der gewünschten Schwerpunktlage verschiebt den Schwerpunkt nicht; bitte eine "
          "andere Trimmstelle wählen."},
+        // Die gezeigte, gerundete Lage getippt: sonst ein Vielfaches des Modells an Blei.
+        {"Trimmstelle 0,3 mm neben der gewünschten Lage", nullptr, {kopflastig, 34.3}, {}, Waagefehler::TrimmAmSoll,
+         "Blei genau an der gewünschten Schwerpunktlage verschiebt den Schwerpunkt nicht; bitte eine "
+         "andere Trimmstelle wählen."},
         {"Moment läuft über", nullptr, {{{1e308, 400}, {5e307, 600}}}, {}, Waagefehler::ZuGross,
          "Die Zahlen sind zu groß für die Rechnung."},
         {"Masse läuft über", nullptr, {{{0, 1.5e308}, {50, 1.5e308}}}, {}, Waagefehler::ZuGross,
          "Die Zahlen sind zu groß für die Rechnung."},
         {"Rumpfende unendlich weit hinten", [](Gerechnet& g) { g.modell.lR = 1e308; g.modell.NA = -1e308; },
          {kopflastig, -100.0}, {}, Waagefehler::ZuGross, "Die Zahlen sind zu groß für die Rechnung."},
-        {"Trimmblei läuft über", nullptr, {{{0, 1e300}, {50, 1e300}}, 34 + 1e-10}, {}, Waagefehler::ZuGross,
+        // 2e307 p, 34 mm vor RSP, mit einem halben Millimeter Hebel: 1,4e309 p.
+        {"Trimmblei läuft über", nullptr, {{{-1, 1e307}, {1, 1e307}}, 34.5}, {}, Waagefehler::ZuGross,
          "Die Zahlen sind zu groß für die Rechnung."},
     };
     for (auto& fall : faelle) {

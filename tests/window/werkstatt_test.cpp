@@ -107,6 +107,7 @@ TEST_F(Werkstatt, WiegenAusDemMenueRechnetBeimTippen)
          "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; Blei bei x = 900 mm hilft nicht, 39 p Blei an "
          "der Nase."},
         {"Waage_m(2)", "0", "Die Masse auf Auflage 3 muss größer als 0 p sein."},
+        {"Waage_m(2)", "500", "Bei Auflage 3 fehlt die Stelle x in mm."},
         {"Waage_m(2)", "", "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; Blei bei x = 900 mm hilft "
                            "nicht, 39 p Blei an der Nase."},
     };
