@@ -252,10 +252,11 @@ DateiErgebnis NamensText(const std::string& name, std::string& wertText)
     const std::string anzeige = "„" + name + "“";
     if (q.toStdString() != name)
         return DateiErgebnis::Fehlschlag(
-            "Der Modellname kann nicht gespeichert werden: er enthält ungültige Zeichen.");
+            "Der Modellname lässt sich nicht speichern. Er enthält ungültige Zeichen. Bitte den Namen ändern.");
     if (q.contains(u'\r') || q.contains(u'\n'))
         return DateiErgebnis::Fehlschlag(
-            "Der Modellname kann nicht gespeichert werden: er darf keinen Zeilenumbruch enthalten.");
+            "Der Modellname lässt sich nicht speichern. Er darf keinen Zeilenumbruch enthalten. Bitte den Namen "
+            "ändern.");
 
     // Zeichen außerhalb von Windows-1252 einzeln benennen.
     bool fehlerImGanzen = false;
@@ -275,9 +276,8 @@ DateiErgebnis NamensText(const std::string& name, std::string& wertText)
     }
     if (!fremde.isEmpty())
         return DateiErgebnis::Fehlschlag(
-            "Der Modellname " + anzeige
-            + " kann nicht gespeichert werden: diese Zeichen passen nicht in eine GEO-Datei (Windows-1252): „"
-            + Utf8(fremde) + "“.");
+            "Der Modellname " + anzeige + " lässt sich nicht speichern: Die Zeichen „" + Utf8(fremde)
+            + "“ gibt es im Zeichensatz der GEO-Datei (Windows-1252) nicht. Bitte den Namen ändern.");
 
     // Was der Leser verändern würde (Komma trennt, führende Leerzeichen
     // werden übergangen, ein Anführungszeichen am Anfang leitet ein
@@ -292,8 +292,9 @@ DateiErgebnis NamensText(const std::string& name, std::string& wertText)
     if (name.find('"') != std::string::npos)
         return DateiErgebnis::Fehlschlag(
             "Der Modellname " + anzeige
-            + " kann nicht gespeichert werden: ein Name mit Komma oder mit Leerzeichen oder "
-              "Anführungszeichen am Anfang darf kein Anführungszeichen (\") enthalten.");
+            + " lässt sich nicht speichern: Ein Name, der ein Komma enthält oder mit einem Leer- oder "
+              "Anführungszeichen beginnt, darf kein weiteres Anführungszeichen (\") enthalten. Bitte das "
+              "Anführungszeichen entfernen.");
     wertText = '"' + name + '"';
     return DateiErgebnis::Erfolg();
 }

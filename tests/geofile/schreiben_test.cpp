@@ -481,6 +481,8 @@ TEST(GeoSchreiben, UnspeicherbareNamenWerdenAbgelehnt)
         EXPECT_FALSE(e.ok);
         EXPECT_NE(e.fehler.find("Modellname"), std::string::npos) << e.fehler;
         EXPECT_NE(e.fehler.find(f.grund), std::string::npos) << e.fehler;
+        // Jede Meldung sagt, was zu tun ist.
+        EXPECT_NE(e.fehler.find(". Bitte "), std::string::npos) << e.fehler;
         EXPECT_EQ(bytes, "vorher");
         EXPECT_EQ(static_cast<double>(m.DateiTyp), 7);
     }
