@@ -4,18 +4,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include <QList>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include "calc/zahlen.h"
 
 namespace {
-
-constexpr const char* kZeichensatz = "windows-1252";
 
 // ---------------------------------------------------------------------------
 // Zeilenfolge: eine Tabelle für Schreiber und Leser, damit beide sich über
@@ -204,25 +203,45 @@ std::string ZahlOhneNachsatz(double wert)
 // ---------------------------------------------------------------------------
 // Zeichensatz
 
+// Windows-1252 über eine Tabelle, in beide Richtungen dieselbe Zuordnung wie
+// ICU (die fünf unbelegten Bytes 81, 8D, 8F, 90, 9D stehen für die
+// gleichnamigen Steuerzeichen). Ohne ICU bleibt dessen Zeichensatzdatei, gut
+// ein MiB, beim Start ungeladen; das Fenster prüft dort schon den Namen.
+constexpr char16_t k80bis9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// Das Byte eines Zeichens in Windows-1252; keines, wenn es dort fehlt.
+std::optional<char> Windows1252Byte(char32_t z)
+{
+    if (z < 0x80 || (z >= 0xA0 && z <= 0xFF))
+        return static_cast<char>(z);
+    for (std::size_t i = 0; i < std::size(k80bis9F); ++i)
+        if (k80bis9F[i] == z)
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
+
 QByteArray NachWindows1252(const QString& text, bool* fehler)
 {
-    QStringEncoder kodierer(kZeichensatz);
-    QByteArray bytes = kodierer.encode(text);
-    *fehler = kodierer.hasError();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    *fehler = false;
+    for (const char32_t z : text.toUcs4()) {
+        if (const std::optional<char> b = Windows1252Byte(z))
+            bytes += *b;
+        else
+            *fehler = true;
+    }
     return bytes;
 }
 
-// Windows-1252 nach UTF-8 über eine Tabelle: so schnell wie ein Kopieren,
-// und dieselbe Zuordnung wie der ICU-Dekodierer (die fünf unbelegten Bytes
-// 81, 8D, 8F, 90, 9D werden zu den gleichnamigen Steuerzeichen).
+// Windows-1252 nach UTF-8: so schnell wie ein Kopieren.
 std::string AusWindows1252(std::string_view bytes)
 {
-    static constexpr char16_t k80bis9F[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-    };
     std::string text;
     text.reserve(bytes.size() + 8);
     for (char c : bytes) {
@@ -259,20 +278,11 @@ DateiErgebnis NamensText(const std::string& name, std::string& wertText)
             "ändern.");
 
     // Zeichen außerhalb von Windows-1252 einzeln benennen.
-    bool fehlerImGanzen = false;
-    const QByteArray ganz = NachWindows1252(q, &fehlerImGanzen);
-    QStringDecoder ganzZurueck(kZeichensatz);
-    const bool passt = !fehlerImGanzen && QString(ganzZurueck.decode(ganz)) == q;
     QString fremde;
-    for (qsizetype i = 0; !passt && i < q.size();) {
-        const qsizetype laenge = q[i].isHighSurrogate() && i + 1 < q.size() ? 2 : 1;
-        const QString zeichen = q.mid(i, laenge);
-        bool fehler = false;
-        const QByteArray b = NachWindows1252(zeichen, &fehler);
-        QStringDecoder zurueck(kZeichensatz);
-        if ((fehler || QString(zurueck.decode(b)) != zeichen) && !fremde.contains(zeichen))
+    for (const char32_t z : q.toUcs4()) {
+        const QString zeichen = QStringView(QChar::fromUcs4(z)).toString();
+        if (!Windows1252Byte(z) && !fremde.contains(zeichen))
             fremde += zeichen;
-        i += laenge;
     }
     if (!fremde.isEmpty())
         return DateiErgebnis::Fehlschlag(

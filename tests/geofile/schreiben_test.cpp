@@ -1,6 +1,9 @@
 // Schreiben der GEO-Datei: Bytes, Zahlen, Codes, Modellnamen.
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -470,6 +473,7 @@ TEST(GeoSchreiben, UnspeicherbareNamenWerdenAbgelehnt)
         {"Ω-Flügel", "„Ω“"},
         {"日本 Ω 日", "„日本Ω“"},
         {"Emoji 🛩", "„🛩“"},
+        {"Bytefolgemarke \xEF\xBB\xBF", "„\xEF\xBB\xBF“"},
         {"kaputt \xC3", "ungültige Zeichen"},
     };
     for (const Fall& f : faelle) {
@@ -486,4 +490,39 @@ TEST(GeoSchreiben, UnspeicherbareNamenWerdenAbgelehnt)
         EXPECT_EQ(bytes, "vorher");
         EXPECT_EQ(static_cast<double>(m.DateiTyp), 7);
     }
+}
+
+// Der Name wird mit einer eigenen Tabelle kodiert: sie muss genau die
+// Zeichen annehmen, die ICUs Windows-1252 hin und zurück unverändert lässt,
+// und jedes als dasselbe Byte schreiben. Geprüft über die ganze BMP.
+TEST(GeoSchreiben, NamenszeichenWieIcusWindows1252)
+{
+    const Modell m = BeispielMue28().modell;
+    Modell vorlage = m;
+    std::string ohne;
+    ASSERT_TRUE(GeoBytes("MZ", vorlage, ohne).ok);
+    const std::size_t stelle = ohne.find("MZ");
+    ASSERT_NE(stelle, std::string::npos);
+    ASSERT_EQ(ohne.rfind("MZ"), stelle);
+    int angenommen = 0;
+    for (char32_t z = 1; z <= 0xFFFF; ++z) {
+        if ((z >= 0xD800 && z <= 0xDFFF) || z == ',' || z == '"' || z == '\r' || z == '\n')
+            continue;
+        const QString zeichen(QChar(static_cast<char16_t>(z)));
+        QStringEncoder hin("windows-1252");
+        const QByteArray icu = hin.encode(zeichen);
+        QStringDecoder zurueck("windows-1252");
+        const bool icuPasst = !hin.hasError() && QString(zurueck.decode(icu)) == zeichen;
+
+        Modell kopie = m;
+        std::string bytes;
+        const std::string name = "M" + zeichen.toStdString();
+        const DateiErgebnis e = GeoBytes(name, kopie, bytes);
+        ASSERT_EQ(e.ok, icuPasst) << "U+" << std::hex << static_cast<unsigned>(z) << ": " << e.fehler;
+        if (e.ok) {
+            ++angenommen;
+            ASSERT_EQ(bytes.substr(stelle, 2), "M" + icu.toStdString()) << std::hex << static_cast<unsigned>(z);
+        }
+    }
+    EXPECT_EQ(angenommen, 255 - 4);  // alle Bytes außer NUL und den vier Trennern
 }
