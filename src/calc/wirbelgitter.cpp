@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <tuple>
 
 #include <Eigen/Core>
@@ -463,8 +464,28 @@ WirbelgitterErgebnis Abbruch(std::string meldung)
 template <class Zerlegung>
 bool Regulaer(const Zerlegung& lu)
 {
-    const Eigen::VectorXd pivot = lu.matrixLU().diagonal().cwiseAbs();
+    const Eigen::VectorXd pivot = lu.matrixLU().diagonal().cwiseAbs().template cast<double>();
     return pivot.minCoeff() > kMindestKondition * pivot.maxCoeff();
+}
+
+// Nachbessern: x löst a·x = b mit einer Zerlegung in einfacher Genauigkeit;
+// die Restglieder in doppelter Genauigkeit bringen x auf die Genauigkeit
+// einer Zerlegung in double, bei diesen gut konditionierten Gittern nach
+// zwei, drei Schritten. Ohne Annäherung ist das Gitter für die einfache
+// Zerlegung zu schlecht konditioniert: dann keine Lösung.
+template <class Loeser>
+std::optional<Eigen::VectorXd> Nachgebessert(const Eigen::Ref<const Eigen::MatrixXd>& a, const Eigen::VectorXd& b,
+                                             const Loeser& loese)
+{
+    constexpr int kSchritte = 10;
+    Eigen::VectorXd x = loese(b);
+    for (int i = 0; i < kSchritte; ++i) {
+        const Eigen::VectorXd d = loese(b - a * x);
+        x += d;
+        if (d.norm() <= 1e-12 * x.norm())
+            return x;
+    }
+    return std::nullopt;
 }
 
 // Liegt das Leitwerk in einem gemeinsamen Streifen im Grundriss auf dem Flügel?
@@ -486,29 +507,48 @@ Zirkulation Zirkulationen(const std::vector<Hufeisen>& hufeisen, std::size_t nTF
     const Eigen::Index h = n - v;
     if (v == 0)
         return {};
-    Eigen::MatrixXd a = Einflussmatrix(hufeisen, spiegeln);
+    const Eigen::MatrixXd a = Einflussmatrix(hufeisen, spiegeln);
     // Die Platte darf nicht durchströmt werden: induziert w = −α.
     const Eigen::VectorXd rechts = Eigen::VectorXd::Constant(n, -1.0);
 
-    // Blockweise: erst der Tragflügel für sich (in seinem Block der Matrix
-    // zerlegt), dann das Leitwerk über das Schurkomplement. Der Flügel
-    // allein fällt dabei ohne eigene Zerlegung ab.
-    Eigen::Ref<Eigen::MatrixXd> blockTF = a.topLeftCorner(v, v);
-    const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>> luTF(blockTF);
+    // Zerlegt wird in einfacher Genauigkeit: die Vektorbefehle rechnen dann
+    // doppelt so viele Zahlen auf einmal, und die Zerlegung ist der größte
+    // Teil der Rechnung. Nachgebessert() holt die doppelte Genauigkeit zurück.
+    // Blockweise: erst der Tragflügel für sich, dann das Leitwerk über das
+    // Schurkomplement. Der Flügel allein fällt dabei ohne eigene Zerlegung ab.
+    // Der Flügelblock wird an seinem Platz zerlegt; die übrigen Blöcke bleiben.
+    Eigen::MatrixXf af = a.cast<float>();
+    Eigen::Ref<Eigen::MatrixXf> blockTF = af.topLeftCorner(v, v);
+    const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXf>> luTF(blockTF);
     if (!Regulaer(luTF))
         return {};
-    const Eigen::VectorXd allein = luTF.solve(rechts.head(v));
+    auto loeseTF = [&](const Eigen::VectorXd& b) -> Eigen::VectorXd {
+        return luTF.solve(b.cast<float>()).cast<double>();
+    };
+    const std::optional<Eigen::VectorXd> gefunden = Nachgebessert(a.topLeftCorner(v, v), rechts.head(v), loeseTF);
+    if (!gefunden)
+        return {};
+    const Eigen::VectorXd& allein = *gefunden;
     Eigen::VectorXd gesamt(n);
     if (h == 0) {
         gesamt = allein;
     } else {
-        const Eigen::MatrixXd x = luTF.solve(a.block(0, v, v, h));
-        const Eigen::MatrixXd schur = a.block(v, v, h, h) - a.block(v, 0, h, v) * x;
-        const Eigen::PartialPivLU<Eigen::MatrixXd> luHLW(schur);
+        const Eigen::MatrixXf x = luTF.solve(af.block(0, v, v, h));
+        const Eigen::PartialPivLU<Eigen::MatrixXf> luHLW(af.block(v, v, h, h) - af.block(v, 0, h, v) * x);
         if (!Regulaer(luHLW))
             return {};
-        gesamt.tail(h) = luHLW.solve(rechts.tail(h) - a.block(v, 0, h, v) * allein);
-        gesamt.head(v) = allein - x * gesamt.tail(h);
+        auto loese = [&](const Eigen::VectorXd& b) -> Eigen::VectorXd {
+            const Eigen::VectorXf bf = b.cast<float>();
+            const Eigen::VectorXf y = luTF.solve(bf.head(v));
+            Eigen::VectorXf l(n);
+            l.tail(h) = luHLW.solve(bf.tail(h) - af.block(v, 0, h, v) * y);
+            l.head(v) = y - x * l.tail(h);
+            return l.cast<double>();
+        };
+        const std::optional<Eigen::VectorXd> beide = Nachgebessert(a.topRows(n), rechts, loese);
+        if (!beide)
+            return {};
+        gesamt = *beide;
     }
     if (!gesamt.allFinite() || !allein.allFinite())
         return {};

@@ -112,6 +112,9 @@ struct Zirkulation {
 // 1 rad, linear gerechnet. Die ersten nTF Hufeisen (der Tragflügel) werden
 // zugleich für sich gelöst. Mit spiegeln wirkt zu jedem Hufeisen sein
 // Spiegelbild an der Mittelebene mit, so dass die Hufeisen nur eine Hälfte
-// eines symmetrisch angeströmten Modells beschreiben. Beide Listen leer,
-// wenn das Gleichungssystem keine endliche Lösung hat oder nTF 0 ist.
+// eines symmetrisch angeströmten Modells beschreiben. Zerlegt wird in
+// einfacher Genauigkeit, nachgebessert in doppelter; das Ergebnis ist so
+// genau wie eine Zerlegung in double. Beide Listen leer, wenn das
+// Gleichungssystem keine endliche Lösung hat, zu schlecht konditioniert ist
+// oder nTF 0 ist.
 Zirkulation Zirkulationen(const std::vector<Hufeisen>& hufeisen, std::size_t nTF, bool spiegeln);
