@@ -159,3 +159,27 @@ TEST(KommandozeileWaage, AbgebrocheneRechnungOhneWaegung)
         EXPECT_TRUE(QString::fromUtf8(l.fehler).contains("Keine Wägung: Die Rechnung endete mit einer Fehlermeldung"));
     }
 }
+
+// Mit --vlm misst die Tabelle die Wägung auch am Neutralpunkt des
+// Wirbelgitters, das Datenblatt entsteht auch dann, und das JSON behält
+// seine sieben Schlüssel.
+TEST(KommandozeileWaage, MitWirbelgitterAuchDessenMass)
+{
+    QTemporaryDir dir;
+    const QString geo = QUELLVERZEICHNIS "/beispiele/SEGLER4.GEO";
+    const QString pdf = dir.filePath("blatt.pdf");
+    const Lauf l = Starte({"--vlm", "--hlw-hoehe", "100", "--waage", "80:2030,950:120", "--datenblatt", pdf, geo});
+    ASSERT_EQ(l.status, 0) << l.fehler.constData();
+    QStringList zeilen;
+    for (const QString& z : QString::fromUtf8(l.aus).split(u'\n'))
+        zeilen << z.simplified();
+    // 100 · (143.37 − 128.56) / 206.3
+    EXPECT_TRUE(zeilen.contains("Stabilitätsmaß gewogen (Wirbelgitter) 7.2 %")) << l.aus.constData();
+    EXPECT_TRUE(zeilen.contains("Stabilitätsmaß gewogen 4.3 %")) << l.aus.constData();
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    const Lauf json = Starte({"--json", "--vlm", "--waage", "80:2030,950:120", geo});
+    ASSERT_EQ(json.status, 0) << json.fehler.constData();
+    EXPECT_EQ(SchluesselInReihenfolge(json.aus),
+              QStringList({"masse", "xS", "StabGewogen", "xSoll", "trimmMasse", "trimmBei", "akkuWeg"}));
+}
