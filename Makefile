@@ -5,7 +5,7 @@
 #   make deb    Debian-Paket bauen (build/pakete/schwerpunkt_*.deb)
 #   make fuzz   GEO-Leser, Rechnung und Zeichnung mit libFuzzer prüfen
 #               (FUZZZEIT und FUZZBILDZEIT Sekunden)
-# WERROR=ON (so baut .ci/run) macht in beiden Bauordnern jede Warnung zum Fehler.
+# WERROR=ON (so baut .ci/run, über die Umgebung) macht in beiden Bauordnern jede Warnung zum Fehler.
 
 PAKETE := cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev \
           fonts-liberation2 xvfb xauth poppler-utils desktop-file-utils libxml2-utils \
