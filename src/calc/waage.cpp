@@ -33,19 +33,10 @@ const char* Meldung(Waagefehler f)
                "nicht; bitte eine andere Trimmstelle wählen.";
     case Waagefehler::ZuGross:
         return "Die Zahlen sind zu groß für die Rechnung.";
+    case Waagefehler::StelleFehlt:
+        return "Bei Auflage %1 fehlt die Stelle x in mm.";
     }
     return "";
-}
-
-Waageergebnis Fehler(Waagefehler f, int auflage = 0)
-{
-    Waageergebnis e;
-    e.fehler = f;
-    e.meldung = Meldung(f);
-    const auto platz = e.meldung.find("%1");
-    if (platz != std::string::npos)
-        e.meldung.replace(platz, 2, std::to_string(auflage));
-    return e;
 }
 
 // Blei an der Stelle x bringt den Schwerpunkt nur dann zu RSP, wenn x auf
@@ -59,36 +50,47 @@ Trimmort OrtVon(double x, double nase, double ende)
 
 }  // namespace
 
+Waageergebnis WaageFehlschlag(Waagefehler f, int auflage)
+{
+    Waageergebnis e;
+    e.fehler = f;
+    e.meldung = Meldung(f);
+    const auto platz = e.meldung.find("%1");
+    if (platz != std::string::npos)
+        e.meldung.replace(platz, 2, std::to_string(auflage));
+    return e;
+}
+
 Waageergebnis WaageeingabePruefen(const Waageeingabe& ein)
 {
     if (ein.auflagen.size() < 2)
-        return Fehler(Waagefehler::ZuWenigAuflagen);
+        return WaageFehlschlag(Waagefehler::ZuWenigAuflagen);
 
     bool endlich = (!ein.trimmBei || std::isfinite(*ein.trimmBei))
         && (!ein.akkuMasse || std::isfinite(*ein.akkuMasse));
     for (const Auflage& a : ein.auflagen)
         endlich = endlich && std::isfinite(a.x) && std::isfinite(a.masse);
     if (!endlich)
-        return Fehler(Waagefehler::KeineZahl);
+        return WaageFehlschlag(Waagefehler::KeineZahl);
 
     for (std::size_t i = 0; i < ein.auflagen.size(); ++i)
         if (ein.auflagen[i].masse <= 0)
-            return Fehler(Waagefehler::MasseNichtPositiv, static_cast<int>(i) + 1);
+            return WaageFehlschlag(Waagefehler::MasseNichtPositiv, static_cast<int>(i) + 1);
     bool eineStelle = true;
     for (const Auflage& a : ein.auflagen)
         eineStelle = eineStelle && a.x == ein.auflagen.front().x;
     if (eineStelle)
-        return Fehler(Waagefehler::GleicheStelle);
+        return WaageFehlschlag(Waagefehler::GleicheStelle);
 
     Waageergebnis e;
     for (const Auflage& a : ein.auflagen)
         e.masse += a.masse;
     if (ein.akkuMasse && *ein.akkuMasse <= 0)
-        return Fehler(Waagefehler::AkkuNichtPositiv);
+        return WaageFehlschlag(Waagefehler::AkkuNichtPositiv);
     if (ein.akkuMasse && *ein.akkuMasse > e.masse)
-        return Fehler(Waagefehler::AkkuSchwererAlsModell);
+        return WaageFehlschlag(Waagefehler::AkkuSchwererAlsModell);
     if (!std::isfinite(e.masse))
-        return Fehler(Waagefehler::ZuGross);
+        return WaageFehlschlag(Waagefehler::ZuGross);
     return e;
 }
 
@@ -98,9 +100,9 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
     const double te = m.TF.te;
     const double RSP = m.RSP;
     if (ergebnis.ende != Ergebnis::Ende::Vollstaendig || te == 0)
-        return Fehler(Waagefehler::KeineRechnung);
+        return WaageFehlschlag(Waagefehler::KeineRechnung);
     if (!std::isfinite(ergebnis.xNGes) || !std::isfinite(RSP) || (xNZweit && !std::isfinite(*xNZweit)))
-        return Fehler(Waagefehler::KeineZahl);
+        return WaageFehlschlag(Waagefehler::KeineZahl);
     Waageergebnis e = WaageeingabePruefen(ein);
     if (!e.ok())
         return e;
@@ -128,7 +130,7 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
         const double gewaehlt = ein.trimmBei.value_or(nase);
         // Näher als eine Küchenwaage wiegt, bräuchte es Unmengen Blei.
         if (ein.trimmBei && std::fabs(*ein.trimmBei - RSP) < kWaageToleranzMm)
-            return Fehler(Waagefehler::TrimmAmSoll);
+            return WaageFehlschlag(Waagefehler::TrimmAmSoll);
         double xT = gewaehlt;
         if (hilft(gewaehlt, RSP, e.abstand)) {
             e.trimmOrt = OrtVon(gewaehlt, nase, ende);
@@ -155,7 +157,7 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
     for (double w : {e.masse, e.xS, e.StabGewogen, e.StabGewogenZweit.value_or(0), e.abstand,
                      e.trimmMasse, e.trimmBei.value_or(0), e.akkuWeg.value_or(0)})
         if (!std::isfinite(w))
-            return Fehler(Waagefehler::ZuGross);
+            return WaageFehlschlag(Waagefehler::ZuGross);
     return e;
 }
 

@@ -37,6 +37,7 @@ enum class Waagefehler {
     AkkuSchwererAlsModell,
     TrimmAmSoll,          // Trimmstelle näher als kWaageToleranzMm an der gewünschten Lage
     ZuGross,              // die Rechnung liefe über
+    StelleFehlt,          // eine Auflage mit Masse, aber ohne Stelle (ein leeres Feld im Dialog)
 };
 
 // Wo das Trimmblei hin soll.
@@ -76,6 +77,10 @@ struct Waageergebnis {
 // Unter einem halben Millimeter (genauer wiegt keine Küchenwaage) gilt der
 // Schwerpunkt als an der gewünschten Lage: dann wird nichts getrimmt.
 inline constexpr double kWaageToleranzMm = 0.5;
+
+// Das Ergebnis eines Fehlers samt deutscher Meldung; auflage (ab 1) für
+// die Meldungen, die eine Auflage nennen.
+Waageergebnis WaageFehlschlag(Waagefehler f, int auflage = 0);
 
 // Was sich ohne Modell prüfen lässt: Zahl, Stellen und Massen der Auflagen,
 // Trimmstelle und Akku. Bei Erfolg ist nur masse gesetzt.

@@ -172,11 +172,8 @@ void WaageDialog::neuRechnen()
     const Ergebnis& e = gerechnet_.ergebnis;
     const bool gerechnet = e.ende == Ergebnis::Ende::Vollstaendig;
     ergebnis_ = Wiege(m, e, eingabe, gerechnet_.xNZweit);
-    if (const int ohne = AuflageOhneStelle(werte_); ohne && ergebnis_.ok()) {
-        ergebnis_ = Waageergebnis{};
-        ergebnis_.fehler = Waagefehler::KeineZahl;
-        ergebnis_.meldung = QStringLiteral("Bei Auflage %1 fehlt die Stelle x in mm.").arg(ohne).toStdString();
-    }
+    if (const int ohne = AuflageOhneStelle(werte_); ohne && ergebnis_.ok())
+        ergebnis_ = WaageFehlschlag(Waagefehler::StelleFehlt, ohne);
     const char sep = DezimalzeichenDerLaendereinstellung();
 
     Seitenansicht s;

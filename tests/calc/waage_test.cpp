@@ -239,4 +239,9 @@ TEST(Wiege, VerstaendlicheMeldungen)
         EXPECT_FALSE(w.trimmBei.has_value());
         EXPECT_FALSE(w.akkuWeg.has_value());
     }
+    // Eine Auflage ohne Stelle erkennt nur der Dialog (ein leeres Feld); die Meldung steht hier.
+    const Waageergebnis ohneStelle = WaageFehlschlag(Waagefehler::StelleFehlt, 3);
+    EXPECT_FALSE(ohneStelle.ok());
+    EXPECT_EQ(ohneStelle.meldung, "Bei Auflage 3 fehlt die Stelle x in mm.");
+    EXPECT_EQ(Waagesatz(ohneStelle, '.'), ohneStelle.meldung);
 }
