@@ -83,6 +83,8 @@ void HauptForm::GeometrieAnzeigen()
     MaskenFuellen();
     ErgebnisseLoeschen();
     gesicherterStand_ = geometriestand();
+    // Ein anderes Modell, ein anderes Leitwerk: wieder in der Flügelebene.
+    hlwHoehe_ = 0;
 }
 
 bool HauptForm::geometrieLaden(const QString& pfad)

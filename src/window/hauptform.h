@@ -180,7 +180,8 @@ private:
     // Die Datei der gezeigten Geometrie; leer bei einer Neueingabe.
     QString geometrieDatei_;
     // Die Höhe des Leitwerks über der Flügelebene (mm), zuletzt gewählt in
-    // der zweiten Meinung; sie gilt auch für Wägung und Datenblatt.
+    // der zweiten Meinung; sie gilt auch für Wägung und Datenblatt, bis eine
+    // andere Geometrie geladen oder neu eingegeben wird.
     double hlwHoehe_ = 0;
     // Die Eingaben der Wägung, für die Sitzung.
     Waagewerte waagewerte_;

@@ -285,4 +285,10 @@ TEST_F(Werkstatt, LeitwerkshoeheDerZweitenMeinungGiltBeimWiegen)
     const auto text = PdfText(pdf);
     if (!text) GTEST_SKIP() << "poppler-utils fehlen";
     EXPECT_TRUE(text->simplified().contains("Neutralpunkt (Wirbelgitter) 143 mm")) << text->toStdString();
+
+    // Eine neu geladene Geometrie rechnet wieder mit dem Leitwerk in der Flügelebene.
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    d = wiegen();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(anzeige("Waage_Stab"), "4.3 % (gewünscht 8.0 %); nach dem Wirbelgitter 6.2 %");
 }
