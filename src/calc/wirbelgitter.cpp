@@ -514,9 +514,9 @@ Zirkulation Zirkulationen(const std::vector<Hufeisen>& hufeisen, std::size_t nTF
     // Zerlegt wird in einfacher Genauigkeit: die Vektorbefehle rechnen dann
     // doppelt so viele Zahlen auf einmal, und die Zerlegung ist der größte
     // Teil der Rechnung. Nachgebessert() holt die doppelte Genauigkeit zurück.
-    // Blockweise: erst der Tragflügel für sich, dann das Leitwerk über das
-    // Schurkomplement. Der Flügel allein fällt dabei ohne eigene Zerlegung ab.
-    // Der Flügelblock wird an seinem Platz zerlegt; die übrigen Blöcke bleiben.
+    // Blockweise: erst der Tragflügel für sich (an seinem Platz in der Matrix
+    // zerlegt), dann das Leitwerk über das Schurkomplement. Der Flügel allein
+    // fällt dabei ohne eigene Zerlegung ab.
     Eigen::MatrixXf af = a.cast<float>();
     Eigen::Ref<Eigen::MatrixXf> blockTF = af.topLeftCorner(v, v);
     const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXf>> luTF(blockTF);

@@ -205,8 +205,9 @@ std::string ZahlOhneNachsatz(double wert)
 
 // Windows-1252 über eine Tabelle, in beide Richtungen dieselbe Zuordnung wie
 // ICU (die fünf unbelegten Bytes 81, 8D, 8F, 90, 9D stehen für die
-// gleichnamigen Steuerzeichen). Ohne ICU bleibt dessen Zeichensatzdatei, gut
-// ein MiB, beim Start ungeladen; das Fenster prüft dort schon den Namen.
+// gleichnamigen Steuerzeichen). Das Fenster schreibt den Dateitext schon beim
+// Start (für die Frage nach ungesicherten Änderungen); über ICU kostete das
+// gut ein MiB Speicher für dessen Zeichensatzdaten.
 constexpr char16_t k80bis9F[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
