@@ -78,6 +78,75 @@ std::string KommaZuPunkt(std::string_view text)
     return t;
 }
 
+namespace {
+
+bool istRand(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Wie weit der Text nach dem Muster einer Zahl geht: Vorzeichen, Ziffern,
+// Dezimalzeichen, Ziffern, dann ein Exponent, wenn die Mantisse eine Ziffer
+// hat. ganz: ob das Gelesene eine vollständige Zahl ist.
+struct Zahlform {
+    std::size_t ende = 0;
+    bool ganz = false;
+};
+
+Zahlform Zahlmuster(std::string_view t)
+{
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    bool ziffern = false;
+    while (i < t.size() && istZiffer(t[i])) {
+        ++i;
+        ziffern = true;
+    }
+    if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+        ++i;
+        while (i < t.size() && istZiffer(t[i])) {
+            ++i;
+            ziffern = true;
+        }
+    }
+    if (!ziffern || i == t.size() || (t[i] != 'E' && t[i] != 'e'))
+        return {i, ziffern};
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    bool expZiffern = false;
+    while (i < t.size() && istZiffer(t[i])) {
+        ++i;
+        expZiffern = true;
+    }
+    return {i, expZiffern};
+}
+
+std::string_view OhneRand(std::string_view t)
+{
+    while (!t.empty() && istRand(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && istRand(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
+
+}  // namespace
+
+bool ZahlImEntstehen(std::string_view text)
+{
+    const std::string_view t = OhneRand(text);
+    return Zahlmuster(t).ende == t.size();
+}
+
+std::optional<double> ZahlAusText(std::string_view text)
+{
+    const std::string_view t = OhneRand(text);
+    const Zahlform z = Zahlmuster(t);
+    if (t.empty() || z.ende != t.size() || !z.ganz)
+        return std::nullopt;
+    const std::string zahl = KommaZuPunkt(t);
+    return LiesC(zahl.c_str());
+}
+
 float Single(double wert)
 {
     if (std::isnan(wert))

@@ -22,6 +22,20 @@ std::optional<double> FuehrendeZahl(std::string_view text);
 // getippte Zahlen; Dateien tragen immer den Punkt.
 std::string KommaZuPunkt(std::string_view text);
 
+// Ob ein getippter Text eine Zahl ist oder beim Weitertippen eine werden
+// kann: ein Vorzeichen, Ziffern, ein Dezimalpunkt oder -komma und nach
+// einer Ziffer ein Exponent "E" mit Vorzeichen, in dieser Folge. "", "-",
+// "1.", "1e" und "1e-" gehören dazu, "2O", "1x2" und "e5" nicht.
+// Leerzeichen am Rand zählen nicht mit.
+bool ZahlImEntstehen(std::string_view text);
+
+// Eine Zahl, die den ganzen Text ausmacht, für Eingaben, die genau eine Zahl
+// verlangen (Wägung, Optionen): Leerzeichen am Rand und ein Dezimalkomma
+// sind erlaubt, sonst nichts. "12,5" und " -3e2 " sind Zahlen; "", "abc",
+// "12 mm", "1e", "nan" und "inf" nicht. Zu große Beträge ergeben ±unendlich,
+// damit die Grenzprüfung des Aufrufers sie mit Grund ablehnt.
+std::optional<double> ZahlAusText(std::string_view text);
+
 // Wandelt in einfache Genauigkeit; zu große Beträge werden auf den größten
 // endlichen float-Wert begrenzt statt unendlich zu werden.
 float Single(double wert);

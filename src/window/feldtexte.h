@@ -7,6 +7,7 @@
 #include "calc/stationen.h"
 #include "calc/zahlen.h"
 #include "window/werkzeug.h"
+#include "window/zahlenfeld.h"
 
 inline double WertVon(const werkzeug::TextBox* feld)
 {
@@ -23,10 +24,10 @@ inline QString Feldtext(double wert)
     return QString::fromStdString(Eingabetext(wert));
 }
 
-// Ein Feld für eine Zahl: ein getipptes oder eingefügtes Komma wird gleich
-// zum Punkt, so zeigt das Feld, was die Regel der führenden Zahl zählt.
+// Ein Feld für eine Zahl: es nimmt nur an, was Teil einer Zahl sein kann,
+// und zeigt ein Komma gleich als Punkt, also, was die Regel der führenden
+// Zahl zählt.
 inline void Zahlenfeld(werkzeug::TextBox* feld)
 {
-    feld->setEingaberegel(
-        [](const QString& text) { return QString::fromStdString(KommaZuPunkt(text.toStdString())); });
+    werkzeug::Zahleneingabe::Einrichten(feld);
 }

@@ -23,6 +23,7 @@
 #include "window/kopfzeile.h"
 #include "window/rumpfpanel.h"
 #include "window/wirbelgitterdialog.h"
+#include "window/zahlenfeld.h"
 #include "window/zugang.h"
 
 using namespace werkzeug;
@@ -220,6 +221,11 @@ void HauptForm::teileVerbinden()
     connect(ergebnis_, &ErgebnisPanel::Text_R_verlassen, this, [this] { GrafikZeichnen(1); });
     connect(grafik_, &GrafikPanel::gesamtansichtGeklickt, this, &HauptForm::ChkGesAns_Click);
     connect(grafik_, &GrafikPanel::ersatzGeklickt, this, &HauptForm::chkErsatz_Click);
+    // Ein Zeichen, das in kein Zahlenfeld passt, verwirft das Feld; der
+    // Signalton kommt, wie jeder, vom Fenster.
+    for (TextBox* feld : grund_->findChildren<TextBox*>())
+        if (Zahleneingabe* zahl = Zahleneingabe::Von(feld))
+            connect(zahl, &Zahleneingabe::abgewiesen, this, [this] { dialoge_->piep(); });
 
     // Tab-Folge in Lesereihenfolge: Kopf, Flügel und Leitwerk Zeile für
     // Zeile, Rumpf, dann "Weiter mit Berechnung". Verborgene und gesperrte

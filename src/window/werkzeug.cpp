@@ -14,7 +14,6 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
-#include <QValidator>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -177,33 +176,6 @@ void TextBox::beiUebernahme(std::function<void()> f)
     uebernimmt_ = true;
 }
 
-namespace {
-
-class RegelPruefer : public QValidator {
-public:
-    RegelPruefer(TextBox::Eingaberegel regel, QObject* eltern) : QValidator(eltern), regel_(std::move(regel)) {}
-    State validate(QString& text, int& marke) const override
-    {
-        text = regel_(text);
-        marke = std::min(marke, static_cast<int>(text.size()));
-        return Acceptable;
-    }
-
-private:
-    TextBox::Eingaberegel regel_;
-};
-
-}  // namespace
-
-void TextBox::setEingaberegel(Eingaberegel regel)
-{
-    regel_ = regel;
-    setValidator(new RegelPruefer(std::move(regel), this));
-    // Schreibt der Prüfer ein Einfügen um, setzt Qt den Text neu und hält das
-    // Feld für unverändert; getippt ist aber.
-    connect(this, &QLineEdit::textEdited, this, [this] { setModified(true); });
-}
-
 bool TextBox::uebernehmen()
 {
     if (!uebernimmt_ || !isModified())
@@ -291,21 +263,13 @@ void TextBox::keyPressEvent(QKeyEvent* ereignis)
     // Fensters; sie erreichen den Filter nicht.
     const bool fensterTaste = taste == Qt::Key_Return || taste == Qt::Key_Enter
                               || taste == Qt::Key_Escape;
-    if ((!tastenfilter_ && !regel_) || fensterTaste || zeichen.size() != 1) {
+    if (!tastenfilter_ || fensterTaste || zeichen.size() != 1) {
         QLineEdit::keyPressEvent(ereignis);
         return;
     }
     const auto original = static_cast<std::int16_t>(zeichen.at(0).unicode());
     std::int16_t code = original;
-    // Ein Zeichen, das die Eingaberegel ersetzt, kommt schon ersetzt an: so
-    // bleibt das Getippte rückgängig zu machen, was der Prüfer sonst vergäße.
-    if (regel_) {
-        const QString ersetzt = regel_(zeichen);
-        if (ersetzt.size() == 1)
-            code = static_cast<std::int16_t>(ersetzt.at(0).unicode());
-    }
-    if (tastenfilter_)
-        tastenfilter_(code);
+    tastenfilter_(code);
     if (code == 0) {
         ereignis->accept();
         return;

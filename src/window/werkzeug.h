@@ -66,15 +66,12 @@ enum class Zeiger { Standard = 0, KeinAblegen = 12 };
 //  - "Fokus erhalten" ebenso nur beim Wechsel innerhalb des Fensters;
 //  - Tastendruck mit dem Zeichencode; setzt der Filter ihn auf 0, wird das
 //    Zeichen verworfen, ein anderer Code ersetzt es.
-// setText() löst keine Fokusereignisse aus.
-// Eine Eingaberegel formt jeden Text, bevor er im Feld steht: getippt,
-// eingefügt, abgelegt und auch durch setText().
+// setText() löst keine Fokusereignisse aus. Ein Zahlenfeld wird es mit
+// Zahleneingabe (zahlenfeld.h).
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     using Tastenfilter = std::function<void(std::int16_t& taste)>;
-    // Muss die Länge des Textes erhalten: die Schreibmarke bleibt, wo sie war.
-    using Eingaberegel = std::function<QString(const QString& text)>;
 
     explicit TextBox(QWidget* eltern = nullptr);
 
@@ -94,7 +91,6 @@ public:
     void beiFokusVerlust(std::function<void()> f) { fokusVerlust_ = std::move(f); }
     void beiFokusErhalt(std::function<void()> f) { fokusErhalt_ = std::move(f); }
     void beiTaste(Tastenfilter f) { tastenfilter_ = std::move(f); }
-    void setEingaberegel(Eingaberegel regel);
     // Übernahme: ein Fokusverlust-Handler, der den Wert des Feldes ins Modell
     // bringt. Er läuft auch durch uebernehmen(), wenn seit dem letzten
     // Übernehmen getippt wurde (jedes setText löscht diese Marke); so kommt
@@ -123,7 +119,6 @@ private:
     std::function<void()> fokusVerlust_;
     std::function<void()> fokusErhalt_;
     Tastenfilter tastenfilter_;
-    Eingaberegel regel_;
     bool uebernimmt_ = false;
     Zeiger zeiger_ = Zeiger::Standard;
 };

@@ -57,6 +57,43 @@ TEST(KommaZuPunkt, DezimalkommaWirdZumPunkt)
     }
 }
 
+// Was ein Zahlenfeld beim Tippen annimmt: alles, was noch eine Zahl werden
+// kann, und nichts sonst.
+TEST(ZahlImEntstehen, NurWasEineZahlWerdenKann)
+{
+    struct Fall { const char* text; bool zahl; } faelle[] = {
+        {"", true}, {"-", true}, {"+", true}, {".", true}, {",", true}, {"1", true}, {"2400.0", true},
+        {"-12,5", true}, {"1.", true}, {"1e", true}, {"1E-", true}, {"1e+5", true}, {".5e3", true},
+        {"  12 ", true}, {"2", true},
+        {"2O", false}, {"2OOO", false}, {"1x2,5", false}, {"e5", false}, {"-e", false}, {"--1", false},
+        {"1-", false}, {"1.2.3", false}, {"1,2,3", false}, {"1e5.", false}, {"1e5e", false},
+        {"12 mm", false}, {"1 2", false}, {"nan", false}, {"inf", false}, {"0x10", false}, {"2D2", false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ZahlImEntstehen(f.text), f.zahl) << '"' << f.text << '"';
+}
+
+// Wo genau eine Zahl verlangt ist, zählt der ganze Text; die führende Zahl
+// allein genügt nicht.
+TEST(ZahlAusText, DerGanzeTextIstDieZahl)
+{
+    struct Fall { const char* text; std::optional<double> wert; } faelle[] = {
+        {"12.5", 12.5}, {"12,5", 12.5}, {" -3e2 ", -300.0}, {"+4", 4.0}, {".5", 0.5}, {"5.", 5.0},
+        {"0", 0.0}, {"1e-3", 0.001},
+        {"", std::nullopt}, {" ", std::nullopt}, {"abc", std::nullopt}, {"12 mm", std::nullopt},
+        {"1e", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"nan", std::nullopt},
+        {"inf", std::nullopt}, {"-inf", std::nullopt}, {"1x2,5", std::nullopt}, {"0x10", std::nullopt},
+        {"1,2,3", std::nullopt},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string("\"") + f.text + '"');
+        EXPECT_EQ(ZahlAusText(f.text), f.wert);
+    }
+    // Zu groß für double: unendlich, damit die Grenze des Aufrufers greift.
+    EXPECT_EQ(ZahlAusText("1e400"), HUGE_VAL);
+    EXPECT_EQ(ZahlAusText("-1e400"), -HUGE_VAL);
+}
+
 TEST(Wert, UeberlaufBleibtEndlich)
 {
     EXPECT_EQ(Wert("1e999"), DBL_MAX);

@@ -16,6 +16,7 @@
 #include "calc/berechnung.h"
 #include "calc/zahlen.h"
 #include "fenster.h"
+#include "window/zahlenfeld.h"
 
 using namespace werkzeug;
 
@@ -392,14 +393,15 @@ TEST_F(EingabeTest, MaskenFuellenSchreibtWurzelNullUndDieMuster)
 TEST_F(EingabeTest, GrundrisstexteSindDieTexteDerFelder)
 {
     ASSERT_TRUE(ladeModell(Vielwertmodell()));
-    tippeUndVerlasse("Text_x(2)", "12 mm");
-    tippeUndVerlasse("Text_tH(1)", "abc");
+    // Auch halbe Zahlen, wie sie beim Tippen dastehen.
+    tippeUndVerlasse("Text_x(2)", "12.");
+    tippeUndVerlasse("Text_tH(1)", "-");
     const GrundrissTexte g = f().grundrissTexte();
     EXPECT_EQ(g.s[3], "750.0");
-    EXPECT_EQ(g.x[2], "12 mm");
+    EXPECT_EQ(g.x[2], "12.");
     EXPECT_EQ(g.t[0], "200.0");
     EXPECT_EQ(g.sH[1], "180.0");
-    EXPECT_EQ(g.tH[1], "abc");
+    EXPECT_EQ(g.tH[1], "-");
     EXPECT_EQ(g.xH[2], "35.0");
 }
 
@@ -661,8 +663,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(m.TF.xK2, 44.0f);
                         EXPECT_EQ(m.TF.xK1, 10.0f);
                     }},
-        Spitzenfall{"DoppeltrapezKnickpfeilung", 2, 1, "Text_x(1)", "12.5 mm",
-                    {{"Text_x(1)", "12.5 mm"}, {"Text_x(3)", "30.0"}},
+        Spitzenfall{"DoppeltrapezKnickpfeilung", 2, 1, "Text_x(1)", "12.5",
+                    {{"Text_x(1)", "12.5"}, {"Text_x(3)", "30.0"}},
                     [](const Modell& m) {
                         EXPECT_EQ(m.TF.xK1, 12.5f);
                         EXPECT_EQ(m.TF.xA, 30.0f);
@@ -756,10 +758,10 @@ TEST_F(EingabeTest, KommaWirdInJedemZahlenfeldZumPunkt)
         betrete(t);
         EXPECT_EQ(fall.wert(m()), 112.5);
 
-        QGuiApplication::clipboard()->setText("3,25 mm");
+        QGuiApplication::clipboard()->setText("3,25");
         t->selectAll();
         QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(t->text(), "3.25 mm");
+        EXPECT_EQ(t->text(), "3.25");
         verlasse();
         betrete(t);
         EXPECT_EQ(fall.wert(m()), 3.25);
@@ -778,6 +780,57 @@ TEST_F(EingabeTest, KommaWirdInJedemZahlenfeldZumPunkt)
     // Der Modellname ist keine Zahl: sein Komma bleibt.
     tippeUndVerlasse("Text_Modell", "Segler, 4");
     EXPECT_EQ(feld("Text_Modell")->text(), "Segler, 4");
+}
+
+// Jedes Eingabefeld einer Zahl nimmt nur, was Teil einer Zahl sein kann;
+// jedes andere Zeichen wird mit dem Signalton verworfen. "2OOO" (mit dem
+// Buchstaben O) ergibt so 2 und drei Signaltöne, statt stumm als 2 mm zu
+// zählen. Der Modellname ist keine Zahl.
+TEST_F(EingabeTest, ZahlenfelderVerwerfenWasKeineZahlWird)
+{
+    ASSERT_TRUE(ladeModell(Vielwertmodell()));
+    betrete("Text_B");
+    tippe(feld("Text_B"), "2OOO");
+    EXPECT_EQ(feld("Text_B")->text(), "2");
+    EXPECT_EQ(dialoge.piepser, 3);
+
+    QStringList zahlenfelder;
+    for (TextBox* t : f().findChildren<TextBox*>())
+        if (Zahleneingabe::Von(t))
+            zahlenfelder << t->objectName();
+    zahlenfelder.sort();
+    QStringList erwartet{"Text_B", "Text_BH", "Text_Dmax", "Text_Gew", "Text_NA", "Text_RH", "Text_Stabopt",
+                         "Text_lR"};
+    for (const char* stamm : {"Text_s", "Text_x", "Text_t"})
+        for (int i = 0; i < 4; ++i)
+            erwartet << QStringLiteral("%1(%2)").arg(stamm).arg(i);
+    for (const char* stamm : {"Text_sH", "Text_xH", "Text_tH"})
+        for (int i = 0; i < 3; ++i)
+            erwartet << QStringLiteral("%1(%2)").arg(stamm).arg(i);
+    erwartet.sort();
+    EXPECT_EQ(zahlenfelder, erwartet);
+
+    for (const QString& name : zahlenfelder) {
+        TextBox* t = feld(name);
+        if (!t->isVisible() || t->isReadOnly())
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        betrete(t);
+        t->setCursorPosition(t->text().size());
+        const QString vorher = t->text();
+        const int piepser = dialoge.piepser;
+        QTest::keyClicks(t, "x ;");
+        EXPECT_EQ(t->text(), vorher);
+        EXPECT_EQ(dialoge.piepser, piepser + 3);
+        QTest::keyClicks(t, "5");
+        EXPECT_EQ(t->text(), vorher + "5");
+        EXPECT_EQ(dialoge.piepser, piepser + 3);
+    }
+
+    const int piepser = dialoge.piepser;
+    tippeUndVerlasse("Text_Modell", "2OOO");
+    EXPECT_EQ(feld("Text_Modell")->text(), "2OOO");
+    EXPECT_EQ(dialoge.piepser, piepser);
 }
 
 TEST_F(EingabeTest, StabilitaetsmassBeimBetretenUndTextRZeichnetNeu)

@@ -1,6 +1,7 @@
 // Werkzeugschicht: Fokusereignisse, Tastenfilter, Options- und
 // Kontrollfelder, gemalte Elemente und Stapelung.
 #include <QApplication>
+#include <QClipboard>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,10 +13,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fenster.h"
 #include "window/werkzeug.h"
+#include "window/zahlenfeld.h"
 
 using namespace werkzeug;
 
@@ -208,28 +211,68 @@ TEST_F(Probefenster, TastenfilterVerwirftUndErsetztZeichen)
     EXPECT_TRUE(codes.empty());
 }
 
-// Die Regel wirkt vor dem Tastenfilter und auf jeden eingefügten Text; was
-// getippt ist, bleibt rückgängig zu machen und gilt als geändert.
-TEST_F(Probefenster, EingaberegelFormtGetipptesUndEingefuegtes)
+// Ein Zahlenfeld wirkt vor dem Tastenfilter und auf jeden eingefügten
+// Text: ein Komma kommt als Punkt an, was keine Zahl werden kann, wird
+// abgewiesen. Was getippt ist, bleibt rückgängig zu machen und gilt als
+// geändert.
+TEST_F(Probefenster, ZahlenfeldFormtGetipptesUndEingefuegtes)
 {
     std::vector<int> codes;
+    int abgewiesen = 0;
     feld1->beiTaste([&](std::int16_t& taste) { codes.push_back(taste); });
-    feld1->setEingaberegel([](const QString& t) { return QString(t).replace('x', 'y'); });
-    feld1->setText("axb");
-    EXPECT_EQ(feld1->text(), "ayb");
+    QObject::connect(Zahleneingabe::Einrichten(feld1), &Zahleneingabe::abgewiesen, [&] { ++abgewiesen; });
+    EXPECT_EQ(Zahleneingabe::Einrichten(feld1), Zahleneingabe::Von(feld1));
+    EXPECT_EQ(Zahleneingabe::Von(feld2), nullptr);
+    feld1->setText("1,5");
+    EXPECT_EQ(feld1->text(), "1.5");
     EXPECT_FALSE(feld1->isModified());
 
     feld1->selectAll();
-    QTest::keyClicks(feld1, "1x2");
-    EXPECT_EQ(feld1->text(), "1y2");
-    EXPECT_EQ(codes, (std::vector<int>{'1', 'y', '2'}));
+    QTest::keyClicks(feld1, "1,2");
+    EXPECT_EQ(feld1->text(), "1.2");
+    EXPECT_EQ(codes, (std::vector<int>{'1', '.', '2'}));
+    EXPECT_EQ(abgewiesen, 0);
     QTest::keyClick(feld1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(feld1->text(), "ayb");
+    EXPECT_EQ(feld1->text(), "1.5");
+
+    // Buchstaben, ein zweites Komma, Leerzeichen: verworfen, jedes mit Signal.
+    feld1->setText("");
+    codes.clear();
+    QTest::keyClicks(feld1, "2OOO");
+    EXPECT_EQ(feld1->text(), "2");
+    EXPECT_EQ(abgewiesen, 3);
+    QTest::keyClicks(feld1, ",5,e-3 x");
+    EXPECT_EQ(feld1->text(), "2.5e-3");
+    EXPECT_EQ(abgewiesen, 6);
+    EXPECT_EQ(codes, (std::vector<int>{'2', '.', '5', 'e', '-', '3'}));
 
     feld1->setText("");
-    feld1->insert("xx");
-    EXPECT_EQ(feld1->text(), "yy");
+    feld1->insert("1,5");
+    EXPECT_EQ(feld1->text(), "1.5");
     EXPECT_TRUE(feld1->isModified());
+    feld1->insert("mm");
+    EXPECT_EQ(feld1->text(), "1.5") << "ein Text, der keine Zahl ist, kommt nicht ins Feld";
+
+    // Eingefügt wird eine Zahl ganz oder gar nicht.
+    for (const auto& [ablage, danach, signale] :
+         {std::tuple{"3,25", "3.25", 6}, std::tuple{"3,25 mm", "3.25", 7}, std::tuple{"abc", "3.25", 8}}) {
+        SCOPED_TRACE(ablage);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(ablage));
+        feld1->selectAll();
+        QTest::keyClick(feld1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld1->text(), danach);
+        EXPECT_EQ(abgewiesen, signale);
+    }
+
+    // Ein gesperrtes Feld weist selbst ab: seine Tasten gehen an den Tastenfilter.
+    feld1->setGesperrt(true);
+    codes.clear();
+    EXPECT_TRUE(feld1->isReadOnly());
+    QTest::keyClick(feld1, '1');
+    EXPECT_EQ(abgewiesen, 8);
+    QTest::keyClicks(feld1, "x");
+    EXPECT_EQ(codes, (std::vector<int>{'1', 'x'}));
+    EXPECT_EQ(abgewiesen, 8);
 }
 
 TEST(TextBox, FarbenZeigerUndAusrichtung)
