@@ -14,11 +14,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QTextEdit>
 #include <QWidget>
 
 #include "graphics/datenblatt.h"
+#include "system/pfad.h"
 #include "system/sicherschreiben.h"
 
 namespace {
@@ -138,28 +138,20 @@ SystemDruckDialog::SystemDruckDialog() : drucker_(std::make_unique<QPrinter>(QPr
 SystemDruckDialog::~SystemDruckDialog() = default;
 
 QString Druckdateiname(const QString& dokument) {
-    QString name;
-    for (const QChar c : dokument.left(100))
-        name += c == u'/' || c.category() == QChar::Other_Control ? QChar(u'_') : c;
-    name = name.trimmed();
-    // Ein Punkt am Anfang verbärge die Datei.
-    while (name.startsWith(u'.')) name = name.mid(1).trimmed();
-    if (name.isEmpty()) name = QStringLiteral("Schwerpunkt");
-    return name + QStringLiteral(".pdf");
+    return DateinameAus(dokument, QStringLiteral("Schwerpunkt")) + QStringLiteral(".pdf");
 }
 
-QPrinter* SystemDruckDialog::waehle(QWidget* eltern, const QString& dokument) {
+QPrinter* SystemDruckDialog::waehle(QWidget* eltern, const QString& dokument, const QString& ordner) {
     drucker_->setDocName(dokument);
     // Ohne eingerichteten Drucker bietet der Dialog nur den Druck in eine
     // Datei an; dann gleich einen Dateinamen vorschlagen: nach dem Modell,
     // damit ein Druck nicht den eines anderen Modells überschreibt.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QString ordner = QFileInfo(drucker_->outputFileName()).absolutePath();
-        if (drucker_->outputFileName().isEmpty()) {
-            ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
-        }
-        drucker_->setOutputFileName(QDir(ordner).filePath(Druckdateiname(dokument)));
+        QString ziel = ordner;
+        if (ziel.isEmpty())
+            ziel = drucker_->outputFileName().isEmpty() ? Dokumentenordner()
+                                                        : QFileInfo(drucker_->outputFileName()).absolutePath();
+        drucker_->setOutputFileName(QDir(ziel).filePath(Druckdateiname(dokument)));
     }
     QPrintDialog dialog(drucker_.get(), eltern);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
@@ -174,7 +166,7 @@ PdfDruckDialog::PdfDruckDialog(const QString& dateiname)
 }
 PdfDruckDialog::~PdfDruckDialog() = default;
 
-QPrinter* PdfDruckDialog::waehle(QWidget*, const QString&) { return drucker_.get(); }
+QPrinter* PdfDruckDialog::waehle(QWidget*, const QString&, const QString&) { return drucker_.get(); }
 
 QImage FensterBild(QWidget* bereich, qreal aufloesung) {
     if (!bereich || bereich->size().isEmpty()) return {};
@@ -203,8 +195,8 @@ DruckErgebnis BildDrucken(const QImage& bild, QPrinter& drucker) {
     return {DruckErgebnis::Art::Gedruckt, {}};
 }
 
-DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QString& dokument) {
-    QPrinter* drucker = dialog.waehle(bereich ? bereich->window() : nullptr, dokument);
+DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QString& dokument, const QString& ordner) {
+    QPrinter* drucker = dialog.waehle(bereich ? bereich->window() : nullptr, dokument, ordner);
     if (!drucker) return {DruckErgebnis::Art::Abgebrochen, {}};  // abgebrochen: kein Papier
     drucker->setDocName(dokument);
     // Zwei feinere Bildpunkte je Bildschirmpunkt: Schrift und Linien werden
@@ -212,9 +204,10 @@ DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QStrin
     return BildDrucken(FensterBild(bereich, 2.0), *drucker);
 }
 
-DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern) {
+DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern,
+                                const QString& ordner) {
     // Eigener Name, damit das Blatt nicht den Fensterdruck desselben Modells überschreibt.
-    QPrinter* drucker = dialog.waehle(eltern, inhalt.modellname.trimmed() + QStringLiteral(" Datenblatt"));
+    QPrinter* drucker = dialog.waehle(eltern, inhalt.modellname.trimmed() + QStringLiteral(" Datenblatt"), ordner);
     if (!drucker) return {DruckErgebnis::Art::Abgebrochen, {}};
     if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty()) {
         const DateiErgebnis e = DatenblattSchreiben(drucker->outputFileName(), inhalt);

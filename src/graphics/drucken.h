@@ -12,11 +12,12 @@ class QWidget;
 
 // Wählt den Drucker für ein Dokument (den Modellnamen; leer: keiner). Ergibt
 // nullptr, wenn der Benutzer abbricht. Der Drucker gehört dem Dialog und
-// bleibt bis zum nächsten Aufruf gültig.
+// bleibt bis zum nächsten Aufruf gültig. ordner: wohin eine Druckdatei
+// kommt (neben die Geometriedatei); leer: wohin die letzte kam.
 class DruckDialog {
 public:
     virtual ~DruckDialog() = default;
-    virtual QPrinter* waehle(QWidget* eltern, const QString& dokument) = 0;
+    virtual QPrinter* waehle(QWidget* eltern, const QString& dokument, const QString& ordner) = 0;
 };
 
 // Der vorgeschlagene Name einer Druckdatei: der Modellname mit ".pdf"
@@ -26,12 +27,13 @@ QString Druckdateiname(const QString& dokument);
 
 // Der Druckdialog der Oberfläche (QPrintDialog). Behält die Einstellungen
 // zwischen zwei Aufrufen. Ohne eingerichteten Drucker schlägt er den Druck in
-// eine PDF-Datei vor, benannt nach dem Dokument, im zuletzt gewählten Ordner.
+// eine PDF-Datei vor, benannt nach dem Dokument, im gegebenen Ordner, sonst
+// im zuletzt gewählten, beim ersten Mal im Dokumentenordner.
 class SystemDruckDialog : public DruckDialog {
 public:
     SystemDruckDialog();
     ~SystemDruckDialog() override;
-    QPrinter* waehle(QWidget* eltern, const QString& dokument) override;
+    QPrinter* waehle(QWidget* eltern, const QString& dokument, const QString& ordner) override;
 
 private:
     std::unique_ptr<QPrinter> drucker_;
@@ -42,7 +44,7 @@ class PdfDruckDialog : public DruckDialog {
 public:
     explicit PdfDruckDialog(const QString& dateiname);
     ~PdfDruckDialog() override;
-    QPrinter* waehle(QWidget* eltern, const QString& dokument) override;
+    QPrinter* waehle(QWidget* eltern, const QString& dokument, const QString& ordner) override;
 
 private:
     std::unique_ptr<QPrinter> drucker_;
@@ -69,11 +71,13 @@ DruckErgebnis BildDrucken(const QImage& bild, QPrinter& drucker);
 // Menübefehl Drucken: Dialog zeigen; nur wenn ein Drucker gewählt wurde, das
 // Bild von bereich als eine Seite drucken, unter dem Namen dokument (der
 // Auftrag, der Titel einer PDF-Datei). Ändert am Fenster nichts.
-DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QString& dokument = {});
+DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QString& dokument = {},
+                             const QString& ordner = {});
 
 // Menübefehl Datenblatt drucken: Dialog zeigen (Dokument "<Modell>
 // Datenblatt"); in eine PDF-Datei geht das
 // Blatt über DatenblattSchreiben, auf einen Drucker auf A4 hoch in
 // natürlicher Größe. Die Seiteneinstellungen des Druckers bleiben danach, wie
 // sie waren.
-DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern);
+DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern,
+                                const QString& ordner = {});

@@ -41,6 +41,8 @@ public:
     operator double() const { return wert_.value_or(0.0); }  // NOLINT
     bool leer() const { return !wert_.has_value(); }
     void leeren() { wert_.reset(); }
+    // Gleich heißt: beide leer oder derselbe Wert.
+    bool gleich(const Zahl& andere) const { return wert_ == andere.wert_; }
 
 private:
     std::optional<double> wert_;
@@ -72,4 +74,91 @@ struct Modell {
     int xNase = 0;         // x der Rumpfnase in der Zeichnung
     int yAchse = 0;        // y der Rumpfachse in der Zeichnung
     std::int16_t GeoVorhanden = 0;  // 1, sobald eine Geometrie geladen oder begonnen wurde
+};
+
+// Was Felder und Datei von einer Fläche tragen, ohne die Rechenwerte.
+struct Flaecheneingaben {
+    float B = 0, tI = 0, tA = 0, tK1 = 0, tK2 = 0;
+    float xI = 0, xA = 0, xK1 = 0, xK2 = 0, sK1 = 0, sK2 = 0;
+    std::int16_t Typ = 0;
+    bool operator==(const Flaecheneingaben&) const = default;
+};
+
+// Die Eingaben eines Modells: Flächen, Rumpf, Gewicht, Stabilitätsmaß und
+// Formen. Ein Schritt zurück stellt sie wieder her und lässt die Ergebnisse
+// der letzten Rechnung stehen, wie es jede andere Eingabe auch tut.
+struct Eingaben {
+    Flaecheneingaben TF, HLW;
+    Zahl lR, Dmax, NA, Gew, RH, Stabopt, DateiTyp;
+    std::int16_t TypTF = 0, TypHLW = 0;
+    int DateiTypTF = 0;
+    std::int16_t DateiTypHLW = 0;
+
+    static Eingaben Von(const Modell& m)
+    {
+        Eingaben e;
+        e.TF = FlaecheVon(m.TF);
+        e.HLW = FlaecheVon(m.HLW);
+        e.lR = m.lR;
+        e.Dmax = m.Dmax;
+        e.NA = m.NA;
+        e.Gew = m.Gew;
+        e.RH = m.RH;
+        e.Stabopt = m.Stabopt;
+        e.DateiTyp = m.DateiTyp;
+        e.TypTF = m.TypTF;
+        e.TypHLW = m.TypHLW;
+        e.DateiTypTF = m.DateiTypTF;
+        e.DateiTypHLW = m.DateiTypHLW;
+        return e;
+    }
+
+    void In(Modell& m) const
+    {
+        FlaecheIn(TF, m.TF);
+        FlaecheIn(HLW, m.HLW);
+        m.lR = lR;
+        m.Dmax = Dmax;
+        m.NA = NA;
+        m.Gew = Gew;
+        m.RH = RH;
+        m.Stabopt = Stabopt;
+        m.DateiTyp = DateiTyp;
+        m.TypTF = TypTF;
+        m.TypHLW = TypHLW;
+        m.DateiTypTF = DateiTypTF;
+        m.DateiTypHLW = DateiTypHLW;
+    }
+
+    bool operator==(const Eingaben& a) const
+    {
+        const Zahl Eingaben::*zahlen[] = {&Eingaben::lR, &Eingaben::Dmax, &Eingaben::NA, &Eingaben::Gew,
+                                          &Eingaben::RH, &Eingaben::Stabopt, &Eingaben::DateiTyp};
+        for (const auto z : zahlen)
+            if (!(this->*z).gleich(a.*z))
+                return false;
+        return TF == a.TF && HLW == a.HLW && TypTF == a.TypTF && TypHLW == a.TypHLW
+            && DateiTypTF == a.DateiTypTF && DateiTypHLW == a.DateiTypHLW;
+    }
+
+private:
+    static Flaecheneingaben FlaecheVon(const Flaeche& f)
+    {
+        return {f.B, f.tI, f.tA, f.tK1, f.tK2, f.xI, f.xA, f.xK1, f.xK2, f.sK1, f.sK2, f.Typ};
+    }
+    static void FlaecheIn(const Flaecheneingaben& e, Flaeche& f)
+    {
+        f.B = e.B;
+        f.tI = e.tI;
+        f.tA = e.tA;
+        f.tK1 = e.tK1;
+        f.tK2 = e.tK2;
+        f.xI = e.xI;
+        f.xA = e.xA;
+        f.xK1 = e.xK1;
+        f.xK2 = e.xK2;
+        f.sK1 = e.sK1;
+        f.sK2 = e.sK2;
+        f.Typ = e.Typ;
+    }
 };

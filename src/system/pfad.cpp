@@ -1,6 +1,9 @@
 #include "system/pfad.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -81,4 +84,30 @@ QString PfadAlsText(const QString& pfad)
         if (FremdesByte(pfad, i))
             text[i] = QChar(0xFFFD);
     return text;
+}
+
+QString DateinameAus(const QString& name, const QString& ersatz)
+{
+    QString datei;
+    for (const QChar c : name.left(100))
+        datei += c == u'/' || c.category() == QChar::Other_Control ? QChar(u'_') : c;
+    datei = datei.trimmed();
+    while (datei.startsWith(u'.'))
+        datei = datei.mid(1).trimmed();
+    return datei.isEmpty() ? ersatz : datei;
+}
+
+QString MitEndung(const QString& pfad, const QString& endung)
+{
+    // Ein Ordner bleibt, was er ist: das Schreiben lehnt ihn dann mit Grund ab.
+    const QFileInfo info(pfad);
+    if (info.fileName().isEmpty() || !info.suffix().isEmpty() || info.isDir())
+        return pfad;
+    return pfad + (pfad.endsWith(u'.') ? endung : u'.' + endung);
+}
+
+QString Dokumentenordner()
+{
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !ordner.isEmpty() && QDir(ordner).exists() ? ordner : QDir::homePath();
 }

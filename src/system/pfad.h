@@ -23,3 +23,16 @@ bool PfadIstUtf8(const QString& pfad);
 
 // Der Pfad zum Zeigen: fremde Bytes als U+FFFD, wie ein Terminal sie zeigt.
 QString PfadAlsText(const QString& pfad);
+
+// Ein Dateiname (ohne Endung) aus einem Namen für Menschen, etwa dem
+// Modellnamen: ohne Schrägstriche und Steuerzeichen, ohne Punkt am Anfang
+// (der verbärge die Datei), höchstens 100 Zeichen; ohne brauchbaren Namen ersatz.
+QString DateinameAus(const QString& name, const QString& ersatz);
+
+// Der Pfad mit Endung: ein Dateiname ohne Endung bekommt ".endung"; ein
+// bestehender Ordner bleibt unverändert.
+QString MitEndung(const QString& pfad, const QString& endung);
+
+// Wohin neue Dateien des Benutzers gehen, wenn nichts anderes passt: sein
+// Dokumentenordner, ohne einen solchen sein Heimordner.
+QString Dokumentenordner();

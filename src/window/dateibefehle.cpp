@@ -17,6 +17,7 @@
 #include "geofile/geoformat.h"
 #include "geofile/laden.h"
 #include "graphics/drucken.h"
+#include "system/pfad.h"
 #include "window/ergebnispanel.h"
 #include "window/flaechenpanel.h"
 #include "window/grafikpanel.h"
@@ -28,11 +29,34 @@ using namespace werkzeug;
 
 namespace {
 
-const QString kDialogTitel = QStringLiteral("Geometrie laden");
+const QString kLadenTitel = QStringLiteral("Geometrie laden");
+const QString kSpeichernTitel = QStringLiteral("Geometrie speichern");
+const QString kProgrammtitel = QStringLiteral("Schwerpunktsermittlung von Flugmodellen");
+const QString kEndung = QStringLiteral("GEO");
 
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+DateiAuswahl Geometrieauswahl(const QString& titel)
+{
+    DateiAuswahl a;
+    a.titel = titel;
+    a.filterText = QStringLiteral("Geometriedateien *.GEO");
+    a.muster = QStringLiteral("*.GEO");
+    return a;
+}
+
+// Ob ordner der Ordner der mitgelieferten Beispiele ist: dorthin gehört
+// keine eigene Datei, und eingerichtet ist er nicht beschreibbar.
+bool IstBeispielordner(const QString& ordner)
+{
+    const QString beispiele = Beispielordner(QString());
+    if (beispiele.isEmpty() || ordner.isEmpty())
+        return false;
+    const QString a = QFileInfo(ordner).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(beispiele).canonicalFilePath();
 }
 
 }  // namespace
@@ -42,13 +66,9 @@ QString HauptForm::Anfangsordner()
     return Beispielordner(QDir::homePath());
 }
 
-QString HauptForm::dateiDialog(bool speichern)
+QString HauptForm::ladeDialog()
 {
-    DateiAuswahl a;
-    a.speichern = speichern;
-    a.titel = kDialogTitel;
-    a.filterText = QStringLiteral("Geometriedateien *.GEO");
-    a.muster = QStringLiteral("*.GEO");
+    DateiAuswahl a = Geometrieauswahl(kLadenTitel);
     a.ordner = Anfangsordner();
     a.vorschlag = letzterPfad_;
     const QString pfad = dialoge_->datei(a);
@@ -58,11 +78,40 @@ QString HauptForm::dateiDialog(bool speichern)
     return pfad;
 }
 
+QString HauptForm::ablageordner() const
+{
+    return ablageordner_.isEmpty() || IstBeispielordner(ablageordner_) ? Dokumentenordner() : ablageordner_;
+}
+
+QString HauptForm::aktuelleDatei() const
+{
+    if (geometrieDatei_.isEmpty() || IstBeispielordner(QFileInfo(geometrieDatei_).absolutePath()))
+        return QString();
+    return geometrieDatei_;
+}
+
+QString HauptForm::speicherDialog()
+{
+    DateiAuswahl a = Geometrieauswahl(kSpeichernTitel);
+    a.speichern = true;
+    a.endung = kEndung;
+    a.ordner = ablageordner();
+    a.vorschlag = QDir(a.ordner).filePath(DateinameAus(kopf_->modellname(), QStringLiteral("Geometrie")) + u'.'
+                                          + kEndung);
+    const QString gewaehlt = dialoge_->datei(a);
+    if (gewaehlt.isEmpty())
+        return {};
+    // Ohne Endung fände der Ladedialog mit "*.GEO" die Datei nicht wieder.
+    const QString pfad = MitEndung(gewaehlt, kEndung);
+    letzterPfad_ = pfad;
+    return pfad;
+}
+
 void HauptForm::MDateiLaden_Click()
 {
     // Erst wählen und lesen: ein Abbruch oder eine unlesbare Datei lässt
     // Fenster und Modell, wie sie waren (auch die Einführung bleibt).
-    const QString pfad = dateiDialog(false);
+    const QString pfad = ladeDialog();
     if (pfad.isEmpty())
         return;
     geometrieLaden(pfad);
@@ -74,17 +123,25 @@ bool HauptForm::GeometrieOeffnen(const QString& pfad)
     return geometrieLaden(pfad);
 }
 
-void HauptForm::GeometrieAnzeigen()
+void HauptForm::GeometrieAnzeigen(bool hatteGeometrie, const QString& befehl)
 {
-    std::string name = kopf_->modellname().toStdString();
-    DateiwerteUebernehmen(modell_, name, rumpf_->stabilitaetsmass().toStdString());
-    kopf_->setModellname(Q(name));
-    TypenSetzen();
-    MaskenFuellen();
-    ErgebnisseLoeschen();
+    {
+        const Verlauf::Pause pause(*verlauf_);
+        std::string name = kopf_->modellname().toStdString();
+        DateiwerteUebernehmen(modell_, name, rumpf_->stabilitaetsmass().toStdString());
+        kopf_->setModellname(Q(name));
+        TypenSetzen();
+        MaskenFuellen();
+        ErgebnisseLoeschen();
+    }
     gesicherterStand_ = geometriestand();
     // Ein anderes Modell, ein anderes Leitwerk: wieder in der Flügelebene.
     hlwHoehe_ = 0;
+    if (hatteGeometrie)
+        verlauf_->festhalten(befehl);
+    else
+        verlauf_->neuBeginnen();
+    titelSetzen();
 }
 
 bool HauptForm::geometrieLaden(const QString& pfad)
@@ -94,15 +151,17 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     const DateiErgebnis gelesen = GeometrieEinlesen(pfad, modell_);
     if (!gelesen.ok) {
         Normalzeiger();
-        dialoge_->warnung(kDialogTitel, Q(gelesen.fehler));
+        dialoge_->warnung(kLadenTitel, Q(gelesen.fehler));
         return false;
     }
+    const bool hatteGeometrie = modell_.GeoVorhanden != 0;
     lblAbout_->hide();
     modell_.GeoVorhanden = 1;
     geometrieDatei_ = pfad;
+    ablageordner_ = QFileInfo(pfad).absolutePath();
     geometrieBefehleFreigeben();
     BereicheZeigen(63);
-    GeometrieAnzeigen();
+    GeometrieAnzeigen(hatteGeometrie, kLadenTitel);
     Normalzeiger();
     befBerechnung_->show();
     ergebnis_->hide();
@@ -111,13 +170,14 @@ bool HauptForm::geometrieLaden(const QString& pfad)
 
 void HauptForm::MGeoEditor_Click()
 {
+    const bool hatteGeometrie = modell_.GeoVorhanden != 0;
     // Dateifeld leer, nur der Code 5.
     NeueingabeVorbereiten(modell_);
     modell_.GeoVorhanden = 1;
     geometrieDatei_.clear();
     geometrieBefehleFreigeben();
     Sanduhr();
-    GeometrieAnzeigen();
+    GeometrieAnzeigen(hatteGeometrie, QStringLiteral("Geometrie-Neueingabe"));
     Normalzeiger();
     // Die Einführung bleibt, wie sie ist.
     BereicheZeigen(63);
@@ -125,27 +185,61 @@ void HauptForm::MGeoEditor_Click()
     ergebnis_->hide();
 }
 
+void HauptForm::MSave_Click()
+{
+    speichern();
+}
+
 void HauptForm::MSaveas_Click()
 {
     speichernUnter();
 }
 
-bool HauptForm::speichernUnter()
+bool HauptForm::speichern()
 {
     // Gespeichert wird, was das Fenster zeigt: ein noch nicht übernommener
     // Wert geht zuerst ins Modell.
     offeneEingabeUebernehmen();
-    const QString pfad = dateiDialog(true);
-    if (pfad.isEmpty())
-        return false;
+    const QString datei = aktuelleDatei();
+    return datei.isEmpty() ? speichernUnter() : geometrieSchreiben(datei);
+}
+
+bool HauptForm::speichernUnter()
+{
+    offeneEingabeUebernehmen();
+    const QString pfad = speicherDialog();
+    return !pfad.isEmpty() && geometrieSchreiben(pfad);
+}
+
+bool HauptForm::geometrieSchreiben(const QString& pfad)
+{
     const DateiErgebnis e = DateiSchreiben(pfad, kopf_->modellname().toStdString(), modell_);
     if (!e.ok) {
-        dialoge_->warnung(QStringLiteral("Geometrie speichern"), Q(e.fehler));
+        dialoge_->warnung(kSpeichernTitel, Q(e.fehler));
         return false;
     }
     geometrieDatei_ = pfad;
+    ablageordner_ = QFileInfo(pfad).absolutePath();
     gesicherterStand_ = geometriestand();
+    // Die Datei gehört zum Stand: ein Schritt zurück nimmt sie nicht mit.
+    verlauf_->angleichen();
+    titelSetzen();
     return true;
+}
+
+void HauptForm::titelSetzen()
+{
+    if (modell_.GeoVorhanden == 0) {
+        setWindowTitle(kProgrammtitel);
+        setWindowModified(false);
+        return;
+    }
+    const QString datei = geometrieDatei_.isEmpty() ? QStringLiteral("Neue Geometrie")
+                                                    : PfadAlsText(QFileInfo(geometrieDatei_).fileName());
+    // "[*]" zeigt Qt als "*", solange windowModified gilt.
+    setWindowTitle(QString(datei).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*] – ")
+                   + kProgrammtitel);
+    setWindowModified(geometriestand() != gesicherterStand_);
 }
 
 std::string HauptForm::geometriestand() const
@@ -169,7 +263,7 @@ bool HauptForm::beendenErlaubt()
         QStringLiteral("Die Geometrie wurde geändert und ist noch nicht gespeichert.\n\n"
                        "Sollen die Änderungen vor dem Beenden gespeichert werden?"))) {
     case Dialoge::Rueckfrage::Speichern:
-        return speichernUnter();
+        return speichern();
     case Dialoge::Rueckfrage::Verwerfen:
         return true;
     case Dialoge::Rueckfrage::Abbrechen:
@@ -226,7 +320,7 @@ void HauptForm::StartArgumente(const QStringList& argumente)
     if (argumente.isEmpty())
         return;
     if (argumente.size() > 1) {
-        dialoge_->warnung(kDialogTitel,
+        dialoge_->warnung(kLadenTitel,
                           QStringLiteral("Beim Start lässt sich nur eine Geometriedatei öffnen; "
                                          "angegeben waren %1. Es wurde keine geladen.")
                               .arg(argumente.size()));
@@ -242,7 +336,8 @@ void HauptForm::MDruck_Click()
 {
     // Gedruckt wird, was das Fenster zeigt, samt einem eben getippten Wert.
     offeneEingabeUebernehmen();
-    const DruckErgebnis e = FensterDrucken(grund_, dialoge_->druckDialog(), kopf_->modellname());
+    // Eine Druckdatei kommt neben die Geometriedatei.
+    const DruckErgebnis e = FensterDrucken(grund_, dialoge_->druckDialog(), kopf_->modellname(), ablageordner());
     if (e.art == DruckErgebnis::Art::Fehlgeschlagen)
         dialoge_->warnung(QStringLiteral("Drucken"), e.meldung);
 }

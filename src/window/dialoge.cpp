@@ -11,7 +11,7 @@ namespace {
 
 class AbbrechenderDruckDialog : public DruckDialog {
 public:
-    QPrinter* waehle(QWidget*, const QString&) override { return nullptr; }
+    QPrinter* waehle(QWidget*, const QString&, const QString&) override { return nullptr; }
 };
 
 void Meldungsfenster(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text)
@@ -113,8 +113,9 @@ QString QtDialoge::datei(const DateiAuswahl& auswahl)
     dialog.setNameFilter(Namensfilter(auswahl));
     dialog.setAcceptMode(auswahl.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(auswahl.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // Ohne Standardendung: ein Name ohne Endung gilt so, wie er getippt ist.
-    dialog.setDefaultSuffix(QString());
+    // Mit Standardendung fragt der Dialog selbst, bevor er eine Datei mit
+    // der ergänzten Endung überschreibt.
+    dialog.setDefaultSuffix(auswahl.endung);
     if (auswahl.vorschlag.isEmpty()) {
         dialog.setDirectory(auswahl.ordner);
     } else {

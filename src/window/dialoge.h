@@ -13,11 +13,12 @@ class QWidget;
 // Die festen Einstellungen des Dateidialogs und sein Vorschlag.
 struct DateiAuswahl {
     bool speichern = false;  // sonst Öffnen
-    QString titel;           // "Geometrie laden" (auch beim Speichern)
+    QString titel;           // "Geometrie laden", "Geometrie speichern"
     QString filterText;      // angezeigt: "Geometriedateien *.GEO"
     QString muster;          // "*.GEO", in jeder Schreibweise passend
     QString ordner;          // Anfangsordner, solange nichts vorgeschlagen wird
-    QString vorschlag;       // der zuletzt gewählte Pfad, sonst leer
+    QString vorschlag;       // ein vorgeschlagener Pfad, sonst leer
+    QString endung;          // beim Speichern: ein Name ohne Endung bekommt diese ("GEO")
 };
 
 class Dialoge {

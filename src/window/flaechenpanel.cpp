@@ -1,5 +1,7 @@
 #include "window/flaechenpanel.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 #include "calc/modellschritte.h"
@@ -289,6 +291,16 @@ void FlaechenPanel::Maske(std::int16_t gewaehlt)
 void FlaechenPanel::FormWaehlen(std::int16_t typ)
 {
     formen_[static_cast<std::size_t>(std::clamp<int>(typ, 0, hoechste()))]->setChecked(true);
+}
+
+void FlaechenPanel::FormHerstellen(std::int16_t typ)
+{
+    OptionButton* knopf = formen_[static_cast<std::size_t>(std::clamp<int>(typ, 0, hoechste()))];
+    {
+        const QSignalBlocker still(knopf);
+        knopf->setChecked(true);
+    }
+    Maske(typ);
 }
 
 void FlaechenPanel::Fuellen()

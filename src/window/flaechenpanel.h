@@ -70,6 +70,9 @@ public:
     void Maske(std::int16_t typ);
     // Wählt das Optionsfeld der Form; eine neue Wahl läuft wie ein Klick.
     void FormWaehlen(std::int16_t typ);
+    // Für einen Schritt zurück: Optionsfeld und Maske der Form, ohne Klick
+    // und ohne Neuzeichnen; die Texte schreibt der Aufrufer danach.
+    void FormHerstellen(std::int16_t typ);
     // Der Teil von MaskenFuellen: nach dem gewählten Optionsfeld.
     void Fuellen();
 

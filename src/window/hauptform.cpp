@@ -134,6 +134,12 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
     ergebnis_ = new ErgebnisPanel(*dialoge_, grund_);
     grafik_ = new GrafikPanel(grund_);
     cmdAbout_->raise();
+    // Alle Felder außer denen der Ergebnisse, in der Folge ihres Anlegens.
+    for (TextBox* feld : grund_->findChildren<TextBox*>())
+        if (!ergebnis_->isAncestorOf(feld))
+            eingabefelder_.push_back(feld);
+    verlauf_ = new Verlauf([this] { return eingabestand(); },
+                           [this](const Eingabestand& stand) { eingabestandHerstellen(stand); }, this);
     teileVerbinden();
     BeschriftungenErklaeren(*grund_);
 
@@ -147,7 +153,11 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
     gesicherterStand_ = geometriestand();
 }
 
-HauptForm::~HauptForm() = default;
+HauptForm::~HauptForm()
+{
+    // Der Stapel leert sich beim Abbau und meldet das; die Teile sind dann schon fort.
+    verlauf_->stapel().disconnect(this);
+}
 
 void HauptForm::menueBauen()
 {
@@ -158,8 +168,9 @@ void HauptForm::menueBauen()
         const char* titel;
         void (HauptForm::*befehl)();
         // Neben der Zugriffstaste im Titel. Die Felder nehmen Strg+O, Strg+S
-        // und Strg+P nicht für sich, auch gesperrte nicht.
-        QKeySequence kuerzel = {};
+        // und Strg+P nicht für sich, auch gesperrte nicht, und überlassen
+        // Strg+Z dem Fenster.
+        QList<QKeySequence> kuerzel = {};
         bool trennerDavor = false;
     };
     struct Menue {
@@ -170,16 +181,21 @@ void HauptForm::menueBauen()
     // Jede Zugriffstaste nur einmal je Menü: eine doppelte wählt nur noch aus.
     const Menue menues[] = {
         {"DateiTeil", " &Datei     ",
-         {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click, Qt::CTRL | Qt::Key_O},
-          {"MSaveas", "Geometrie &speichern unter ...", &HauptForm::MSaveas_Click, Qt::CTRL | Qt::Key_S},
-          {"MDruck", "&Drucken", &HauptForm::MDruck_Click, Qt::CTRL | Qt::Key_P},
+         {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click, {Qt::CTRL | Qt::Key_O}},
+          {"MSave", "Geometrie &speichern", &HauptForm::MSave_Click, {Qt::CTRL | Qt::Key_S}},
+          {"MSaveas", "Speichern &unter …", &HauptForm::MSaveas_Click, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}},
+          {"MDruck", "&Drucken", &HauptForm::MDruck_Click, {Qt::CTRL | Qt::Key_P}},
           {"MDatenblatt", "Da&tenblatt drucken ...", &HauptForm::MDatenblatt_Click},
           {"MEnde", "&Beenden", &HauptForm::MEnde_Click}}},
-        // Die zweite Meinung und die Werkstatt abgesetzt am Ende.
+        // Rückgängig zuerst, wie überall; die zweite Meinung und die
+        // Werkstatt abgesetzt am Ende.
         {"BearbeitenTeil", "&Bearbeiten",
-         {{"MGeoEditor", "Geometrie-&Neueingabe", &HauptForm::MGeoEditor_Click},
+         {{"MRueckgaengig", "&Rückgängig", &HauptForm::MRueckgaengig_Click, {Qt::CTRL | Qt::Key_Z}},
+          {"MWiederholen", "&Wiederholen", &HauptForm::MWiederholen_Click,
+           {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}},
+          {"MGeoEditor", "Geometrie-&Neueingabe", &HauptForm::MGeoEditor_Click, {}, true},
           {"MCls", "Bilds&chirm löschen", &HauptForm::MCls_Click},
-          {"MWirbelgitter", "Neutralpunkt mit &Wirbelgitter prüfen ...", &HauptForm::MWirbelgitter_Click, {},
+          {"MWirbelgitter", "Neutralpunkt mit Wirbel&gitter prüfen ...", &HauptForm::MWirbelgitter_Click, {},
            true},
           {"MWaage", "Schwerpunkt wiegen und &trimmen ...", &HauptForm::MWaage_Click}}},
         {"HilfeTeil", "&Hilfe  ",
@@ -197,14 +213,15 @@ void HauptForm::menueBauen()
                 menue->addSeparator();
             QAction* a = menue->addAction(QString::fromUtf8(p.titel));
             a->setObjectName(QString::fromLatin1(p.name));
-            a->setShortcut(p.kuerzel);
+            a->setShortcuts(p.kuerzel);
             connect(a, &QAction::triggered, this, p.befehl);
         }
     }
     mWirbelgitter_ = findChild<QAction*>(QStringLiteral("MWirbelgitter"));
     mWaage_ = findChild<QAction*>(QStringLiteral("MWaage"));
     mDatenblatt_ = findChild<QAction*>(QStringLiteral("MDatenblatt"));
-    geometrieBefehleFreigeben();
+    mRueckgaengig_ = findChild<QAction*>(QStringLiteral("MRueckgaengig"));
+    mWiederholen_ = findChild<QAction*>(QStringLiteral("MWiederholen"));
 }
 
 void HauptForm::teileVerbinden()
@@ -223,9 +240,26 @@ void HauptForm::teileVerbinden()
     connect(grafik_, &GrafikPanel::ersatzGeklickt, this, &HauptForm::chkErsatz_Click);
     // Ein Zeichen, das in kein Zahlenfeld passt, verwirft das Feld; der
     // Signalton kommt, wie jeder, vom Fenster.
-    for (TextBox* feld : grund_->findChildren<TextBox*>())
+    for (TextBox* feld : grund_->findChildren<TextBox*>()) {
         if (Zahleneingabe* zahl = Zahleneingabe::Von(feld))
             connect(zahl, &Zahleneingabe::abgewiesen, this, [this] { dialoge_->piep(); });
+        feld->setRueckgaengigImFenster(true);
+    }
+
+    // Jede Übernahme und jede Wahl einer Form ist ein Schritt im Verlauf.
+    for (TextBox* feld : eingabefelder_)
+        connect(feld, &TextBox::uebernommen, this, [this, feld] { verlauf_->festhalten(feld->accessibleName()); });
+    for (FlaechenPanel* flaeche : {tf_, hlw_})
+        connect(flaeche, &FlaechenPanel::formGewaehlt, this,
+                [this, flaeche] { verlauf_->festhalten(flaeche->titel()); });
+    connect(verlauf_, &Verlauf::hergestellt, this, &HauptForm::titelSetzen);
+    connect(&verlauf_->stapel(), &QUndoStack::indexChanged, this, [this] {
+        titelSetzen();
+        geometrieBefehleFreigeben();
+    });
+    connect(&verlauf_->stapel(), &QUndoStack::canUndoChanged, this, &HauptForm::geometrieBefehleFreigeben);
+    connect(&verlauf_->stapel(), &QUndoStack::canRedoChanged, this, &HauptForm::geometrieBefehleFreigeben);
+    geometrieBefehleFreigeben();
 
     // Tab-Folge in Lesereihenfolge: Kopf, Flügel und Leitwerk Zeile für
     // Zeile, Rumpf, dann "Weiter mit Berechnung". Verborgene und gesperrte
@@ -341,8 +375,49 @@ void HauptForm::MCls_Click()
 
 void HauptForm::geometrieBefehleFreigeben()
 {
+    const bool geometrie = modell_.GeoVorhanden != 0;
     for (QAction* befehl : {mWirbelgitter_, mWaage_, mDatenblatt_})
-        befehl->setEnabled(modell_.GeoVorhanden != 0);
+        befehl->setEnabled(geometrie);
+    mRueckgaengig_->setEnabled(geometrie && verlauf_->stapel().canUndo());
+    mWiederholen_->setEnabled(geometrie && verlauf_->stapel().canRedo());
+}
+
+void HauptForm::MRueckgaengig_Click()
+{
+    // Ein eben getippter Wert ist die letzte Änderung: erst übernehmen, dann
+    // zurücknehmen, so steht wieder, was vorher im Feld war.
+    offeneEingabeUebernehmen();
+    verlauf_->stapel().undo();
+}
+
+void HauptForm::MWiederholen_Click()
+{
+    offeneEingabeUebernehmen();
+    verlauf_->stapel().redo();
+}
+
+Eingabestand HauptForm::eingabestand() const
+{
+    Eingabestand stand{Eingaben::Von(modell_), {}, geometrieDatei_};
+    stand.texte.reserve(eingabefelder_.size());
+    for (const TextBox* feld : eingabefelder_)
+        stand.texte.push_back(feld->text());
+    return stand;
+}
+
+void HauptForm::eingabestandHerstellen(const Eingabestand& stand)
+{
+    stand.eingaben.In(modell_);
+    // Die Maske der Form zeigt und sperrt die Spalten; ihre Wirkung auf das
+    // Modell nimmt der Stand gleich wieder zurück, die Texte kommen danach.
+    tf_->FormHerstellen(modell_.TypTF);
+    hlw_->FormHerstellen(modell_.TypHLW);
+    stand.eingaben.In(modell_);
+    for (std::size_t i = 0; i < eingabefelder_.size() && i < stand.texte.size(); ++i)
+        eingabefelder_[i]->setText(stand.texte[i]);
+    if (stand.datei)
+        geometrieDatei_ = *stand.datei;
+    GrafikZeichnen(static_cast<std::int16_t>(modell_.Ansicht));
 }
 
 void HauptForm::MWirbelgitter_Click()
@@ -387,6 +462,9 @@ void HauptForm::Bef_Berechnung_Click()
     ergebnis_->show();
 
     const Ergebnis e = Berechne(modell_, stabopt, *ergebnis_);
+    // Was die Rechnung an den Eingaben angleicht (die Form im Modell, die
+    // Spitze des Rechtecks), ist kein Schritt des Benutzers.
+    verlauf_->angleichen();
     if (e.ende != Ergebnis::Ende::Vollstaendig)
         return;  // Die Felder bleiben, wie sie waren; die Meldung steht in Text1.
     ergebnis_->Zeigen(FormatiereErgebnis(modell_, e, DezimalzeichenDerLaendereinstellung()));

@@ -14,12 +14,14 @@
 //   werkzeug.*       die Schicht über Qt Widgets (Felder, gemalte Elemente)
 //   zugang.*         Kurzhilfen und Beschreibungen aus dem Glossar des Kerns
 //   dialoge.*        Meldung, Signalton, Datei- und Druckerdialog
+//   verlauf.*        Rückgängig und Wiederholen der Geometrie (QUndoStack)
+//   zahlenfeld.*     Felder, die nur Zahlen annehmen
 //   waagedialog.*    "Schwerpunkt wiegen und trimmen", ein eigenes Fenster
 //
 // Die Befehle stehen in hauptform.cpp (Start, Anzeigezustände, Rechnung,
-// Zeichnung), dateibefehle.cpp (Laden, Neueingabe, Speichern, Drucken,
-// Datenblatt, Ablegen), werkstatt.cpp (Wiegen) und hilfe.cpp ("&Anleitung",
-// "In&fo...").
+// Zeichnung, Rückgängig), dateibefehle.cpp (Laden, Neueingabe, Speichern,
+// Drucken, Ablegen, der Fenstertitel), werkstatt.cpp (Wiegen, Datenblatt)
+// und hilfe.cpp ("&Anleitung", "In&fo...").
 #pragma once
 
 #include <QMainWindow>
@@ -29,10 +31,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/grundriss.h"
 #include "model/modell.h"
 #include "window/dialoge.h"
+#include "window/verlauf.h"
 #include "window/waagedialog.h"
 #include "window/werkzeug.h"
 
@@ -71,8 +75,12 @@ public:
     bool GeometrieOeffnen(const QString& pfad);
     // Argumente der Kommandozeile (ohne den Programmnamen): eine Geometriedatei.
     void StartArgumente(const QStringList& argumente);
-    // Der Pfad, den der Dateidialog zuletzt geliefert hat (sein Vorschlag).
+    // Der Pfad, den der Dateidialog zuletzt geliefert hat (sein Vorschlag beim Laden).
     const QString& letzterPfad() const { return letzterPfad_; }
+    // Wohin "Geometrie speichern" ohne Frage schreibt; leer, solange es
+    // keine eigene Datei gibt (nach einer Neueingabe, nach dem Laden eines
+    // mitgelieferten Beispiels).
+    QString aktuelleDatei() const;
     // Ordner, in dem der Dateidialog beim ersten Mal beginnt.
     static QString Anfangsordner();
     // Die eine GEO-Datei (Endung in jeder Schreibweise), die gezogen wird, oder leer.
@@ -111,12 +119,15 @@ private:
 
     // --- Befehle ------------------------------------------------------------------
     void MDateiLaden_Click();
+    void MSave_Click();
     void MSaveas_Click();
     void MDruck_Click();
     void MDatenblatt_Click();
     void MEnde_Click();
     void MGeoEditor_Click();
     void MCls_Click();
+    void MRueckgaengig_Click();
+    void MWiederholen_Click();
     void MWaage_Click();
     void MWirbelgitter_Click();
     void MAnleitung_Click();
@@ -133,17 +144,31 @@ private:
     void TypenSetzen();
     void MaskenFuellen();
     // Laden und Neueingabe gemeinsam: Einträge übernehmen, Formen setzen,
-    // Masken füllen, Ergebnisse löschen.
-    void GeometrieAnzeigen();
+    // Masken füllen, Ergebnisse löschen; danach ein Schritt im Verlauf,
+    // wenn vorher schon eine Geometrie da war.
+    void GeometrieAnzeigen(bool hatteGeometrie, const QString& befehl);
     bool geometrieLaden(const QString& pfad);
-    // Dateidialog mit den festen Einstellungen; leer bei Abbruch.
-    QString dateiDialog(bool speichern);
+    // Die Dateidialoge mit ihren festen Einstellungen; leer bei Abbruch.
+    QString ladeDialog();
+    QString speicherDialog();
+    // Wohin neue Dateien kommen: in den Ordner der zuletzt geladenen oder
+    // gespeicherten Datei, außer es ist der Beispielordner; sonst in den
+    // Dokumentenordner.
+    QString ablageordner() const;
     // Die Rechnung mit den Eingaben des Fensters auf einer Kopie des Modells:
     // Wägung und Datenblatt passen so immer zur Geometrie, und Modell wie
     // Ergebnisfeld des Fensters bleiben, wie sie sind.
     Gerechnet kopieGerechnet() const;
-    // "Geometrie speichern unter ...": true, wenn die Datei geschrieben ist.
+    // "Geometrie speichern" in die aktuelle Datei, ohne eine "Speichern
+    // unter", das immer fragt; true, wenn die Datei geschrieben ist.
+    bool speichern();
     bool speichernUnter();
+    bool geometrieSchreiben(const QString& pfad);
+    // Dateiname und "*" für ungespeicherte Änderungen im Titel.
+    void titelSetzen();
+    // Was ein Schritt im Verlauf festhält und wiederherstellt.
+    Eingabestand eingabestand() const;
+    void eingabestandHerstellen(const Eingabestand& stand);
     // Was eine Datei von der Geometrie hielte, samt Modellname: gleich, so
     // lange nichts zu speichern ist.
     std::string geometriestand() const;
@@ -174,11 +199,18 @@ private:
     QAction* mWirbelgitter_ = nullptr;
     QAction* mWaage_ = nullptr;
     QAction* mDatenblatt_ = nullptr;
+    QAction* mRueckgaengig_ = nullptr;
+    QAction* mWiederholen_ = nullptr;
+    Verlauf* verlauf_ = nullptr;
+    // Die Eingabefelder in fester Folge: ihre Texte sind Teil eines Schritts.
+    std::vector<werkzeug::TextBox*> eingabefelder_;
 
     // Dateiname des Dateidialogs: leer bis zur ersten Wahl.
     QString letzterPfad_;
     // Die Datei der gezeigten Geometrie; leer bei einer Neueingabe.
     QString geometrieDatei_;
+    // Der Ordner der zuletzt geladenen oder gespeicherten Datei.
+    QString ablageordner_;
     // Die Höhe des Leitwerks über der Flügelebene (mm), zuletzt gewählt in
     // der zweiten Meinung; sie gilt auch für Wägung und Datenblatt, bis eine
     // andere Geometrie geladen oder neu eingegeben wird.

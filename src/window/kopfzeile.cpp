@@ -29,6 +29,9 @@ Kopfzeile::Kopfzeile(Modell& modell, Malgrund& grund) : QObject(&grund), modell_
     gewicht_ = NeueTextBox(&grund, QStringLiteral("Text_Gew"), QStringLiteral("0"), 3780, 180, 792, 312);
     Zahlenfeld(gewicht_);
     gewicht_->beiUebernahme([this] { Text_Gew_LostFocus(); });
+    // Der Name steht nur im Feld (die Datei liest ihn dort); beim Verlassen
+    // hält ihn der Verlauf des Fensters fest.
+    modellname_->beiUebernahme([] {});
     modellname_->setAccessibleName(QStringLiteral("Modellname"));
     gewicht_->setAccessibleName(gewichtBez_->text().simplified());
     Erklaeren(gewicht_, Glossartext({gewichtBez_->text()}));

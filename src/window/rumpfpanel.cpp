@@ -49,6 +49,9 @@ RumpfPanel::RumpfPanel(Modell& modell, QWidget* eltern)
         if (z.wert == &Modell::Stabopt) {
             stabopt_ = t;
             t->beiFokusErhalt([this] { Text_Stabopt_GotFocus(); });
+            // Das Maß gilt beim Betreten; beim Verlassen kommt nichts ins
+            // Modell, nur der Verlauf des Fensters hält den Text fest.
+            t->beiUebernahme([] {});
         } else {
             t->beiUebernahme([this, t, wert = z.wert] {
                 modell_.*wert = WertVon(t);

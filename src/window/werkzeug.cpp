@@ -172,6 +172,7 @@ void TextBox::beiUebernahme(std::function<void()> f)
     fokusVerlust_ = [this, uebernahme = std::move(f)] {
         setModified(false);
         uebernahme();
+        Q_EMIT uebernommen();
     };
     uebernimmt_ = true;
 }
@@ -230,6 +231,23 @@ bool TextBox::wechselImFenster(Qt::FocusReason grund, QWidget* neuerFokus) const
     if (neuerFokus->window() != window())
         return false;
     return qobject_cast<QMenuBar*>(neuerFokus) == nullptr;
+}
+
+bool TextBox::event(QEvent* ereignis)
+{
+    // Ein Kürzel, das das Feld nicht für sich beansprucht, erreicht die
+    // Aktion des Fensters.
+    if (ereignis->type() == QEvent::ShortcutOverride && rueckgaengigImFenster_) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const QKeyCombination k = taste->keyCombination();
+        if (taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo)
+            || k == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
+            || k == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+            ereignis->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(ereignis);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* ereignis)

@@ -97,6 +97,9 @@ public:
     // ein Wert an, auch wenn ein Menübefehl das Feld nicht verlassen hat.
     void beiUebernahme(std::function<void()> f);
     bool uebernehmen();
+    // Strg+Z, Strg+Umschalt+Z und Strg+Y gehören dem Fenster, das die
+    // Änderungen der Geometrie zurücknimmt, statt dem Text des Feldes.
+    void setRueckgaengigImFenster(bool imFenster) { rueckgaengigImFenster_ = imFenster; }
 
     // Gesperrt: nimmt keine Änderung an (auch kein Einfügen, Löschen, Ablegen,
     // Rückgängig); markieren bleibt. Die Tab-Taste übergeht das Feld, ein
@@ -108,7 +111,12 @@ public:
     // Wechsel innerhalb des Fensters ist. Öffentlich für Tests.
     bool wechselImFenster(Qt::FocusReason grund, QWidget* neuerFokus) const;
 
+Q_SIGNALS:
+    // Nach jeder Übernahme, wenn der Handler gelaufen ist.
+    void uebernommen();
+
 protected:
+    bool event(QEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
@@ -120,6 +128,7 @@ private:
     std::function<void()> fokusErhalt_;
     Tastenfilter tastenfilter_;
     bool uebernimmt_ = false;
+    bool rueckgaengigImFenster_ = false;
     Zeiger zeiger_ = Zeiger::Standard;
 };
 

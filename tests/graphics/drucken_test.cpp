@@ -33,7 +33,7 @@ std::unique_ptr<QWidget> RotesFenster() {
 class ZaehlDialog : public DruckDialog {
 public:
     explicit ZaehlDialog(QPrinter* antwort) : antwort_(antwort) {}
-    QPrinter* waehle(QWidget*, const QString& d) override {
+    QPrinter* waehle(QWidget*, const QString& d, const QString&) override {
         ++aufrufe;
         dokument = d;
         return antwort_;
@@ -154,13 +154,13 @@ TEST(Drucken, SystemdialogSchlaegtDieDateiDesModellsVor) {
         });
     };
     annehmen();
-    QPrinter* drucker = dialog.waehle(nullptr, QStringLiteral("Segler 4"));
+    QPrinter* drucker = dialog.waehle(nullptr, QStringLiteral("Segler 4"), QString());
     ASSERT_NE(drucker, nullptr);
     const QFileInfo erste(drucker->outputFileName());
     EXPECT_EQ(erste.fileName(), "Segler 4.pdf");
     EXPECT_EQ(drucker->docName(), "Segler 4");
     annehmen();
-    drucker = dialog.waehle(nullptr, QStringLiteral("MÜ 28"));
+    drucker = dialog.waehle(nullptr, QStringLiteral("MÜ 28"), QString());
     ASSERT_NE(drucker, nullptr);
     EXPECT_EQ(QFileInfo(drucker->outputFileName()).fileName(), "MÜ 28.pdf");
     EXPECT_EQ(QFileInfo(drucker->outputFileName()).absolutePath(), erste.absolutePath());

@@ -1,5 +1,6 @@
 // "&Beenden" und das Schließen des Fensters: eine Rückfrage nur, wenn seit
 // dem letzten Laden, Speichern oder der Neueingabe etwas zu speichern wäre.
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QWindow>
@@ -140,32 +141,61 @@ TEST_F(FensterTest, AntwortenDerRueckfrage)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(m().TF.B, 2222.0f) << "der getippte Wert zählt";
 
+    // Die Geometrie hat eine eigene Datei: "Speichern" schreibt ohne Dialog
+    // hinein. Misslingt das (dort steht jetzt ein Ordner), bleibt das Fenster offen.
     const auto auswahlen = dialoge.auswahlen.size();
-    dialoge.rueckantworten.push_back(Rueckfrage::Speichern);  // der Dateidialog bricht ab
+    ASSERT_TRUE(QFile::rename(pfad, pfad + ".alt"));
+    ASSERT_TRUE(QDir().mkdir(pfad));
+    dialoge.rueckantworten.push_back(Rueckfrage::Speichern);
     befehl("MEnde")->trigger();
     EXPECT_EQ(dialoge.fragen.size(), 2u);
-    ASSERT_EQ(dialoge.auswahlen.size(), auswahlen + 1);
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.meldungen[0].titel, "Geometrie speichern");
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_TRUE(QDir().rmdir(pfad));
+    ASSERT_TRUE(QFile::rename(pfad + ".alt", pfad));
+    EXPECT_EQ(Inhalt(pfad), original);
+
+    dialoge.rueckantworten.push_back(Rueckfrage::Speichern);
+    befehl("MEnde")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge.auswahlen.size(), auswahlen) << "ohne Dateidialog";
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Inhalt(pfad).contains("Spannweite , 2222\r\n"));
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+}
+
+// Ohne eigene Datei (nach einer Neueingabe) fragt "Speichern" nach dem Namen.
+TEST_F(FensterTest, AntwortenDerRueckfrageOhneEigeneDatei)
+{
+    ASSERT_TRUE(laden(Beispieldatei("THERMIK.GEO")));
+    neueingabe();
+    tippeUndVerlasse("Text_B", "2222");
+
+    dialoge.rueckantworten.push_back(Rueckfrage::Speichern);  // der Dateidialog bricht ab
+    befehl("MEnde")->trigger();
+    EXPECT_EQ(dialoge.fragen.size(), 1u);
+    ASSERT_EQ(dialoge.auswahlen.size(), 2u);
     EXPECT_TRUE(dialoge.auswahlen.back().speichern);
-    EXPECT_EQ(dialoge.auswahlen.back().vorschlag, pfad);
+    EXPECT_EQ(dialoge.auswahlen.back().titel, "Geometrie speichern");
     EXPECT_TRUE(form->isVisible());
 
     dialoge.rueckantworten.push_back(Rueckfrage::Speichern);
     dialoge.antworten.push_back(ordner.path());  // ein Ordner: das Schreiben misslingt
     befehl("MEnde")->trigger();
-    EXPECT_EQ(dialoge.fragen.size(), 3u);
+    EXPECT_EQ(dialoge.fragen.size(), 2u);
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(dialoge.meldungen[0].titel, "Geometrie speichern");
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(Inhalt(pfad), original);
 
+    const QString pfad = ordner.filePath("neu");
     dialoge.rueckantworten.push_back(Rueckfrage::Speichern);
     dialoge.antworten.push_back(pfad);
     befehl("MEnde")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(dialoge.fragen.size(), 4u);
+    EXPECT_EQ(dialoge.fragen.size(), 3u);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(Inhalt(pfad).contains("Spannweite , 2222\r\n"));
-    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+    EXPECT_TRUE(Inhalt(pfad + ".GEO").contains("Spannweite , 2222\r\n")) << "mit der Endung .GEO";
 }
 
 TEST_F(FensterTest, VerwerfenSchliesstOhneZuSpeichern)

@@ -59,12 +59,13 @@ using Dateibefehle = FensterTest;
 class MerkenderDruck : public PdfDruckDialog {
 public:
     using PdfDruckDialog::PdfDruckDialog;
-    QPrinter* waehle(QWidget* eltern, const QString& d) override
+    QPrinter* waehle(QWidget* eltern, const QString& d, const QString& o) override
     {
         dokument = d;
-        return PdfDruckDialog::waehle(eltern, d);
+        ordner = o;
+        return PdfDruckDialog::waehle(eltern, d, o);
     }
-    QString dokument;
+    QString dokument, ordner;
 };
 
 // --- Laden ----------------------------------------------------------------------------
@@ -244,8 +245,10 @@ TEST_F(Dateibefehle, LadenUndSpeichernGibtDieBeispieleByteGleichZurueck)
         ASSERT_TRUE(speichern(kopie));
         const DateiAuswahl& a = dialoge.auswahlen.back();
         EXPECT_TRUE(a.speichern);
-        EXPECT_EQ(a.titel, "Geometrie laden");
-        EXPECT_EQ(a.vorschlag, kopie);
+        EXPECT_EQ(a.titel, "Geometrie speichern");
+        // Vorgeschlagen: der Modellname im Ordner der geladenen Datei.
+        EXPECT_EQ(QFileInfo(a.vorschlag).absolutePath(), ordner.path());
+        EXPECT_EQ(QFileInfo(a.vorschlag).fileName(), feld("Text_Modell")->text() + ".GEO");
         EXPECT_EQ(Inhalt(kopie), original);
     }
 }
@@ -397,7 +400,8 @@ TEST_F(Dateibefehle, DruckenUebernimmtDenGetipptenWertUndMeldetFehler)
 TEST_F(Dateibefehle, TastenkuerzelFuerLadenSpeichernDrucken)
 {
     EXPECT_EQ(befehl("MDateiLaden")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_EQ(befehl("MSaveas")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(befehl("MSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(befehl("MSaveas")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     EXPECT_EQ(befehl("MDruck")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 
     // Aus der Einführung heraus: das Fenster selbst hat den Fokus.
@@ -443,9 +447,11 @@ TEST_F(Dateibefehle, EineDateiAlsArgumentWirdGeladen)
     EXPECT_FALSE(sichtbar("lblAbout"));
     EXPECT_FALSE(sichtbar("cmdAbout"));
     EXPECT_EQ(m().GeoVorhanden, 1);
-    // Der Speicherdialog schlägt sie vor.
+    // Ein mitgeliefertes Beispiel ist keine eigene Datei: gespeichert wird
+    // nach Rückfrage, vorgeschlagen im Dokumentenordner.
+    EXPECT_TRUE(f().aktuelleDatei().isEmpty());
     speichern(QString());
-    EXPECT_EQ(dialoge.auswahlen.back().vorschlag, Beispieldatei("KUNSTFLUG.GEO"));
+    EXPECT_EQ(QFileInfo(dialoge.auswahlen.back().vorschlag).absolutePath(), Dokumentenordner());
 }
 
 // Ein Name aus einer Latin-1-Umgebung: main gibt ihn nach seinen Bytes weiter.

@@ -86,10 +86,10 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
     };
     const std::vector<Eintrag> erwartet = {
         {" &Datei     ",
-         {"Geometrie &laden", "Geometrie &speichern unter ...", "&Drucken", "Da&tenblatt drucken ...",
+         {"Geometrie &laden", "Geometrie &speichern", "Speichern &unter …", "&Drucken", "Da&tenblatt drucken ...",
           "&Beenden"}},
-        {"&Bearbeiten", {"Geometrie-&Neueingabe", "Bilds&chirm löschen", "", "Neutralpunkt mit &Wirbelgitter prüfen ...",
-                         "Schwerpunkt wiegen und &trimmen ..."}},
+        {"&Bearbeiten", {"&Rückgängig", "&Wiederholen", "", "Geometrie-&Neueingabe", "Bilds&chirm löschen", "",
+                         "Neutralpunkt mit Wirbel&gitter prüfen ...", "Schwerpunkt wiegen und &trimmen ..."}},
         {"&Hilfe  ", {"&Anleitung", "In&fo...        "}},
     };
     const QList<QAction*> menues = form->menuBar()->actions();
