@@ -221,7 +221,7 @@ bool HauptForm::geometrieSchreiben(const QString& pfad)
     geometrieDatei_ = pfad;
     ablageordner_ = QFileInfo(pfad).absolutePath();
     gesicherterStand_ = geometriestand();
-    // Die Datei gehört zum Stand: ein Schritt zurück nimmt sie nicht mit.
+    // Gespeichert ist gespeichert: ein Schritt zurück nimmt die Datei nicht mit.
     verlauf_->angleichen();
     titelSetzen();
     return true;

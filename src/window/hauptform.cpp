@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/berechnung.h"
@@ -247,8 +248,10 @@ void HauptForm::teileVerbinden()
     }
 
     // Jede Übernahme und jede Wahl einer Form ist ein Schritt im Verlauf.
-    for (TextBox* feld : eingabefelder_)
+    for (TextBox* feld : eingabefelder_) {
         connect(feld, &TextBox::uebernommen, this, [this, feld] { verlauf_->festhalten(feld->accessibleName()); });
+        connect(feld, &TextBox::textEdited, this, &HauptForm::geometrieBefehleFreigeben);
+    }
     for (FlaechenPanel* flaeche : {tf_, hlw_})
         connect(flaeche, &FlaechenPanel::formGewaehlt, this,
                 [this, flaeche] { verlauf_->festhalten(flaeche->titel()); });
@@ -378,7 +381,9 @@ void HauptForm::geometrieBefehleFreigeben()
     const bool geometrie = modell_.GeoVorhanden != 0;
     for (QAction* befehl : {mWirbelgitter_, mWaage_, mDatenblatt_})
         befehl->setEnabled(geometrie);
-    mRueckgaengig_->setEnabled(geometrie && verlauf_->stapel().canUndo());
+    // Auch ein eben getippter, noch nicht übernommener Wert lässt sich zurücknehmen.
+    const bool getippt = std::ranges::any_of(eingabefelder_, [](const TextBox* t) { return t->isModified(); });
+    mRueckgaengig_->setEnabled(geometrie && (verlauf_->stapel().canUndo() || getippt));
     mWiederholen_->setEnabled(geometrie && verlauf_->stapel().canRedo());
 }
 
@@ -398,7 +403,7 @@ void HauptForm::MWiederholen_Click()
 
 Eingabestand HauptForm::eingabestand() const
 {
-    Eingabestand stand{Eingaben::Von(modell_), {}, geometrieDatei_};
+    Eingabestand stand{Eingaben::Von(modell_), {}, Eingabestand::Datei{geometrieDatei_, gesicherterStand_}};
     stand.texte.reserve(eingabefelder_.size());
     for (const TextBox* feld : eingabefelder_)
         stand.texte.push_back(feld->text());
@@ -415,8 +420,10 @@ void HauptForm::eingabestandHerstellen(const Eingabestand& stand)
     stand.eingaben.In(modell_);
     for (std::size_t i = 0; i < eingabefelder_.size() && i < stand.texte.size(); ++i)
         eingabefelder_[i]->setText(stand.texte[i]);
-    if (stand.datei)
-        geometrieDatei_ = *stand.datei;
+    if (stand.datei) {
+        geometrieDatei_ = stand.datei->pfad;
+        gesicherterStand_ = stand.datei->gesichert;
+    }
     GrafikZeichnen(static_cast<std::int16_t>(modell_.Ansicht));
 }
 

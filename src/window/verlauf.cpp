@@ -37,7 +37,7 @@ void Verlauf::festhalten(const QString& was)
     if (jetzt == letzter_)
         return;
     Eingabestand vorher = std::exchange(letzter_, jetzt);
-    if (vorher.datei == jetzt.datei) {
+    if (vorher.datei && jetzt.datei && vorher.datei->pfad == jetzt.datei->pfad) {
         vorher.datei.reset();
         jetzt.datei.reset();
     }

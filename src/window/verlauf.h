@@ -14,14 +14,21 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/modell.h"
 
 struct Eingabestand {
+    // Die Datei und was zuletzt in ihr stand: davon hängt "*" im Titel ab.
+    struct Datei {
+        QString pfad;
+        std::string gesichert;
+        bool operator==(const Datei&) const = default;
+    };
     Eingaben eingaben;
     std::vector<QString> texte;
-    std::optional<QString> datei;
+    std::optional<Datei> datei;
     bool operator==(const Eingabestand&) const = default;
 };
 

@@ -74,7 +74,7 @@ void HauptForm::MDatenblatt_Click()
         d.waageEingabe = eingabe;
         d.waage = std::move(w);
     }
-    const DruckErgebnis e = DatenblattDrucken(d, dialoge_->druckDialog(), this);
+    const DruckErgebnis e = DatenblattDrucken(d, dialoge_->druckDialog(), this, ablageordner());
     if (e.art == DruckErgebnis::Art::Fehlgeschlagen)
         dialoge_->meldung(titel, e.meldung);
 }

@@ -67,3 +67,25 @@ TEST(Pfad, DateiMitLatin1NamenLaesstSichOeffnen)
     // Qt selbst fände die Datei unter diesem Namen nicht.
     EXPECT_FALSE(QFile::exists(QFile::decodeName(name)));
 }
+
+// Ein Name ohne Endung bekommt die Endung; eine Endung, auch in anderer
+// Schreibweise, bleibt, und ein bestehender Ordner bleibt ein Ordner.
+TEST(Pfad, MitEndungNurOhneEndung)
+{
+    QTemporaryDir dir;
+    const QString ordner = dir.path();
+    const struct {
+        QString pfad, erwartet;
+    } faelle[] = {
+        {"/a/modell", "/a/modell.GEO"},
+        {"/a/modell.", "/a/modell.GEO"},
+        {"/a/modell.geo", "/a/modell.geo"},
+        {"/a/modell.txt", "/a/modell.txt"},
+        {"/a.b/modell", "/a.b/modell.GEO"},
+        {"/a/.versteckt", "/a/.versteckt"},
+        {ordner, ordner},
+        {"", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(MitEndung(f.pfad, "GEO"), f.erwartet) << f.pfad.toStdString();
+}

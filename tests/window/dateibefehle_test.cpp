@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -354,6 +355,70 @@ TEST_F(Dateibefehle, NeueingabeImStartzustandZeigtAchtKommaNull)
     EXPECT_EQ(m().GeoVorhanden, 1);
 }
 
+// Gespeichert wird, wie ein Benutzer es erwartet: "Geometrie speichern"
+// (Strg+S) schreibt ohne Frage in die eigene Datei, "Speichern unter"
+// (Strg+Umschalt+S) fragt immer; vorgeschlagen wird der Modellname mit
+// ".GEO" im Ordner der zuletzt geladenen oder gespeicherten Datei, nie im
+// Ordner der Beispiele.
+TEST_F(Dateibefehle, SpeichernUndSpeichernUnter)
+{
+    const QString eigene = ordner.filePath("EIGENE.GEO");
+    ASSERT_TRUE(QFile::copy(Beispieldatei("SEGLER4.GEO"), eigene));
+    const QString titel = QStringLiteral(" – Schwerpunktsermittlung von Flugmodellen");
+    auto sichtbarerTitel = [&] { return f().windowHandle()->title(); };
+
+    // Ein Beispiel ist keine eigene Datei: Strg+S fragt, im Dokumentenordner.
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    EXPECT_EQ(sichtbarerTitel(), "SEGLER4.GEO" + titel);
+    QTest::keyClick(feld("Text_B"), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialoge.auswahlen.size(), 2u);
+    EXPECT_EQ(dialoge.auswahlen.back().titel, "Geometrie speichern");
+    EXPECT_EQ(dialoge.auswahlen.back().vorschlag, QDir(Dokumentenordner()).filePath("Segler 4.GEO"));
+
+    // Nach einer Neueingabe ebenso, mit dem neuen Namen.
+    neueingabe();
+    EXPECT_EQ(sichtbarerTitel(), "Neue Geometrie" + titel);
+    tippeUndVerlasse("Text_B", "1000");
+    EXPECT_EQ(sichtbarerTitel(), "Neue Geometrie*" + titel);
+    betrete("Text_Modell");
+    tippe(feld("Text_Modell"), "Mein/Segler");
+    befehl("MSave")->trigger();
+    EXPECT_EQ(dialoge.auswahlen.back().vorschlag, QDir(Dokumentenordner()).filePath("Mein_Segler.GEO"));
+    EXPECT_FALSE(dialoge.auswahlen.back().vorschlag.startsWith(HauptForm::Anfangsordner()));
+
+    // Eine eigene Datei: der Vorschlag liegt daneben, Strg+S schreibt ohne Frage.
+    ASSERT_TRUE(laden(eigene));
+    EXPECT_EQ(f().aktuelleDatei(), eigene);
+    tippeUndVerlasse("Text_t(0)", "250");
+    EXPECT_EQ(sichtbarerTitel(), "EIGENE.GEO*" + titel);
+    const auto fragen = dialoge.auswahlen.size();
+    QTest::keyClick(feld("Text_t(0)"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialoge.auswahlen.size(), fragen) << "ohne Dateidialog";
+    EXPECT_TRUE(Inhalt(eigene).contains("Fl\xFC" "geltiefe innen, 250 \r\n"));
+    EXPECT_EQ(sichtbarerTitel(), "EIGENE.GEO" + titel);
+
+    // Speichern unter fragt immer; ohne Endung kommt ".GEO" dazu, eine
+    // andere Endung bleibt, wie getippt.
+    const struct {
+        QString getippt, datei;
+    } namen[] = {{ordner.filePath("ohne"), ordner.filePath("ohne.GEO")},
+                 {ordner.filePath("punkt."), ordner.filePath("punkt.GEO")},
+                 {ordner.filePath("klein.geo"), ordner.filePath("klein.geo")},
+                 {ordner.filePath("text.txt"), ordner.filePath("text.txt")}};
+    for (const auto& n : namen) {
+        SCOPED_TRACE(n.getippt.toStdString());
+        dialoge.antworten.push_back(n.getippt);
+        QTest::keyClick(feld("Text_t(0)"), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(dialoge.auswahlen.back().titel, "Geometrie speichern");
+        EXPECT_EQ(dialoge.auswahlen.back().endung, "GEO");
+        EXPECT_TRUE(QFileInfo::exists(n.datei));
+        EXPECT_EQ(f().aktuelleDatei(), n.datei);
+    }
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath("ohne")));
+    EXPECT_EQ(QFileInfo(dialoge.auswahlen.back().vorschlag).absolutePath(), ordner.path());
+    EXPECT_EQ(QFileInfo(dialoge.auswahlen.back().vorschlag).fileName(), "Segler 4.GEO");
+}
+
 // --- Drucken ----------------------------------------------------------------------------
 
 TEST_F(Dateibefehle, DruckenUebernimmtDenGetipptenWertUndMeldetFehler)
@@ -376,6 +441,13 @@ TEST_F(Dateibefehle, DruckenUebernimmtDenGetipptenWertUndMeldetFehler)
     tippeUndVerlasse("Text_Modell", "Mein Modell");
     befehl("MDruck")->trigger();
     EXPECT_EQ(druck->dokument, "Mein Modell");
+    // Ein Beispiel liegt nicht in einem eigenen Ordner: die Druckdatei kommt
+    // in den Dokumentenordner, sonst neben die Geometriedatei.
+    EXPECT_EQ(druck->ordner, Dokumentenordner());
+    ASSERT_TRUE(QFile::copy(Beispieldatei("THERMIK.GEO"), ordner.filePath("THERMIK.GEO")));
+    ASSERT_TRUE(laden(ordner.filePath("THERMIK.GEO")));
+    befehl("MDruck")->trigger();
+    EXPECT_EQ(druck->ordner, ordner.path());
 
     // Kein Drucker gewählt: nichts.
     dialoge.druck.reset();

@@ -903,6 +903,17 @@ TEST_F(EingabeTest, GesperrteFelderNehmenKeineAenderungAn)
         Ablegen(feld, "42");
         EXPECT_EQ(feld->text(), vorher);
         EXPECT_EQ(feld->focusPolicy(), Qt::ClickFocus) << "anklickbar, nicht in der Tab-Folge";
+
+        // Auch Strg+A und Strg+C kommen als Zeichen an: sie piepen nur, sie
+        // markieren nichts und kopieren nichts.
+        feld->deselect();
+        const int vorKuerzeln = dialoge.piepser;
+        Taste(feld, Qt::Key_A, Qt::ControlModifier, QString(QChar(0x01)));
+        EXPECT_FALSE(feld->hasSelectedText());
+        feld->selectAll();
+        Taste(feld, Qt::Key_C, Qt::ControlModifier, QString(QChar(0x03)));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "555");
+        EXPECT_EQ(dialoge.piepser, vorKuerzeln + 2);
         verlasse();
     }
 
