@@ -3,6 +3,10 @@
 // das Testprogramm beim Bauen (schwerpunkt_test ... QT gui|widgets|fenster).
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <QTemporaryDir>
+
 #if defined(UMGEBUNG_WIDGETS)
 #include <QApplication>
 using Anwendung = QApplication;
@@ -23,6 +27,11 @@ public:
     {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Was Qt selbst an Einstellungen schreibt (der Dateidialog seinen
+        // letzten Ordner in QtProject.conf), landet hier, nicht im echten
+        // Heimatordner.
+        einstellungen_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", einstellungen_->path().toUtf8());
         static int argc = 1;
         static char name[] = "test";
         static char* argv[] = {name, nullptr};
@@ -32,10 +41,15 @@ public:
         werkzeug::SchriftenEinrichten();
 #endif
     }
-    void TearDown() override { delete anwendung_; }
+    void TearDown() override
+    {
+        delete anwendung_;
+        einstellungen_.reset();
+    }
 
 private:
     Anwendung* anwendung_ = nullptr;
+    std::unique_ptr<QTemporaryDir> einstellungen_;
 };
 
 [[maybe_unused]] testing::Environment* const umgebung =

@@ -1,6 +1,6 @@
 // Ein voller Datenträger für Schreibtests, auch als root: eine Grenze für die
-// Dateigröße (RLIMIT_FSIZE). SIGXFSZ wird übergangen, damit write() mit
-// EFBIG scheitert, statt den Prozess zu beenden.
+// Dateigröße (RLIMIT_FSIZE). Im Testprozess wird SIGXFSZ übergangen, damit
+// write() mit EFBIG scheitert, statt den Prozess zu beenden.
 #pragma once
 
 #include <csignal>
@@ -35,9 +35,11 @@ public:
     VollePlatte& operator=(const VollePlatte&) = delete;
 
     // Für QProcess::setChildProcessModifier: dieselbe Grenze im Kindprozess.
+    // SIGXFSZ steht dort auf dem Standard (Beenden), wie unter "ulimit -f":
+    // Das Programm selbst muss es übergehen, um den Grund melden zu können.
     static void ImKindprozess(rlim_t grenze)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         rlimit r{};
         getrlimit(RLIMIT_FSIZE, &r);
         r.rlim_cur = grenze;

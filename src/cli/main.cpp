@@ -1,6 +1,7 @@
 // schwerpunkt-cli: rechnet GEO-Dateien ohne Fenster, so wie das Fenster
 // nach "Geometrie laden" und "Weiter mit Berechnung".
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -191,6 +192,9 @@ int Rechnen(const Auftrag& auftrag, int& argc, char** argv)
 
 int main(int argc, char* argv[])
 {
+    // Eine Grenze der Dateigröße (ulimit -f) soll ein Schreiben mit EFBIG
+    // scheitern lassen, mit Meldung, statt das Programm zu beenden.
+    std::signal(SIGXFSZ, SIG_IGN);
     const Aufruf aufruf = AufrufLesen(ArgumenteAusBytes(argc, argv));
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:

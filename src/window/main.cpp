@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 
 #include "system/befehlszeile.h"
@@ -49,6 +50,9 @@ int Ausgeben(const QString& text)
 
 int main(int argc, char* argv[])
 {
+    // Eine Grenze der Dateigröße (ulimit -f) lässt das Speichern mit Meldung
+    // scheitern, statt das Programm samt ungespeicherter Eingaben zu beenden.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Hilfe und Version brauchen keinen Bildschirm: vor QApplication, die
     // ihre eigenen Optionen erst beim Anlegen entfernt.
     const Befehlszeile vorschau =

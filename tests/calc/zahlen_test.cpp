@@ -158,11 +158,21 @@ bool DeutscheLaendereinstellung(const std::string& ordner)
         return true;
     if (ordner.empty())
         return false;
-    const std::string befehl = "localedef -i de_DE -f UTF-8 " + ordner + "/de_DE.UTF-8 >/dev/null 2>&1";
+    // Was localedef meldet, bleibt im Probeordner.
+    const std::string befehl =
+        "localedef -i de_DE -f UTF-8 '" + ordner + "/de_DE.UTF-8' >'" + ordner + "/localedef.txt' 2>&1";
     if (std::system(befehl.c_str()) != 0)
         return false;
+    // LOCPATH nur zum Laden: der Probeordner verschwindet nach dem Test.
+    const char* vorher = std::getenv("LOCPATH");
+    const std::string alterPfad = vorher ? vorher : "";
     ::setenv("LOCPATH", ordner.c_str(), 1);
-    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    const bool gesetzt = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    if (vorher)
+        ::setenv("LOCPATH", alterPfad.c_str(), 1);
+    else
+        ::unsetenv("LOCPATH");
+    return gesetzt;
 }
 
 }  // namespace
@@ -172,8 +182,8 @@ TEST(Zahlen, UnabhaengigVonDerLaendereinstellung)
     // QCoreApplication setzt die Ländereinstellung des Benutzers; "." bleibt
     // trotzdem der Dezimalpunkt der Felder und Dateien.
     const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
-    char muster[] = "/tmp/schwerpunkt-locale-XXXXXX";
-    const char* o = ::mkdtemp(muster);
+    std::string muster = (std::filesystem::temp_directory_path() / "schwerpunkt-locale-XXXXXX").string();
+    const char* o = ::mkdtemp(muster.data());
     const std::string ordner = o ? o : "";
     const bool deutsch = DeutscheLaendereinstellung(ordner);
     const std::string dezimalpunkt = deutsch ? std::localeconv()->decimal_point : "";

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "cli_hilfen.h"
@@ -57,28 +58,28 @@ TEST(KommandozeileAusgaben, VollerDatentraegerLaesstAlteDateiStehen)
 }
 
 // Was auf der Standardausgabe nicht ankommt, ist verloren: Rückgabewert 2
-// und der Grund auf der Fehlerausgabe.
+// und der Grund auf der Fehlerausgabe. Der volle Datenträger ist eine Datei
+// im Testordner unter einer Größengrenze, kein Gerät des Rechners.
 TEST(KommandozeileAusgaben, VolleStandardausgabe)
 {
     QTemporaryDir dir;
     const QString geo = Beispiel(dir);
-    const QString datei = dir.filePath("aus.txt");
-    struct Fall { const char* name; QStringList argumente; QString ausgabe; std::optional<rlim_t> grenze; const char* grund; } faelle[] = {
-        {"Tabelle nach /dev/full", {geo}, "/dev/full", {}, "Kein Speicherplatz mehr auf dem Datenträger"},
-        {"JSON nach /dev/full", {"--json", geo}, "/dev/full", {}, "Kein Speicherplatz mehr auf dem Datenträger"},
-        {"Hilfe nach /dev/full", {"--help"}, "/dev/full", {}, "Kein Speicherplatz mehr auf dem Datenträger"},
-        {"zwei Dateien nach /dev/full", {"--json", geo, geo}, "/dev/full", {}, "Kein Speicherplatz mehr auf dem Datenträger"},
-        {"Tabelle auf vollen Datenträger", {geo}, datei, 100, "Die Datei ist zu groß"},
+    struct Fall { const char* name; QStringList argumente; rlim_t grenze; } faelle[] = {
+        {"Tabelle", {geo}, 100},
+        {"JSON", {"--json", geo}, 100},
+        {"Hilfe", {"--help"}, 0},
+        {"zwei Dateien", {"--json", geo, geo}, 100},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Startweise weise;
-        weise.ausgabe = f.ausgabe;
+        weise.ausgabe = dir.filePath(QString::fromUtf8(f.name) + ".txt");
         weise.dateigrenze = f.grenze;
         const Lauf l = StarteWie(f.argumente, weise);
         EXPECT_EQ(l.status, 2);
         EXPECT_TRUE(QString::fromUtf8(l.fehler).contains(
-            QStringLiteral("Die Standardausgabe kann nicht geschrieben werden: ") + f.grund))
+            QStringLiteral("Die Standardausgabe kann nicht geschrieben werden: Die Datei ist zu groß.")))
             << l.fehler.constData();
+        EXPECT_EQ(QFileInfo(weise.ausgabe).size(), static_cast<qint64>(f.grenze));
     }
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -135,10 +136,12 @@ TEST_F(GeoDatei, LesefehlerNennenPfadUndGrund)
         {Pfad("fehlt.GEO"), "Datei oder Ordner nicht gefunden"},
         {Pfad("datei/x.GEO"), "Ein Teil des Pfades ist kein Ordner"},
         {Pfad("ordner.GEO"), "Das ist ein Ordner, keine Datei"},
-        {"/dev/zero", "Das ist keine normale Datei (sondern z. B. ein Gerät)"},
+        {Pfad("pipe.GEO"), "Das ist keine normale Datei (sondern z. B. ein Gerät)"},
         {Pfad("steckdose.GEO"), "Gerät oder Adresse nicht vorhanden"},
         {Pfad(QString(300, u'l') + ".GEO"), "Der Dateiname ist zu lang"},
     };
+    // Eine Pipe wie ein Gerät: könnte endlos liefern oder blockieren.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pfad("pipe.GEO")).constData(), 0600), 0);
     // Ein Unix-Socket lässt sich nicht öffnen (ENXIO).
     const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(steckdose, 0);

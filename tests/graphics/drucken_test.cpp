@@ -167,16 +167,18 @@ TEST(Drucken, SystemdialogSchlaegtDieDateiDesModellsVor) {
 }
 
 TEST(Drucken, FehlschlagWirdGemeldet) {
+    QTemporaryDir ordner;
     auto fenster = RotesFenster();
-    PdfDruckDialog dialog(QStringLiteral("/gibt-es-nicht/unterordner/fenster.pdf"));
+    PdfDruckDialog dialog(ordner.filePath("gibt-es-nicht/unterordner/fenster.pdf"));
     const DruckErgebnis e = FensterDrucken(fenster.get(), dialog);
     EXPECT_EQ(e.art, DruckErgebnis::Art::Fehlgeschlagen);
     EXPECT_TRUE(e.meldung.startsWith(QStringLiteral("Der Druck ist fehlgeschlagen: "))) << e.meldung.toStdString();
 
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(QDir::temp().filePath("leer.pdf"));
+    drucker.setOutputFileName(ordner.filePath("leer.pdf"));
     EXPECT_EQ(BildDrucken(QImage(), drucker).art, DruckErgebnis::Art::Fehlgeschlagen);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // Druck in eine vorhandene PDF-Datei: gelingt er, ist sie ein neues PDF mit

@@ -1,9 +1,13 @@
 // Das Fensterprogramm von außen: Hilfe und Version ohne Bildschirm, deutsch.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
+
+#include "volle_platte.h"
 
 namespace {
 
@@ -57,4 +61,24 @@ TEST(Fensteraufruf, UnbekannteOptionWirdDeutschGemeldet)
     EXPECT_TRUE(l.fehler.endsWith("schwerpunkt: Unbekannte Option „--foo“.\nHilfe: schwerpunkt --help\n"))
         << l.fehler.toStdString();
     EXPECT_EQ(l.aus, QString());
+}
+
+// Eine Grenze der Dateigröße (ulimit -f) beendet das Programm nicht mit
+// SIGXFSZ: das Schreiben scheitert mit deutschem Grund, wie ein Speichern im
+// Fenster. Die Ausgabe geht in eine Datei im Testordner.
+TEST(Fensteraufruf, GroessengrenzeBeendetDasProgrammNicht)
+{
+    QTemporaryDir ordner;
+    const QString ausgabe = ordner.filePath("hilfe.txt");
+    QProcess p;
+    p.setStandardOutputFile(ausgabe);
+    p.setChildProcessModifier([] { VollePlatte::ImKindprozess(10); });
+    p.start(FENSTER_PFAD, {"--help"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError())
+                    .startsWith("schwerpunkt: Die Standardausgabe kann nicht geschrieben werden: Die Datei ist zu "
+                                "groß.\n"));
+    EXPECT_EQ(QFileInfo(ausgabe).size(), 10);
 }
