@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "calc/berechnung.h"
 #include "calc/zahlen.h"
 #include "cli/bildmodul.h"
 #include "cli/waageausgabe.h"
@@ -15,6 +16,7 @@
 #include "system/dateiergebnis.h"
 #include "system/dezimalzeichen.h"
 #include "system/pfad.h"
+#include "system/schreibziel.h"
 
 namespace {
 
@@ -32,10 +34,13 @@ struct CliOption {
 
 QString StabSetzen(Auftrag& a, const QString& wert)
 {
+    // Dieselbe Regel der führenden Zahl und dieselbe Grenze wie die Rechnung
+    // im Fenster; hier wird aber schon beim Aufruf abgelehnt.
     const std::string text = KommaZuPunkt(wert.toStdString());
-    if (!FuehrendeZahl(text))
-        return QStringLiteral("--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „%1“).")
-            .arg(wert);
+    const std::optional<double> prozent = FuehrendeZahl(text);
+    if (!prozent || !StabilitaetsmassMoeglich(*prozent))
+        return QStringLiteral("--stab erwartet eine Zahl in Prozent %1, z. B. 8 oder 12.5 (erhalten: „%2“).")
+            .arg(QString::fromStdString(StabilitaetsmassBereich()), wert);
     a.stab = text;
     return {};
 }
@@ -105,6 +110,20 @@ Aufruf Nur(Aufruf::Art art)
     return a;
 }
 
+// Die Ausgabedateien in der Reihenfolge des Schreibens, mit dem Wort, mit
+// dem ihr Schreiber sie in seinen Meldungen nennt.
+struct Ausgabe {
+    std::optional<QString> Auftrag::*ziel;
+    const char* option;
+    const char* art;
+};
+const Ausgabe kAusgaben[] = {
+    {&Auftrag::speichern, "--speichern", "Datei"},
+    {&Auftrag::avl, "--avl", "AVL-Datei"},
+    {&Auftrag::bild, "--bild", "Bilddatei"},
+    {&Auftrag::datenblatt, "--datenblatt", "Datenblatt-Datei"},
+};
+
 // Zwei Ausgaben auf dieselbe Datei, oder eine auf die Eingabe: die eine
 // zerstörte die andere.
 QString Zusammenfallend(const Auftrag& a)
@@ -113,21 +132,28 @@ QString Zusammenfallend(const Auftrag& a)
     std::vector<Ziel> ziele;
     if (a.dateien.size() == 1)
         ziele.push_back({a.dateien.front(), QStringLiteral("die Eingabedatei")});
-    const std::pair<const std::optional<QString>*, const char*> ausgaben[] = {
-        {&a.speichern, "--speichern"},
-        {&a.avl, "--avl"},
-        {&a.bild, "--bild"},
-        {&a.datenblatt, "--datenblatt"},
-    };
-    for (const auto& [ausgabe, name] : ausgaben) {
-        if (!*ausgabe)
+    for (const Ausgabe& ausgabe : kAusgaben) {
+        const std::optional<QString>& pfad = a.*ausgabe.ziel;
+        if (!pfad)
             continue;
+        const QString name = QLatin1String(ausgabe.option);
         for (const Ziel& frueher : ziele)
-            if (GleicheDatei(**ausgabe, frueher.pfad))
+            if (GleicheDatei(*pfad, frueher.pfad))
                 return QStringLiteral("Die Ausgabedatei %1 von %2 ist zugleich %3; bitte einen eigenen Namen wählen.")
-                    .arg(PfadAnzeige(**ausgabe), QLatin1String(name), frueher.rolle);
-        ziele.push_back({**ausgabe, QStringLiteral("die Ausgabedatei von ") + QLatin1String(name)});
+                    .arg(PfadAnzeige(*pfad), name, frueher.rolle);
+        ziele.push_back({*pfad, QStringLiteral("die Ausgabedatei von ") + name});
     }
+    return {};
+}
+
+// Jeder Ausgabename, ehe irgendetwas ausgegeben wird: sonst stünde die
+// Tabelle schon da, und erst das Bild scheiterte.
+QString Unschreibbar(const Auftrag& a)
+{
+    for (const Ausgabe& ausgabe : kAusgaben)
+        if (const std::optional<QString>& pfad = a.*ausgabe.ziel)
+            if (const DateiErgebnis e = SchreibzielPruefen(*pfad, QString::fromUtf8(ausgabe.art)); !e.ok)
+                return QString::fromStdString(e.fehler);
     return {};
 }
 
@@ -157,9 +183,18 @@ Aufruf AufrufLesen(const QStringList& argumente)
     if (!zeile.fehler.isEmpty())
         return Fehler(zeile.fehler, true);
     Auftrag a;
-    for (const GesetzteOption& g : zeile.optionen)
+    // Eine Option mit Wert gilt einmal: sonst gewänne still die letzte, und
+    // ein Bild oder eine Datei entstünde nicht, wo der Aufruf es verlangt.
+    std::vector<const GesetzteOption*> erste(std::size(kOptionen), nullptr);
+    for (const GesetzteOption& g : zeile.optionen) {
+        const Option& o = kOptionen[g.index].option;
+        if (o.wert && erste[g.index])
+            return Fehler(QStringLiteral("--%1 ist mehrfach angegeben (erst „%2“, dann „%3“); bitte nur einmal.")
+                              .arg(QLatin1String(o.name), erste[g.index]->wert, g.wert));
+        erste[g.index] = &g;
         if (const QString f = kOptionen[g.index].setzen(a, g.wert); !f.isEmpty())
             return Fehler(f, true);
+    }
     if (a.hilfe)
         return Nur(Aufruf::Art::Hilfe);
     if (a.version)
@@ -189,6 +224,8 @@ Aufruf AufrufLesen(const QStringList& argumente)
     if (a.datenblatt && !a.datenblatt->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         return Fehler(QStringLiteral("Das Datenblatt ist ein PDF: %1 braucht die Endung .pdf.").arg(*a.datenblatt));
     if (const QString f = WaageLesen(a.waageText, a.trimmBeiText, a.akkuText, a.waage); !f.isEmpty())
+        return Fehler(f);
+    if (const QString f = Unschreibbar(a); !f.isEmpty())
         return Fehler(f);
     a.dezimalzeichen = a.json ? '.' : DezimalzeichenDerLaendereinstellung();
 
