@@ -56,7 +56,7 @@ QString HoeheSetzen(Auftrag& a, const QString& wert)
 
 // Eine Zeile je Option, in der Reihenfolge der Hilfe.
 const CliOption kOptionen[] = {
-    {{"stab", "PROZENT", "gewünschtes Stabilitätsmaß in % der Ersatz-Profiltiefe tE (Vorgabe 8), mit Dezimalpunkt oder Dezimalkomma: 12.5 oder 12,5"}, Bedingung::Keine, StabSetzen},
+    {{"stab", "PROZENT", "gewünschtes Stabilitätsmaß in % der Ersatz-Profiltiefe tE (Vorgabe 8, Betrag unter 1000), mit Dezimalpunkt oder Dezimalkomma: 12.5 oder 12,5"}, Bedingung::Keine, StabSetzen},
     {{"json", nullptr, "je Datei ein JSON-Objekt auf einer Zeile, Dezimalpunkt „.“"}, Bedingung::Keine, [](Auftrag& a, const QString&) { a.json = true; return QString(); }},
     {{"speichern", "AUSGABE.GEO", "die geladene Geometrie wie „Geometrie speichern unter ...“ in diese Datei schreiben"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.speichern = w; return QString(); }},
     {{"bild", "AUSGABE.png|.svg|.pdf", "den Grundriss nach der Rechnung als Bild schreiben, so wie ihn das Fenster mit „Grafikdarstellung“ zeigt: Umriss, Rumpf und Schwerpunkt; das Format folgt der Endung"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.bild = w; return QString(); }},
@@ -274,6 +274,9 @@ QString HilfeText()
               "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. „Fläche ist Null“;\n"
               "     dann ohne Wägung und Datenblatt), oder die Geometrie ergibt keine\n"
               "     AVL-Datei oder kein Wirbelgitter\n"
-              "  2  falscher Aufruf (auch unmögliche Werte der Wägung), eine Eingabedatei ist\n"
-              "     nicht lesbar oder eine Ausgabedatei nicht schreibbar\n");
+              "  2  falscher Aufruf (auch unmögliche Werte der Wägung oder eine Option mit\n"
+              "     Wert zweimal), eine Eingabedatei ist nicht lesbar oder keine\n"
+              "     Geometriedatei, oder eine Ausgabedatei ist nicht schreibbar (geprüft,\n"
+              "     ehe etwas ausgegeben wird)\n"
+              "  Bei mehreren Dateien gilt der höchste Wert.\n");
 }
