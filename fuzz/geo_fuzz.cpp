@@ -5,7 +5,10 @@
 //    (dafür sorgen AddressSanitizer und UBSan);
 //  - nach dem Laden sind alle Eingabefelder endliche Zahlen;
 //  - kein Text des Ergebnisfeldes und keine AVL-Datei enthält "inf" oder "nan";
-//  - was sich speichern lässt, kommt beim Laden unverändert zurück.
+//  - was sich speichern lässt, kommt beim Laden unverändert zurück und
+//    trägt die Etiketten, an denen das Laden eine Geometriedatei erkennt.
+// Die Eingabe selbst läuft auch ohne Etikett durch Übernahme und Rechnung
+// (nur der Ladebefehl lehnt sie ab): so prüft jede Eingabe diese Teile.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -107,6 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             Modell zurueck;
             std::string nameZurueck;
             Laden(geo, zurueck, nameZurueck);
+            if (!HatGeoEtikett(zurueck))
+                Verstoss("gespeicherte Datei ohne Etikett", geo);
             if (nameZurueck != name)
                 Verstoss("Modellname nach Speichern und Laden", name + " -> " + nameZurueck);
             if (!GleicheEingaben(m, zurueck))

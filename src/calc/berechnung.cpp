@@ -5,10 +5,33 @@
 #include "calc/ergebnistexte.h"
 #include "calc/zahlen.h"
 
+bool StabilitaetsmassMoeglich(double prozent)
+{
+    return std::isfinite(prozent) && std::fabs(prozent) < kStabGrenze;
+}
+
+std::string StabilitaetsmassBereich()
+{
+    return "zwischen " + Formatiere(-kStabGrenze, "0") + " und " + Formatiere(kStabGrenze, "0");
+}
+
+std::string StabilitaetsmassMeldung()
+{
+    return "  FEHLER : Stabilitätsmaß muss " + StabilitaetsmassBereich() + " % liegen ! ";
+}
+
 Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
 {
     Ergebnis e;
-    e.StabMass = Wert(textStabopt) / 100;
+    e.ohneLeitwerk = !(m.HLW.B > 0);
+    const double prozent = Wert(textStabopt);
+    if (!StabilitaetsmassMoeglich(prozent)) {
+        melder.Piep();
+        melder.Text1(StabilitaetsmassMeldung());
+        m.Fehler = 0;
+        return e;
+    }
+    e.StabMass = prozent / 100;
 
     if (e.StabMass <= 0) {
         melder.Piep();
@@ -27,6 +50,8 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
         Ergebnis abgebrochen;
         abgebrochen.StabMass = e.StabMass;
         abgebrochen.instabil = e.instabil;
+        abgebrochen.ohneLeitwerk = e.ohneLeitwerk;
+        abgebrochen.erreicht = e.erreicht;
         return abgebrochen;
     };
 
@@ -37,8 +62,9 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
         m.Fehler = 0;
         return e;
     }
+    e.erreicht = Ergebnis::Stufe::Fluegel;
 
-    if (m.HLW.B > 0) {
+    if (!e.ohneLeitwerk) {
         e.StabMin = 0.08;
         e.StabMax = 0.16;
         m.HLW.Typ = m.TypHLW;
@@ -47,6 +73,7 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
             m.Fehler = 0;
             return e;
         }
+        e.erreicht = Ergebnis::Stufe::Leitwerk;
         e.rN = (static_cast<double>(m.RH) - m.TF.xN) + m.HLW.xN;
         // Ein Flügel ohne Spannweite oder Neutralpunkte, die (gemessen an der
         // Spannweite) aufeinander liegen, teilten im Abwindterm durch null.
@@ -58,6 +85,7 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
             return abbrechen(kMeldungWiderspruch);
         e.deda = ((w - 1) - 1 / (a * a)) / (w + 1);
     } else {
+        e.erreicht = Ergebnis::Stufe::Leitwerk;
         e.StabMin = 0.04;
         e.StabMax = 0.08;
         // Nur die berechneten Werte: Tiefen und Pfeilungen des Leitwerks
@@ -93,7 +121,9 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
 
     m.RSP = rsp;
     m.GzuF = Single(gzuf);
-    e.streckungZuKlein = !(m.TF.la >= 3.0f && m.HLW.la >= 3.0f);
+    // Ohne Leitwerk zählt allein der Flügel; dessen Streckung 0 ist keine.
+    e.streckungZuKlein = !(m.TF.la >= 3.0f && (e.ohneLeitwerk || m.HLW.la >= 3.0f));
+    e.erreicht = Ergebnis::Stufe::Vollstaendig;
     e.ende = Ergebnis::Ende::Vollstaendig;
     return e;
 }

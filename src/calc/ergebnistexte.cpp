@@ -163,12 +163,27 @@ ErgebnisTexte FormatiereErgebnis(const Modell& m, const Ergebnis& e, char sep)
         return t;
 
     for (const Ergebniszeile& z : Ergebniszeilen())
-        for (const Ergebnisfeld& f : z.felder)
-            t.felder.push_back({f.name, Formatiere(f.wert(m, e), f.muster, sep) + f.anhang});
+        for (const Ergebnisfeld& f : z.felder) {
+            // Ohne Leitwerk stünden dort Nullen und Werte einer früheren Rechnung.
+            const bool leer = e.ohneLeitwerk && f.spalte == 2 && !z.unterDemRaster;
+            t.felder.push_back({f.name, leer ? std::string() : Formatiere(f.wert(m, e), f.muster, sep) + f.anhang});
+        }
 
     if (static_cast<double>(m.RSP) != 0 && !e.instabil)
         t.text1 = Schwerpunktzeile(e.StabIst, m.RSP, sep);
     if (e.streckungZuKlein)
         t.text2 = kWarnungStreckung;
+    else if (e.ohneLeitwerk)
+        t.text2 = kHinweisOhneLeitwerk;
     return t;
+}
+
+std::string Text2Danach(const ErgebnisTexte& texte, const std::string& bisher)
+{
+    if (texte.text2)
+        return *texte.text2;
+    // Eine vollständige Rechnung ohne Leitwerk schreibt Text2 immer.
+    if (bisher == kHinweisOhneLeitwerk && !texte.felder.empty())
+        return std::string();
+    return bisher;
 }

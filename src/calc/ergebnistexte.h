@@ -11,6 +11,8 @@
 
 inline constexpr const char* kWarnungInstabil = "  Wahrscheinlich ist der Flieger instabil ! ";
 inline constexpr const char* kWarnungStreckung = "    Rechnung evtl. ungenau wegen zu kleiner Streckung";
+// An der Stelle der Warnung, wenn ein Modell ohne Leitwerk keine braucht.
+inline constexpr const char* kHinweisOhneLeitwerk = "    ohne Höhenleitwerk";
 
 // --- Die Zeilen des Ergebnisrahmens -------------------------------------------
 // Eine Tabelle für alle, die Ergebnisse zeigen: das Fenster baut daraus
@@ -93,8 +95,16 @@ const std::vector<std::string>& ErgebnisFeldnamen();
 
 // Formatiert ein vollständiges Ergebnis. Nach einem Abbruch sind die Felder
 // leer (das Fenster lässt dann alle Kästen unverändert) und nur die Meldungen
-// des Melders zählen. Das Dezimalzeichen kommt vom Aufrufer.
+// des Melders zählen. Ohne Leitwerk bleibt dessen Spalte leer, und Text2
+// erhält statt der Streckungswarnung (die dann allein dem Flügel gilt) den
+// Hinweis "ohne Höhenleitwerk". Das Dezimalzeichen kommt vom Aufrufer.
 ErgebnisTexte FormatiereErgebnis(const Modell& modell, const Ergebnis& ergebnis, char dezimalzeichen);
+
+// Was nach dem Zeigen von texte in Text2 steht, wenn dort bisher stand:
+// eine neue Meldung, sonst die alte. Nur der Hinweis "ohne Höhenleitwerk"
+// gilt allein der Rechnung, die ihn schrieb; eine vollständige Rechnung mit
+// Leitwerk nimmt ihn weg.
+std::string Text2Danach(const ErgebnisTexte& texte, const std::string& bisher);
 
 // Die Schwerpunktzeile für Text1, z. B.
 // "  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :      76 mm".

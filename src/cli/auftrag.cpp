@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "calc/berechnung.h"
 #include "calc/zahlen.h"
 #include "cli/bildmodul.h"
 #include "cli/waageausgabe.h"
@@ -15,6 +16,7 @@
 #include "system/dateiergebnis.h"
 #include "system/dezimalzeichen.h"
 #include "system/pfad.h"
+#include "system/schreibziel.h"
 
 namespace {
 
@@ -32,10 +34,13 @@ struct CliOption {
 
 QString StabSetzen(Auftrag& a, const QString& wert)
 {
+    // Dieselbe Regel der führenden Zahl und dieselbe Grenze wie die Rechnung
+    // im Fenster; hier wird aber schon beim Aufruf abgelehnt.
     const std::string text = KommaZuPunkt(wert.toStdString());
-    if (!FuehrendeZahl(text))
-        return QStringLiteral("--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „%1“).")
-            .arg(wert);
+    const std::optional<double> prozent = FuehrendeZahl(text);
+    if (!prozent || !StabilitaetsmassMoeglich(*prozent))
+        return QStringLiteral("--stab erwartet eine Zahl in Prozent %1, z. B. 8 oder 12.5 (erhalten: „%2“).")
+            .arg(QString::fromStdString(StabilitaetsmassBereich()), wert);
     a.stab = text;
     return {};
 }
@@ -51,7 +56,7 @@ QString HoeheSetzen(Auftrag& a, const QString& wert)
 
 // Eine Zeile je Option, in der Reihenfolge der Hilfe.
 const CliOption kOptionen[] = {
-    {{"stab", "PROZENT", "gewünschtes Stabilitätsmaß in % der Ersatz-Profiltiefe tE (Vorgabe 8), mit Dezimalpunkt oder Dezimalkomma: 12.5 oder 12,5"}, Bedingung::Keine, StabSetzen},
+    {{"stab", "PROZENT", "gewünschtes Stabilitätsmaß in % der Ersatz-Profiltiefe tE (Vorgabe 8, Betrag unter 1000), mit Dezimalpunkt oder Dezimalkomma: 12.5 oder 12,5"}, Bedingung::Keine, StabSetzen},
     {{"json", nullptr, "je Datei ein JSON-Objekt auf einer Zeile, Dezimalpunkt „.“"}, Bedingung::Keine, [](Auftrag& a, const QString&) { a.json = true; return QString(); }},
     {{"speichern", "AUSGABE.GEO", "die geladene Geometrie wie „Geometrie speichern unter ...“ in diese Datei schreiben"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.speichern = w; return QString(); }},
     {{"bild", "AUSGABE.png|.svg|.pdf", "den Grundriss nach der Rechnung als Bild schreiben, so wie ihn das Fenster mit „Grafikdarstellung“ zeigt: Umriss, Rumpf und Schwerpunkt; das Format folgt der Endung"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.bild = w; return QString(); }},
@@ -105,6 +110,20 @@ Aufruf Nur(Aufruf::Art art)
     return a;
 }
 
+// Die Ausgabedateien in der Reihenfolge des Schreibens, mit dem Wort, mit
+// dem ihr Schreiber sie in seinen Meldungen nennt.
+struct Ausgabe {
+    std::optional<QString> Auftrag::*ziel;
+    const char* option;
+    const char* art;
+};
+const Ausgabe kAusgaben[] = {
+    {&Auftrag::speichern, "--speichern", "Datei"},
+    {&Auftrag::avl, "--avl", "AVL-Datei"},
+    {&Auftrag::bild, "--bild", "Bilddatei"},
+    {&Auftrag::datenblatt, "--datenblatt", "Datenblatt-Datei"},
+};
+
 // Zwei Ausgaben auf dieselbe Datei, oder eine auf die Eingabe: die eine
 // zerstörte die andere.
 QString Zusammenfallend(const Auftrag& a)
@@ -113,21 +132,28 @@ QString Zusammenfallend(const Auftrag& a)
     std::vector<Ziel> ziele;
     if (a.dateien.size() == 1)
         ziele.push_back({a.dateien.front(), QStringLiteral("die Eingabedatei")});
-    const std::pair<const std::optional<QString>*, const char*> ausgaben[] = {
-        {&a.speichern, "--speichern"},
-        {&a.avl, "--avl"},
-        {&a.bild, "--bild"},
-        {&a.datenblatt, "--datenblatt"},
-    };
-    for (const auto& [ausgabe, name] : ausgaben) {
-        if (!*ausgabe)
+    for (const Ausgabe& ausgabe : kAusgaben) {
+        const std::optional<QString>& pfad = a.*ausgabe.ziel;
+        if (!pfad)
             continue;
+        const QString name = QLatin1String(ausgabe.option);
         for (const Ziel& frueher : ziele)
-            if (GleicheDatei(**ausgabe, frueher.pfad))
+            if (GleicheDatei(*pfad, frueher.pfad))
                 return QStringLiteral("Die Ausgabedatei %1 von %2 ist zugleich %3; bitte einen eigenen Namen wählen.")
-                    .arg(PfadAnzeige(**ausgabe), QLatin1String(name), frueher.rolle);
-        ziele.push_back({**ausgabe, QStringLiteral("die Ausgabedatei von ") + QLatin1String(name)});
+                    .arg(PfadAnzeige(*pfad), name, frueher.rolle);
+        ziele.push_back({*pfad, QStringLiteral("die Ausgabedatei von ") + name});
     }
+    return {};
+}
+
+// Jeder Ausgabename, ehe irgendetwas ausgegeben wird: sonst stünde die
+// Tabelle schon da, und erst das Bild scheiterte.
+QString Unschreibbar(const Auftrag& a)
+{
+    for (const Ausgabe& ausgabe : kAusgaben)
+        if (const std::optional<QString>& pfad = a.*ausgabe.ziel)
+            if (const DateiErgebnis e = SchreibzielPruefen(*pfad, QString::fromUtf8(ausgabe.art)); !e.ok)
+                return QString::fromStdString(e.fehler);
     return {};
 }
 
@@ -157,9 +183,18 @@ Aufruf AufrufLesen(const QStringList& argumente)
     if (!zeile.fehler.isEmpty())
         return Fehler(zeile.fehler, true);
     Auftrag a;
-    for (const GesetzteOption& g : zeile.optionen)
+    // Eine Option mit Wert gilt einmal: sonst gewänne still die letzte, und
+    // ein Bild oder eine Datei entstünde nicht, wo der Aufruf es verlangt.
+    std::vector<const GesetzteOption*> erste(std::size(kOptionen), nullptr);
+    for (const GesetzteOption& g : zeile.optionen) {
+        const Option& o = kOptionen[g.index].option;
+        if (o.wert && erste[g.index])
+            return Fehler(QStringLiteral("--%1 ist mehrfach angegeben (erst „%2“, dann „%3“); bitte nur einmal.")
+                              .arg(QLatin1String(o.name), erste[g.index]->wert, g.wert));
+        erste[g.index] = &g;
         if (const QString f = kOptionen[g.index].setzen(a, g.wert); !f.isEmpty())
             return Fehler(f, true);
+    }
     if (a.hilfe)
         return Nur(Aufruf::Art::Hilfe);
     if (a.version)
@@ -189,6 +224,8 @@ Aufruf AufrufLesen(const QStringList& argumente)
     if (a.datenblatt && !a.datenblatt->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         return Fehler(QStringLiteral("Das Datenblatt ist ein PDF: %1 braucht die Endung .pdf.").arg(*a.datenblatt));
     if (const QString f = WaageLesen(a.waageText, a.trimmBeiText, a.akkuText, a.waage); !f.isEmpty())
+        return Fehler(f);
+    if (const QString f = Unschreibbar(a); !f.isEmpty())
         return Fehler(f);
     a.dezimalzeichen = a.json ? '.' : DezimalzeichenDerLaendereinstellung();
 
@@ -237,6 +274,9 @@ QString HilfeText()
               "  1  eine Rechnung endete mit einer Fehlermeldung (z. B. „Fläche ist Null“;\n"
               "     dann ohne Wägung und Datenblatt), oder die Geometrie ergibt keine\n"
               "     AVL-Datei oder kein Wirbelgitter\n"
-              "  2  falscher Aufruf (auch unmögliche Werte der Wägung), eine Eingabedatei ist\n"
-              "     nicht lesbar oder eine Ausgabedatei nicht schreibbar\n");
+              "  2  falscher Aufruf (auch unmögliche Werte der Wägung oder eine Option mit\n"
+              "     Wert zweimal), eine Eingabedatei ist nicht lesbar oder keine\n"
+              "     Geometriedatei, oder eine Ausgabedatei ist nicht schreibbar (geprüft,\n"
+              "     ehe etwas ausgegeben wird)\n"
+              "  Bei mehreren Dateien gilt der höchste Wert.\n");
 }

@@ -24,11 +24,18 @@ double Kurz(float w)
     return d;
 }
 
-QJsonObject Flaechenwerte(const Flaeche& f)
+// Was die Rechnung nicht erreicht hat, ist null: eine 0 läse ein Skript als Wert.
+QJsonValue JsonZahl(double w, bool erreicht) { return erreicht ? QJsonValue(w) : QJsonValue(); }
+
+QJsonObject Flaechenwerte(const Flaeche& f, bool erreicht)
 {
-    return QJsonObject{{"F", Kurz(f.F)}, {"be", Kurz(f.be)}, {"te", Kurz(f.te)}, {"xe", Kurz(f.xe)},
-                       {"la", Kurz(f.la)}, {"ca", Kurz(f.ca)}, {"xN", Kurz(f.xN)}};
+    return QJsonObject{{"F", JsonZahl(Kurz(f.F), erreicht)},   {"be", JsonZahl(Kurz(f.be), erreicht)},
+                       {"te", JsonZahl(Kurz(f.te), erreicht)}, {"xe", JsonZahl(Kurz(f.xe), erreicht)},
+                       {"la", JsonZahl(Kurz(f.la), erreicht)}, {"ca", JsonZahl(Kurz(f.ca), erreicht)},
+                       {"xN", JsonZahl(Kurz(f.xN), erreicht)}};
 }
+
+QString OhneRandleerzeichen(const std::string& s) { return QString::fromStdString(s).trimmed(); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -100,16 +107,27 @@ std::string Rechenlauf::Json(const QString& datei) const
 
     const Modell& m = modell_;
     const Ergebnis& e = ergebnis_;
+    using Stufe = Ergebnis::Stufe;
+    const bool fluegel = e.erreicht >= Stufe::Fluegel;
+    // Ohne Leitwerk gibt es dessen Werte nicht; HLW hielte Nullen und Reste.
+    const bool leitwerk = e.erreicht >= Stufe::Leitwerk && !e.ohneLeitwerk;
+    const bool alles = e.erreicht == Stufe::Vollstaendig;
     QJsonObject werte{
-        {"TF", Flaechenwerte(m.TF)}, {"HLW", Flaechenwerte(m.HLW)},
-        {"rN", e.rN}, {"deda", e.deda}, {"caGes", e.caGes}, {"xNGes", e.xNGes}, {"xNProz", e.xNProz},
-        {"RSP", static_cast<double>(m.RSP)}, {"xSVorn", e.xSVorn}, {"xSHinten", e.xSHinten},
-        {"StabIst", e.StabIst}, {"GzuF", Kurz(m.GzuF)},
+        {"TF", Flaechenwerte(m.TF, fluegel)}, {"HLW", Flaechenwerte(m.HLW, leitwerk)},
+        {"rN", JsonZahl(e.rN, alles)}, {"deda", JsonZahl(e.deda, alles)}, {"caGes", JsonZahl(e.caGes, alles)},
+        {"xNGes", JsonZahl(e.xNGes, alles)}, {"xNProz", JsonZahl(e.xNProz, alles)},
+        {"RSP", JsonZahl(static_cast<double>(m.RSP), alles)}, {"xSVorn", JsonZahl(e.xSVorn, alles)},
+        {"xSHinten", JsonZahl(e.xSHinten, alles)}, {"StabIst", JsonZahl(e.StabIst, alles)},
+        {"GzuF", JsonZahl(Kurz(m.GzuF), alles)},
     };
     QJsonObject objekt{
         {"datei", PfadAlsText(datei)}, {"modell", Q(textModell_)}, {"typ_tf", m.TypTF}, {"typ_hlw", m.TypHLW},
         {"felder", felder}, {"werte", werte},
     };
+    // Nur wo die Rechnung mit einer Meldung endete: vollständige Rechnungen
+    // behalten ihr Objekt, wie Skripte es kennen.
+    if (e.ende != Ergebnis::Ende::Vollstaendig)
+        objekt["fehler"] = OhneRandleerzeichen(text1_);
     return QJsonDocument(objekt).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 

@@ -18,14 +18,14 @@ struct BildAuftrag {
 
 // Der Einstieg des Moduls. nachLaden ist das Modell nach dem Laden (daraus
 // entstehen die Texte der Eingabefelder), nachRechnung das Modell nach der
-// Rechnung. Legt bei Bedarf selbst eine QGuiApplication an.
-using BildSchreibenFunktion = bool (*)(int& argc, char** argv, const QString& pfad,
-                                       const Modell& nachLaden, const Modell& nachRechnung,
+// Rechnung. Legt bei Bedarf selbst eine QGuiApplication an, die ohne
+// Bildschirm zeichnet (offscreen), was auch die Umgebung sagt.
+using BildSchreibenFunktion = bool (*)(const QString& pfad, const Modell& nachLaden, const Modell& nachRechnung,
                                        const BildAuftrag& auftrag, std::string& fehler);
 inline constexpr const char* kBildEinstieg = "schwerpunkt_bild_schreiben";
 // Das Datenblatt (--datenblatt) als PDF.
-using DatenblattSchreibenFunktion = bool (*)(int& argc, char** argv, const QString& pfad,
-                                             const Datenblattinhalt& inhalt, std::string& fehler);
+using DatenblattSchreibenFunktion = bool (*)(const QString& pfad, const Datenblattinhalt& inhalt,
+                                             std::string& fehler);
 inline constexpr const char* kDatenblattEinstieg = "schwerpunkt_datenblatt_schreiben";
 // Baut die QGuiApplication des Moduls ab; vor dem Ende von main aufrufen.
 using BildEndeFunktion = void (*)();

@@ -24,13 +24,19 @@ void OhneLaufzeitordnerWarnung(QtMsgType art, const QMessageLogContext& ort, con
     voriger(art, ort, text);
 }
 
-// Zeichnen braucht Qt Gui, aber keinen Bildschirm.
-void Anwendung(int& argc, char** argv)
+// Zeichnen braucht Qt Gui, aber keinen Bildschirm: immer offscreen. Eine
+// andere Plattform aus der Umgebung (QT_QPA_PLATFORM=xcb ohne DISPLAY)
+// bräche das Programm mit einer englischen Meldung ab. Qt bekommt auch nicht
+// die Argumente des Aufrufs: ein Dateiname wie "-platform" nach "--" wäre
+// sonst eine Option von Qt.
+void Anwendung()
 {
     if (QGuiApplication::instance())
         return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static char name[] = "schwerpunkt-cli";
+    static char* argv[] = {name, nullptr};
+    static int argc = 1;
     voriger = qInstallMessageHandler(OhneLaufzeitordnerWarnung);
     anwendung = new QGuiApplication(argc, argv);
     qInstallMessageHandler(voriger);
@@ -45,10 +51,10 @@ extern "C" __attribute__((visibility("default"))) void schwerpunkt_bild_ende()
 }
 
 extern "C" __attribute__((visibility("default"))) bool schwerpunkt_bild_schreiben(
-    int& argc, char** argv, const QString& pfad, const Modell& nachLaden, const Modell& nachRechnung,
+    const QString& pfad, const Modell& nachLaden, const Modell& nachRechnung,
     const BildAuftrag& auftrag, std::string& fehler)
 {
-    Anwendung(argc, argv);
+    Anwendung();
     // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte nach
     // dem Laden; die Rechnung ändert danach nur das Modell.
     const GrundrissTexte felder = GrundrissTexteAusModell(nachLaden);
@@ -58,9 +64,9 @@ extern "C" __attribute__((visibility("default"))) bool schwerpunkt_bild_schreibe
 }
 
 extern "C" __attribute__((visibility("default"))) bool schwerpunkt_datenblatt_schreiben(
-    int& argc, char** argv, const QString& pfad, const Datenblattinhalt& inhalt, std::string& fehler)
+    const QString& pfad, const Datenblattinhalt& inhalt, std::string& fehler)
 {
-    Anwendung(argc, argv);
+    Anwendung();
     const DateiErgebnis e = DatenblattSchreiben(pfad, inhalt);
     fehler = e.fehler;
     return e.ok;

@@ -83,8 +83,6 @@ int Waegen(const Waageeingabe& eingabe, const Rechenlauf& lauf, bool vollstaendi
 
 struct Bildausgabe {
     BildModul modul;
-    int& argc;
-    char** argv;
 };
 
 int BildAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Modell& nachLaden,
@@ -95,8 +93,7 @@ int BildAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Modell& nac
     art.ersatz = auftrag.ersatz;
     art.gerechnet = vollstaendig;
     std::string grund;
-    if (!ausgabe.modul.schreiben(ausgabe.argc, ausgabe.argv, *auftrag.bild, nachLaden, nachRechnung,
-                                 art, grund))
+    if (!ausgabe.modul.schreiben(*auftrag.bild, nachLaden, nachRechnung, art, grund))
         return Melden(QString::fromStdString(grund));
     return kVollstaendig;
 }
@@ -123,7 +120,7 @@ int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Reche
         inhalt.waage = waage;
     }
     std::string grund;
-    if (!ausgabe.modul.datenblatt(ausgabe.argc, ausgabe.argv, *auftrag.datenblatt, inhalt, grund))
+    if (!ausgabe.modul.datenblatt(*auftrag.datenblatt, inhalt, grund))
         return Melden(QString::fromStdString(grund));
     return kVollstaendig;
 }
@@ -171,12 +168,12 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     return status;
 }
 
-int Rechnen(const Auftrag& auftrag, int& argc, char** argv)
+int Rechnen(const Auftrag& auftrag)
 {
     std::optional<Bildausgabe> bild;
     if (auftrag.bild || auftrag.datenblatt) {
         std::string grund;
-        bild.emplace(Bildausgabe{BildModulLaden(grund), argc, argv});
+        bild.emplace(Bildausgabe{BildModulLaden(grund)});
         if (!bild->modul)
             return Melden(QString::fromStdString(grund));
     }
@@ -209,5 +206,5 @@ int main(int argc, char* argv[])
     case Aufruf::Art::Rechnen:
         break;
     }
-    return Rechnen(aufruf.auftrag, argc, argv);
+    return Rechnen(aufruf.auftrag);
 }

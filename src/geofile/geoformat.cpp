@@ -465,6 +465,31 @@ DateiErgebnis GeoBytes(const std::string& modellname, Modell& modell, std::strin
     return e;
 }
 
+bool HatGeoEtikett(const Modell& m)
+{
+    auto ohneRand = [](std::string_view s) {
+        const std::size_t a = s.find_first_not_of(' ');
+        return a == std::string_view::npos ? std::string_view() : s.substr(a, s.find_last_not_of(' ') + 1 - a);
+    };
+    // Die Etiketten aller Codes, ohne Komma und Leerzeichen am Rand.
+    static const std::vector<std::string> etiketten = [&] {
+        std::vector<std::string> e;
+        for (int code = 1; code <= 5; ++code)
+            for (const Zeile& z : Zeilenfolge(code)) {
+                std::string_view t(z.etikett);
+                t.remove_suffix(1);
+                const std::string ohne(ohneRand(t));
+                if (std::find(e.begin(), e.end(), ohne) == e.end())
+                    e.push_back(ohne);
+            }
+        return e;
+    }();
+    for (const std::string& eintrag : m.Dateifeld)
+        if (std::find(etiketten.begin(), etiketten.end(), ohneRand(eintrag)) != etiketten.end())
+            return true;
+    return false;
+}
+
 void DateiwerteUebernehmen(Modell& m, std::string& textModell, const std::string& textStabopt)
 {
     // Eintrag 2 (ModellNr) wird nicht gebraucht.

@@ -59,6 +59,13 @@ DateiErgebnis GeoText(const std::string& modellname, const Modell& modell, std::
 // Wie GeoText; setzt nach Erfolg DateiTyp auf den Code.
 DateiErgebnis GeoBytes(const std::string& modellname, Modell& modell, std::string& bytes);
 
+// Ob unter den Einträgen in Dateifeld wenigstens ein Zeilenetikett des
+// Formats steht (verglichen ohne Leerzeichen am Rand und ohne das Komma,
+// "Spannweite" für "Spannweite ,"). Eine Datei ohne jedes Etikett ist keine
+// Geometriedatei, sondern irgendein Text; eine mit ungewohnten Etiketten
+// trägt fast immer noch einige der üblichen.
+bool HatGeoEtikett(const Modell& modell);
+
 // Übernimmt die Einträge aus Dateifeld in TF, HLW und die Modulwerte.
 // textModell erhält Dateifeld(4); textStabopt wird für Stabopt gelesen.
 void DateiwerteUebernehmen(Modell& modell, std::string& textModell, const std::string& textStabopt);

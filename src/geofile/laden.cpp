@@ -1,6 +1,7 @@
 #include "laden.h"
 
 #include "calc/modellschritte.h"
+#include "system/dateiergebnis.h"
 
 DateiErgebnis GeometrieEinlesen(const QString& pfad, Modell& modell)
 {
@@ -9,6 +10,14 @@ DateiErgebnis GeometrieEinlesen(const QString& pfad, Modell& modell)
     DateiErgebnis e = DateiLesen(pfad, gelesen);
     if (!e.ok)
         return e;
+    // Sonst läse die Regel der führenden Zahl aus jedem Text ein Modell aus
+    // Nullen, ohne ein Wort zu sagen.
+    if (!HatGeoEtikett(gelesen))
+        return DateiErgebnis::Fehlschlag(
+            (QStringLiteral("Die Datei ") + PfadAnzeige(pfad)
+             + QStringLiteral(" ist keine Geometriedatei: Keine ihrer Zeilen trägt ein Etikett des "
+                              "GEO-Formats (etwa „Spannweite ,“ oder „FlügelTyp ,“)."))
+                .toStdString());
     modell.Dateifeld = gelesen.Dateifeld;
     return e;
 }

@@ -141,8 +141,9 @@ void ErgebnisPanel::Zeigen(const ErgebnisTexte& texte)
             box->setText(QString::fromStdString(f.text));
     if (texte.text1)
         Text1(*texte.text1);
-    if (texte.text2)
-        Text2(*texte.text2);
+    const std::string bisher = text2_->text().toStdString();
+    if (const std::string neu = Text2Danach(texte, bisher); texte.text2 || neu != bisher)
+        Text2(neu);
 }
 
 void ErgebnisPanel::Loeschen()

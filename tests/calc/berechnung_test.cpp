@@ -46,7 +46,9 @@ TEST(Berechne, NurTragfluegel)
     EXPECT_FLOAT_EQ(m.GzuF, 50);
     EXPECT_DOUBLE_EQ(e.StabMin, 0.04);
     EXPECT_DOUBLE_EQ(e.StabMax, 0.08);
-    EXPECT_TRUE(e.streckungZuKlein);  // HLW.la ist 0
+    // Ohne Leitwerk zählt die Streckung des Flügels allein, und die ist 5.
+    EXPECT_FALSE(e.streckungZuKlein);
+    EXPECT_TRUE(e.ohneLeitwerk);
     EXPECT_FALSE(e.instabil);
     EXPECT_EQ(m.HLW.tI, 50);
     EXPECT_EQ(m.HLW.be, 7);  // bleibt aus der früheren Rechnung
@@ -136,13 +138,88 @@ TEST(Berechne, LeitwerkOhneTiefenEndetNachDemFluegel)
     EXPECT_TRUE(FormatiereErgebnis(m, e, '.').felder.empty());
 }
 
+// Wie weit eine Rechnung kam, sagt, welche Werte gelten: die Kommandozeile
+// nennt die übrigen null.
+TEST(Berechne, AbbruchSagtWieWeitDieRechnungKam)
+{
+    using Stufe = Ergebnis::Stufe;
+    struct Fall {
+        const char* name;
+        void (*aendern)(Modell&);
+        const char* stabopt;
+        Stufe erreicht;
+        bool ohneLeitwerk;
+    } faelle[] = {
+        {"vollständig", [](Modell&) {}, "10", Stufe::Vollstaendig, false},
+        {"ohne Leitwerk", [](Modell& m) { m.HLW.B = 0; }, "10", Stufe::Vollstaendig, true},
+        {"Maß außerhalb", [](Modell&) {}, "1000", Stufe::Keine, false},
+        {"Flügel ohne Fläche", [](Modell& m) { m.TF.tI = 0; }, "10", Stufe::Keine, false},
+        {"Flügel ohne Fläche, ohne Leitwerk", [](Modell& m) { m.TF.tI = 0; m.HLW.B = 0; }, "10", Stufe::Keine,
+         true},
+        {"Leitwerk ohne Fläche", [](Modell& m) { m.HLW.tI = m.HLW.tA = 0; }, "10", Stufe::Fluegel, false},
+        {"Neutralpunkte aufeinander", [](Modell& m) { m.TypHLW = 0; m.HLW.tI = 200; m.RH = 0; }, "10",
+         Stufe::Leitwerk, false},
+        {"Gewicht zu groß", [](Modell& m) { m.Gew = 1e308; }, "10", Stufe::Leitwerk, false},
+        {"Gewicht zu groß, ohne Leitwerk", [](Modell& m) { m.Gew = 1e308; m.HLW.B = 0; }, "10", Stufe::Leitwerk,
+         true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Modell m = MitLeitwerk();
+        fall.aendern(m);
+        MelderAufzeichnung melder;
+        const Ergebnis e = Berechne(m, fall.stabopt, melder);
+        EXPECT_EQ(e.erreicht, fall.erreicht);
+        EXPECT_EQ(e.ende == Ergebnis::Ende::Vollstaendig, fall.erreicht == Stufe::Vollstaendig);
+        EXPECT_EQ(e.ohneLeitwerk, fall.ohneLeitwerk);
+    }
+}
+
+// Ein Maß, das kein Maß sein kann, bricht ab wie eine Fläche ohne Inhalt:
+// Piepton, Meldung in Text1, keine Ergebnisse, das Modell unberührt. Was
+// die Regel der führenden Zahl als 0 liest, bleibt die Warnung "instabil".
+TEST(Berechne, StabilitaetsmassAusserhalbDesBereichs)
+{
+    struct Fall { const char* text; bool abgelehnt; } faelle[] = {
+        {"999.9", false}, {"-999.9", false}, {"1000", true}, {"-1000", true}, {"1e3", true},
+        {"3.5e38", true}, {"1e308", true}, {"1e400", true}, {"-1e400", true},
+        {"", false}, {"-", false}, {"inf", false}, {"nan", false}, {"8 %", false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        Modell m = MitLeitwerk();
+        m.RSP = 12;
+        m.GzuF = 3;
+        const Modell vorher = m;
+        MelderAufzeichnung melder;
+        const Ergebnis e = Berechne(m, fall.text, melder);
+        if (!fall.abgelehnt) {
+            EXPECT_EQ(e.ende, Ergebnis::Ende::Vollstaendig);
+            continue;
+        }
+        EXPECT_EQ(e.ende, Ergebnis::Ende::Abgebrochen);
+        EXPECT_EQ(melder.piepse, 1);
+        EXPECT_EQ(melder.text1, std::vector<std::string>{StabilitaetsmassMeldung()});
+        EXPECT_TRUE(FormatiereErgebnis(m, e, '.').felder.empty());
+        EXPECT_EQ(m.TF.F, vorher.TF.F);
+        EXPECT_EQ(m.TF.te, vorher.TF.te);
+        EXPECT_EQ(static_cast<double>(m.RSP), 12);
+        EXPECT_EQ(m.GzuF, 3);
+        EXPECT_EQ(m.Fehler, 0);
+    }
+    EXPECT_EQ(StabilitaetsmassMeldung(), "  FEHLER : Stabilitätsmaß muss zwischen -1000 und 1000 % liegen ! ");
+    EXPECT_TRUE(StabilitaetsmassMoeglich(999.999));
+    EXPECT_FALSE(StabilitaetsmassMoeglich(1000));
+    EXPECT_FALSE(StabilitaetsmassMoeglich(std::nan("")));
+}
+
 TEST(Berechne, AbbruchNenntDenGrundOhneUnendlicheWerte)
 {
     struct Fall {
         const char* name;
         void (*aendern)(Modell&);
         const char* stabopt;
-        const char* meldung;
+        std::string meldung;
     } faelle[] = {
         // Neutralpunkt des Leitwerks genau auf dem des Flügels: rN = 0.
         {"rN = 0", [](Modell& m) { m.TypHLW = 0; m.HLW.tI = 200; m.RH = 0; }, "10", kMeldungWiderspruch},
@@ -160,7 +237,8 @@ TEST(Berechne, AbbruchNenntDenGrundOhneUnendlicheWerte)
         {"Gewicht 1e308", [](Modell& m) { m.Gew = 1e308; }, "10", kMeldungZuGross},
         {"Gewicht 1e308, Flügel 1 mm²", [](Modell& m) { m.TF.B = 1; m.TF.tI = 1; m.Gew = 1e308; },
          "10", kMeldungZuGross},
-        {"Stabilitätsmaß 1e308", [](Modell&) {}, "1e308", kMeldungZuGross},
+        // Ein solches Maß wird schon vor der Rechnung abgelehnt.
+        {"Stabilitätsmaß 1e308", [](Modell&) {}, "1e308", StabilitaetsmassMeldung()},
         {"Spannweite des Flügels FLT_MAX", [](Modell& m) { m.TF.B = FLT_MAX; }, "10", kMeldungZuGross},
         {"Spannweite des Leitwerks FLT_MAX", [](Modell& m) { m.HLW.B = FLT_MAX; }, "10", kMeldungZuGross},
     };

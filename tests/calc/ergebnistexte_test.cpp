@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "calc/berechnung.h"
@@ -44,21 +45,65 @@ TEST(ErgebnisTexte, NurTragfluegel)
     const auto r = Rechne(m, "8");
     const auto f = Felder(r.t);
     const std::map<std::string, std::string> erwartet = {
-        {"Text_F(1)", "20.00"}, {"Text_F(2)", "0.00"}, {"Text_F(3)", "20.00"},
+        {"Text_F(1)", "20.00"}, {"Text_F(3)", "20.00"},
         {"Text_be(1)", "1000   "}, {"Text_te(1)", "200    "}, {"Text_xe(1)", "0    "},
-        {"Text_la(1)", "5.00"}, {"Text_la(2)", "0.00"}, {"Text_ca(1)", "4.25"}, {"Text_ca(3)", "4.25"},
+        {"Text_la(1)", "5.00"}, {"Text_ca(1)", "4.25"}, {"Text_ca(3)", "4.25"},
         {"Text_RNP(1)", "50    "}, {"Text_RNP(3)", "50    "},
-        {"Text_RNPP(1)", "25.0 "}, {"Text_RNPP(2)", "25.0 "}, {"Text_RNPP(3)", "25.0 "},
+        {"Text_RNPP(1)", "25.0 "}, {"Text_RNPP(3)", "25.0 "},
         {"Text_R", "0"}, {"Text_deda", "0.0"}, {"Text_RSP(2)", "34"}, {"Text_RSP(1)", "42"},
         {"Text_Stab(2)", "8"}, {"Text_Stab(1)", "4"}, {"Text_GzuF", "50"},
-        // Werte des Leitwerks von vorher (nach dem Laden 0)
-        {"Text_be(2)", "0    "}, {"Text_xe(2)", "0    "}, {"Text_RNP(2)", "0    "},
+        // Ohne Leitwerk bleibt seine Spalte leer: keine Nullen, keine Werte
+        // einer früheren Rechnung.
+        {"Text_F(2)", ""}, {"Text_be(2)", ""}, {"Text_te(2)", ""}, {"Text_xe(2)", ""}, {"Text_la(2)", ""},
+        {"Text_ca(2)", ""}, {"Text_RNP(2)", ""}, {"Text_RNPP(2)", ""},
     };
     for (const auto& [name, text] : erwartet)
         EXPECT_EQ(f.at(name), text) << name;
     EXPECT_EQ(r.t.felder.size(), ErgebnisFeldnamen().size());
     EXPECT_EQ(r.t.text1, "  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      34 mm");
-    EXPECT_EQ(r.t.text2, kWarnungStreckung);
+    // Die Streckung des Flügels (5) ist groß genug: statt der Warnung der Hinweis.
+    EXPECT_EQ(r.t.text2, "    ohne Höhenleitwerk");
+}
+
+// Ohne Leitwerk warnt allein eine kleine Streckung des Flügels; sonst steht
+// an der Stelle der Warnung der Hinweis. Der Hinweis gilt nur der Rechnung,
+// die ihn schrieb.
+TEST(ErgebnisTexte, OhneLeitwerkWarnungOderHinweis)
+{
+    struct Fall { const char* name; float B, tI, hlwB; std::optional<std::string> text2; } faelle[] = {
+        {"Streckung 5, ohne Leitwerk", 1000, 200, 0, "    ohne Höhenleitwerk"},
+        {"Streckung 2.5, ohne Leitwerk", 1000, 400, 0, kWarnungStreckung},
+        {"Streckung genau 3, ohne Leitwerk", 900, 300, 0, "    ohne Höhenleitwerk"},
+        {"Spannweite des Leitwerks negativ", 1000, 200, -10, "    ohne Höhenleitwerk"},
+        {"Streckung 2.5, mit Leitwerk", 1000, 400, 500, kWarnungStreckung},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Modell m = MitLeitwerk();
+        m.TF.B = fall.B;
+        m.TF.tI = fall.tI;
+        m.HLW.B = fall.hlwB;
+        const auto r = Rechne(m, "8");
+        ASSERT_EQ(r.e.ende, Ergebnis::Ende::Vollstaendig);
+        EXPECT_EQ(r.t.text2, fall.text2);
+        EXPECT_EQ(Felder(r.t).at("Text_F(2)").empty(), fall.hlwB <= 0);
+    }
+
+    const auto ohne = Rechne([] { Modell m = MitLeitwerk(); m.HLW.B = 0; return m; }(), "8");
+    const auto mit = Rechne(MitLeitwerk(), "8");
+    ASSERT_FALSE(mit.t.text2.has_value());
+    const auto abbruch = Rechne([] { Modell m = MitLeitwerk(); m.TF.tI = 0; return m; }(), "8");
+    const auto warnung = Rechne([] { Modell m = MitLeitwerk(); m.TF.B = 1000; m.TF.tI = 400; return m; }(), "8");
+    struct Danach { const char* name; const ErgebnisTexte& texte; std::string bisher, danach; } danach[] = {
+        {"Hinweis nach Hinweis", ohne.t, kHinweisOhneLeitwerk, kHinweisOhneLeitwerk},
+        {"Warnung ersetzt den Hinweis", warnung.t, kHinweisOhneLeitwerk, kWarnungStreckung},
+        {"mit Leitwerk geht der Hinweis", mit.t, kHinweisOhneLeitwerk, ""},
+        {"mit Leitwerk bleibt die Warnung", mit.t, kWarnungStreckung, kWarnungStreckung},
+        {"mit Leitwerk bleibt ein Text", mit.t, "vorher", "vorher"},
+        {"ein Abbruch lässt den Hinweis", abbruch.t, kHinweisOhneLeitwerk, kHinweisOhneLeitwerk},
+    };
+    for (const auto& d : danach)
+        EXPECT_EQ(Text2Danach(d.texte, d.bisher), d.danach) << d.name;
 }
 
 TEST(ErgebnisTexte, TragfluegelUndLeitwerk)

@@ -352,3 +352,123 @@ TEST(KommandozeileBild, FehlendesOderKaputtesBildmodul)
         EXPECT_FALSE(QFile::exists(dir.filePath("m.png")));
     }
 }
+
+// Jeder Ausgabename wird geprüft, ehe irgendetwas ausgegeben wird: kein
+// halber Lauf mit Tabelle und gespeicherter Geometrie, dessen Bild dann
+// fehlt. Die Meldung lautet, wie der Schreiber selbst sie gäbe.
+TEST(KommandozeileAusgabenamen, WerdenVorJederAusgabeGeprueft)
+{
+    QTemporaryDir dir;
+    const QString geo = GeoDatei(dir, "MUE28.GEO", Mue28());
+    QFile(dir.filePath("datei")).open(QIODevice::WriteOnly);
+    struct Option { const char* name; const char* endung; const char* art; } optionen[] = {
+        {"--speichern", "GEO", "Datei"},
+        {"--avl", "avl", "AVL-Datei"},
+        {"--bild", "png", "Bilddatei"},
+        {"--datenblatt", "pdf", "Datenblatt-Datei"},
+    };
+    // Die anderen Ausgaben dazu, alle mit brauchbaren Namen.
+    auto andere = [&](const Option& ohne) {
+        QStringList a;
+        for (const Option& o : optionen)
+            if (&o != &ohne)
+                a << o.name << dir.filePath(QStringLiteral("gut.") + o.endung);
+        return a;
+    };
+    for (const Option& o : optionen) {
+        const QString endung = QString::fromLatin1(o.endung);
+        QDir(dir.path()).mkdir("ordner." + endung);
+        struct Ziel { QString pfad; const char* grund; } ziele[] = {
+            {dir.filePath("fehlt/x." + endung), "Datei oder Ordner nicht gefunden"},
+            {dir.filePath("ordner." + endung), "Unter diesem Namen gibt es bereits einen Ordner"},
+            {dir.filePath("datei/x." + endung), "Ein Teil des Pfades ist kein Ordner"},
+            {dir.filePath(QString(300, u'l') + "." + endung), "Der Dateiname ist zu lang"},
+        };
+        for (const Ziel& z : ziele) {
+            for (bool alle : {false, true}) {
+                SCOPED_TRACE(QString("%1 %2%3").arg(o.name, z.pfad, alle ? " mit allen Ausgaben" : "").toStdString());
+                const QStringList vorher = DateienIn(dir.path());
+                QStringList argumente = alle ? andere(o) : QStringList();
+                argumente << o.name << z.pfad << "--json" << geo;
+                const Lauf l = Starte(argumente);
+                EXPECT_EQ(l.status, 2);
+                EXPECT_EQ(l.aus, QByteArray());
+                EXPECT_EQ(QString::fromUtf8(l.fehler), QString("schwerpunkt-cli: Die %1 „%2“ kann nicht geschrieben "
+                                                               "werden: %3.\n")
+                                                           .arg(o.art, z.pfad, z.grund));
+                EXPECT_EQ(DateienIn(dir.path()), vorher);
+            }
+        }
+    }
+
+    // Ein Name, der kein gültiges UTF-8 ist: auch er vor der Tabelle.
+    const QByteArray ordner = QFile::encodeName(dir.path());
+    const Lauf latin1 = StarteMitBytes(CLI_PFAD, {"--bild", ordner + "/Gl\xe4ser.png", QFile::encodeName(geo)});
+    EXPECT_EQ(latin1.status, 2);
+    EXPECT_EQ(latin1.aus, QByteArray());
+    EXPECT_TRUE(QString::fromUtf8(latin1.fehler).contains("kein gültiges UTF-8")) << latin1.fehler.constData();
+
+    // Alle brauchbar: alle geschrieben.
+    const Lauf gut = Starte(andere(optionen[0]) << geo);
+    EXPECT_EQ(gut.status, 0) << gut.fehler.constData();
+    for (const char* name : {"gut.avl", "gut.png", "gut.pdf"})
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
+}
+
+// Die Kommandozeile zeichnet immer ohne Bildschirm, auch wenn die Umgebung
+// eine andere Plattform nennt, die nicht da ist (sonst SIGABRT mit
+// englischer Meldung).
+TEST(KommandozeileBild, ZeichnetOhneBildschirmWasDieUmgebungAuchSagt)
+{
+    QTemporaryDir dir;
+    const QString geo = GeoDatei(dir, "MUE28.GEO", Mue28());
+    for (const char* plattform : {"xcb", "wayland", "gibtesnicht"}) {
+        SCOPED_TRACE(plattform);
+        const QString png = dir.filePath(QString("%1.png").arg(plattform));
+        const QString pdf = dir.filePath(QString("%1.pdf").arg(plattform));
+        const Lauf l = Starte({"--bild", png, "--datenblatt", pdf, geo},
+                              {{"QT_QPA_PLATFORM", plattform}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+        EXPECT_EQ(l.status, 0) << l.fehler.constData();
+        EXPECT_EQ(l.fehler, QByteArray());
+        EXPECT_EQ(QImage(png).size(), QSize(369, 473));
+        EXPECT_TRUE(Lies(pdf).startsWith("%PDF-"));
+    }
+}
+
+// --ersatz zeichnet die Ersatzrechtecke nur nach einer vollständigen
+// Rechnung, wie chkErsatz im Fenster: endet sie mit einer Meldung, kein Rot
+// unter der Achse, und das Bild entsteht trotzdem.
+TEST(KommandozeileBild, ErsatzNachAbgebrochenerRechnungOhneRechtecke)
+{
+    QTemporaryDir dir;
+    QStringList zeilen = Mue28();
+    zeilen[8] = "HLW-Tiefe innen, 0 ";
+    zeilen[9] = "HLW-Tiefe außen, 0 ";
+    const QString geo = GeoDatei(dir, "OHNEHLW.GEO", zeilen);
+    const QString png = dir.filePath("ersatz.png");
+    const Lauf l = Starte({"--bild", png, "--ersatz", geo});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_TRUE(l.aus.contains("FEHLER : Fläche ist Null")) << l.aus.constData();
+    const QImage bild(png);
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_GT(Gezeichnete(bild, static_cast<int>(70 * kPixelJeMm), bild.height()), 200) << "der Grundriss fehlt";
+    EXPECT_EQ(Rote(bild, static_cast<int>(70 * kPixelJeMm), bild.height()), 0);
+
+    // Dieselbe Geometrie mit Leitwerk zeigt sie (die Prüfung sähe Rot).
+    const QString mit = dir.filePath("mit.png");
+    ASSERT_EQ(Starte({"--bild", mit, "--ersatz", GeoDatei(dir, "MUE28.GEO", Mue28())}).status, 0);
+    EXPECT_GT(Rote(QImage(mit), static_cast<int>(70 * kPixelJeMm), QImage(mit).height()), 50);
+}
+
+// Ohne Modellnamen heißt die AVL-Datei wie die Geometriedatei ohne ihre
+// letzte Endung: "mein.modell.GEO" gibt "mein.modell".
+TEST(KommandozeileAvl, TitelOhneModellnamenAusDemDateinamen)
+{
+    QTemporaryDir dir;
+    QStringList zeilen = Mue28();
+    zeilen[1] = "ModellName ,";
+    const QString avl = dir.filePath("x.avl");
+    const Lauf l = Starte({"--avl", avl, GeoDatei(dir, "mein.modell.GEO", zeilen)});
+    ASSERT_EQ(l.status, 0) << l.fehler.constData();
+    EXPECT_EQ(QString::fromUtf8(Lies(avl)).section('\n', 0, 0), "mein.modell");
+}

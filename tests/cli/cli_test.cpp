@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,7 +48,9 @@ TEST(Kommandozeile, JsonFormUndTexte)
     EXPECT_EQ(felder["Text_RNPP(3)"].toString(), "25.0 ");
     EXPECT_EQ(felder["Text_GzuF"].toString(), "50");
     EXPECT_EQ(felder["Text1"].toString(), "  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      34 mm");
-    EXPECT_EQ(felder["Text2"].toString(), "    Rechnung evtl. ungenau wegen zu kleiner Streckung");
+    // Ohne Leitwerk: statt der Streckungswarnung der Hinweis, die Spalte HLW leer.
+    EXPECT_EQ(felder["Text2"].toString(), "    ohne Höhenleitwerk");
+    EXPECT_EQ(felder["Text_F(2)"].toString(), "");
     const QJsonObject werte = o["werte"].toObject();
     EXPECT_EQ(werte.keys(), (QStringList{"GzuF", "HLW", "RSP", "StabIst", "TF", "caGes", "deda", "rN",
                                          "xNGes", "xNProz", "xSHinten", "xSVorn"}));
@@ -55,7 +58,13 @@ TEST(Kommandozeile, JsonFormUndTexte)
     EXPECT_EQ(tf.keys(), (QStringList{"F", "be", "ca", "la", "te", "xN", "xe"}));
     EXPECT_EQ(tf["F"].toDouble(), 200000);
     EXPECT_EQ(werte["RSP"].toDouble(), 34);
-    EXPECT_EQ(werte["HLW"].toObject()["F"].toDouble(), 0);
+    // Werte eines Leitwerks, das es nicht gibt, sind null, nicht 0.
+    const QJsonObject hlw = werte["HLW"].toObject();
+    EXPECT_EQ(hlw.keys(), tf.keys());
+    for (const QString& k : hlw.keys())
+        EXPECT_TRUE(hlw[k].isNull()) << k.toStdString();
+    EXPECT_EQ(werte["rN"].toDouble(-1), 0);
+    EXPECT_FALSE(o.contains("fehler"));
 }
 
 TEST(Kommandozeile, StabilitaetsmassUndMehrereDateien)
@@ -132,14 +141,29 @@ TEST(Kommandozeile, FalscherAufrufWirdDeutschGemeldet)
     QTemporaryDir dir;
     const QString gut = GeoDatei(dir, "GUT.GEO", NurFluegel());
     const QString hilfe = "Hilfe: schwerpunkt-cli --help\n";
+    const QString kStab = "--stab erwartet eine Zahl in Prozent zwischen -1000 und 1000, z. B. 8 oder 12.5 (erhalten: ";
     struct Fall { QStringList argumente; QString meldung; } faelle[] = {
         {{}, "Keine Geometriedatei angegeben.\n" + hilfe},
         {{"--unbekannt", gut}, "Unbekannte Option „--unbekannt“.\n" + hilfe},
         {{gut, "--stab"}, "Nach „--stab“ fehlt der Wert (--stab PROZENT).\n" + hilfe},
         {{"--json=ja", gut}, "„--json“ nimmt keinen Wert an (erhalten: „ja“).\n" + hilfe},
-        {{"--stab", "abc", gut}, "--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „abc“).\n" + hilfe},
-        {{"--stab", "", gut}, "--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „“).\n" + hilfe},
-        {{"--stab", ",", gut}, "--stab erwartet eine Zahl in Prozent, z. B. 8 oder 12.5 (erhalten: „,“).\n" + hilfe},
+        {{"--stab", "abc", gut}, kStab + "„abc“).\n" + hilfe},
+        {{"--stab", "", gut}, kStab + "„“).\n" + hilfe},
+        {{"--stab", ",", gut}, kStab + "„,“).\n" + hilfe},
+        // Ohne Grenze gäbe 3.5e38 einen Schwerpunkt mit 39 Stellen.
+        {{"--stab", "3.5e38", gut}, kStab + "„3.5e38“).\n" + hilfe},
+        {{"--stab", "1e400", gut}, kStab + "„1e400“).\n" + hilfe},
+        {{"--stab=inf", gut}, kStab + "„inf“).\n" + hilfe},
+        {{"--stab", "nan", gut}, kStab + "„nan“).\n" + hilfe},
+        {{"--stab", "1000", gut}, kStab + "„1000“).\n" + hilfe},
+        {{"--stab", "-1000,0", gut}, kStab + "„-1000,0“).\n" + hilfe},
+        {{"--bild", dir.filePath("a.png"), "--bild", dir.filePath("b.png"), gut},
+         "--bild ist mehrfach angegeben (erst „" + dir.filePath("a.png") + "“, dann „" + dir.filePath("b.png")
+             + "“); bitte nur einmal.\n"},
+        {{"--speichern=" + dir.filePath("A.GEO"), "--speichern", dir.filePath("A.GEO"), gut},
+         "--speichern ist mehrfach angegeben (erst „" + dir.filePath("A.GEO") + "“, dann „" + dir.filePath("A.GEO")
+             + "“); bitte nur einmal.\n"},
+        {{"--stab", "8", "--stab", "10", gut}, "--stab ist mehrfach angegeben (erst „8“, dann „10“); bitte nur einmal.\n"},
         {{"--speichern", dir.filePath("X.GEO"), gut, gut},
          "--speichern ist nur mit genau einer Eingabedatei möglich (angegeben: 2).\n"},
         {{"--ersatz", gut}, "--ersatz wirkt nur zusammen mit --bild.\n"},
@@ -167,6 +191,9 @@ TEST(Kommandozeile, StabilitaetsmassMitDezimalkomma)
     EXPECT_EQ(text1("12,5"), "  Schwerpunktlage (Stabilitätsmaß 12.5 % ) :      25 mm");
     EXPECT_EQ(text1("12,5"), text1("12.5"));
     EXPECT_EQ(text1("12,5 %"), text1("12.5"));
+    // Knapp unter der Grenze noch ein Maß.
+    EXPECT_EQ(text1("999,9"), "  Schwerpunktlage (Stabilitätsmaß 999.9 % ) :     -1950 mm");
+    EXPECT_EQ(text1("-999,9").left(44), "  Wahrscheinlich ist der Flieger instabil ! ");
 }
 
 TEST(Kommandozeile, HilfeUndVersion)
@@ -408,4 +435,192 @@ TEST(Kommandozeile, TabelleZeigtSteuerzeichenUndTrenntSpalten)
     const Lauf fehlt = Starte({dir.filePath("a\x1b[2Jb.GEO")});
     EXPECT_EQ(fehlt.status, 2);
     EXPECT_TRUE(fehlt.fehler.contains("a\\x1B[2Jb.GEO")) << fehlt.fehler.constData();
+}
+
+namespace {
+
+// Flügel wie NurFluegel, dazu ein Leitwerk (Einfachtrapez 500, 120 / 80,
+// Abstand 800): die Rechnung kommt bis zum Ende.
+QStringList MitLeitwerk()
+{
+    QStringList z = NurFluegel();
+    z[7] = "HLW-Spannweite, 500 ";
+    z[8] = "HLW-Tiefe innen, 120 ";
+    z[9] = "HLW-Tiefe außen, 80 ";
+    z[12] = "Abstand VKTF-VKHLW, 800 ";
+    return z;
+}
+
+}  // namespace
+
+// Endet die Rechnung mit einer Meldung, sagt das JSON-Objekt es selbst
+// ("fehler"), und jeder Wert, den die Rechnung nicht erreicht hat, ist null:
+// ein Skript läse sonst "RSP": 0 als Schwerpunkt bei 0 mm.
+TEST(Kommandozeile, AbgebrocheneRechnungNenntFehlerUndNull)
+{
+    QTemporaryDir dir;
+    struct Fall {
+        const char* name;
+        QStringList zeilen;
+        const char* fehler;
+        bool tf, hlw;  // erreicht
+    } faelle[] = {
+        {"Flügel ohne Fläche", OhneFlaeche(MitLeitwerk()), "FEHLER : Fläche ist Null !", false, false},
+        {"Flügel ohne Fläche, ohne Leitwerk", OhneFlaeche(NurFluegel()), "FEHLER : Fläche ist Null !", false, false},
+        {"Leitwerk ohne Fläche",
+         [] { QStringList z = MitLeitwerk(); z[8] = "HLW-Tiefe innen, 0 "; z[9] = "HLW-Tiefe außen, 0 "; return z; }(),
+         "FEHLER : Fläche ist Null !", true, false},
+        {"Gewicht zu groß", [] { QStringList z = MitLeitwerk(); z[11] = "Gewicht, 1e308 "; return z; }(),
+         "FEHLER : Zahlen zu groß für die Rechnung !", true, true},
+        {"Gewicht zu groß, ohne Leitwerk", [] { QStringList z = NurFluegel(); z[11] = "Gewicht, 1e308 "; return z; }(),
+         "FEHLER : Zahlen zu groß für die Rechnung !", true, false},
+        {"Neutralpunkte aufeinander",
+         [] {
+             QStringList z = MitLeitwerk();
+             z[8] = "HLW-Tiefe innen, 200 ";
+             z[9] = "HLW-Tiefe außen, 200 ";
+             z[12] = "Abstand VKTF-VKHLW, 0 ";
+             return z;
+         }(),
+         "FEHLER : Geometrie widersprüchlich !", true, true},
+    };
+    const QStringList modellwerte = {"rN", "deda", "caGes", "xNGes", "xNProz", "RSP", "xSVorn", "xSHinten",
+                                     "StabIst", "GzuF"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Lauf l = Starte({"--json", GeoDatei(dir, "ABBRUCH.GEO", f.zeilen)});
+        EXPECT_EQ(l.status, 1);
+        const QJsonObject o = QJsonDocument::fromJson(l.aus).object();
+        EXPECT_EQ(o.keys(), (QStringList{"datei", "fehler", "felder", "modell", "typ_hlw", "typ_tf", "werte"}));
+        EXPECT_EQ(o["fehler"].toString(), QString::fromUtf8(f.fehler));
+        EXPECT_EQ(o["felder"].toObject()["Text1"].toString(), "  " + QString::fromUtf8(f.fehler) + " ");
+        const QJsonObject werte = o["werte"].toObject();
+        for (const auto& [flaeche, erreicht] : {std::pair{"TF", f.tf}, std::pair{"HLW", f.hlw}}) {
+            const QJsonObject w = werte[flaeche].toObject();
+            EXPECT_EQ(w.size(), 7);
+            for (const QString& k : w.keys())
+                EXPECT_EQ(w[k].isDouble(), erreicht) << flaeche << "." << k.toStdString();
+        }
+        for (const QString& k : modellwerte)
+            EXPECT_TRUE(werte[k].isNull()) << k.toStdString();
+    }
+
+    // Vollständig gerechnet: dieselben Schlüssel wie immer, alle Werte Zahlen.
+    const Lauf gut = Starte({"--json", GeoDatei(dir, "GUT.GEO", MitLeitwerk())});
+    ASSERT_EQ(gut.status, 0);
+    const QJsonObject o = QJsonDocument::fromJson(gut.aus).object();
+    EXPECT_EQ(o.keys(), (QStringList{"datei", "felder", "modell", "typ_hlw", "typ_tf", "werte"}));
+    const QJsonObject werte = o["werte"].toObject();
+    for (const QString& k : modellwerte)
+        EXPECT_TRUE(werte[k].isDouble()) << k.toStdString();
+    for (const char* flaeche : {"TF", "HLW"})
+        for (const QJsonValue& w : werte[flaeche].toObject())
+            EXPECT_TRUE(w.isDouble()) << flaeche;
+}
+
+// Mehrere Dateien: der Rückgabewert ist der höchste aller Dateien, in jeder
+// Reihenfolge; jede lesbare Datei wird trotzdem gerechnet.
+TEST(Kommandozeile, MehrereDateienEndenMitDemHoechstenRueckgabewert)
+{
+    QTemporaryDir dir;
+    const QString gut = GeoDatei(dir, "GUT.GEO", NurFluegel());
+    const QString abbruch = GeoDatei(dir, "NULL.GEO", OhneFlaeche(NurFluegel()));
+    const QString fehlt = dir.filePath("FEHLT.GEO");
+    const QString keine = GeoDatei(dir, "TEXT.GEO", {"root:x:0:0:root:/root:/bin/bash"});
+    struct Fall { QStringList dateien; int status; int zeilen; } faelle[] = {
+        {{abbruch, gut}, 1, 2},
+        {{gut, abbruch}, 1, 2},
+        {{abbruch, gut, gut}, 1, 3},
+        {{fehlt, gut}, 2, 1},
+        {{fehlt, abbruch, gut}, 2, 2},
+        {{abbruch, fehlt}, 2, 1},
+        {{keine, abbruch}, 2, 1},
+        {{gut, keine, gut}, 2, 2},
+    };
+    for (const Fall& f : faelle) {
+        QStringList namen;
+        for (const QString& d : f.dateien)
+            namen << QFileInfo(d).fileName();
+        SCOPED_TRACE(namen.join(' ').toStdString());
+        const Lauf l = Starte(QStringList{"--json"} + f.dateien);
+        EXPECT_EQ(l.status, f.status);
+        EXPECT_EQ(l.aus.count('\n'), f.zeilen);
+    }
+}
+
+// Die Spalten der Tabelle, ganz: Titel 38 Zeichen, dann Tragflügel, HLW und
+// Gesamt rechtsbündig in 12, 10 und 10 Zeichen, zwei Leerzeichen, Einheit.
+TEST(Kommandozeile, TabelleSpaltengenau)
+{
+    const QString pfad = QUELLVERZEICHNIS "/beispiele/MUE28.GEO";
+    const Lauf l = Starte({pfad});
+    ASSERT_EQ(l.status, 0) << l.fehler.constData();
+    const QString erwartet = "Datei:  " + pfad + "\n" + QString::fromUtf8(R"(Modell: MÜ 28
+
+Ergebnisse                              Tragflügel       HLW    Gesamt
+ Fläche                                      26.25      5.25     31.50  dm²
+ Ersatz-Spannweite                            1490       497            mm
+ Ersatz-Profiltiefe                            176       106            mm
+ x-Lage Ersatzflügel                            14        12            mm
+ Streckung                                    8.46      4.70            --
+ Auftriebsanstieg                             4.97      4.15      5.44  --
+ Neutralpunktlage                               58        38       117  mm
+                                              25.0      25.0      58.5  %
+  Neutralpunktsabstand F - HLW                                     680  mm
+
+ Abwindfaktor                                  0.6                      --
+ Mögliche Schwerpunktlage                       89       bis       103  mm
+ Stabilitätsmaß  / Ersatzflügeltiefe            16                   8  %
+ Flächenbelastung (ohne HLW)                    46                      p/dm²
+
+  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      103 mm
+)");
+    EXPECT_EQ(QString::fromUtf8(l.aus), erwartet);
+}
+
+// Eine Option mit Wert gilt einmal (die Fälle stehen bei den falschen
+// Aufrufen); ein wiederholter Schalter sagt nichts anderes als einer.
+TEST(Kommandozeile, WiederholteSchalterSindHarmlos)
+{
+    QTemporaryDir dir;
+    const QString pfad = GeoDatei(dir, "BRETT.GEO", NurFluegel());
+    const Lauf einmal = Starte({"--json", pfad});
+    const Lauf zweimal = Starte({"--json", "--json", pfad});
+    EXPECT_EQ(zweimal.status, 0);
+    EXPECT_EQ(zweimal.aus, einmal.aus);
+    EXPECT_TRUE(zweimal.fehler.isEmpty());
+}
+
+// Eine Datei, die kein Etikett des Formats trägt, ist keine Geometrie: sonst
+// läse die Regel der führenden Zahl aus jedem Text ein Modell aus Nullen.
+TEST(Kommandozeile, KeineGeometriedatei)
+{
+    QTemporaryDir dir;
+    struct Fall { const char* name; QStringList zeilen; } faelle[] = {
+        {"benutzer", {"root:x:0:0:root:/root:/bin/bash", "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin"}},
+        {"leer", {}},
+        {"nur Werte", {"", " 1500", " 1", " 200", " 150"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = GeoDatei(dir, QString::fromUtf8(f.name) + ".GEO", f.zeilen);
+        for (const QStringList& vorne : {QStringList{}, QStringList{"--json"}}) {
+            const Lauf l = Starte(vorne + QStringList{pfad});
+            EXPECT_EQ(l.status, 2);
+            EXPECT_TRUE(l.aus.isEmpty());
+            EXPECT_EQ(QString::fromUtf8(l.fehler),
+                      "schwerpunkt-cli: Die Datei „" + pfad
+                          + "“ ist keine Geometriedatei: Keine ihrer Zeilen trägt ein Etikett des GEO-Formats "
+                            "(etwa „Spannweite ,“ oder „FlügelTyp ,“).\n");
+        }
+    }
+    // Ein einziges Etikett genügt, auch mit anderen Leerzeichen am Rand.
+    QStringList anders = NurFluegel();
+    for (QString& z : anders)
+        z = "X" + z.mid(z.indexOf(','));
+    anders[16] = "  Rumpflänge   , 900 ";
+    const Lauf l = Starte({"--json", GeoDatei(dir, "ANDERS.GEO", anders)});
+    EXPECT_EQ(l.status, 0) << l.fehler.constData();
+    EXPECT_EQ(QJsonDocument::fromJson(l.aus).object()["felder"].toObject()["Text1"].toString(),
+              "  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      34 mm");
 }

@@ -206,9 +206,10 @@ TEST(Datenblatt, TexteMitUndOhneWaegung)
              "Brett", "Datei: /werkstatt/BRETT.GEO", "Datum: 17.05.2024",
              "Tragflügel: Rechteck, Spannweite 1000,0 mm", "Höhenleitwerk: keines (Spannweite 0)",
              "Rumpflänge 900,0 mm", "Rumpflänge vor VK TF 200,0 mm", "Gewicht 1000,0 p",
-             "Stabilitätsmaß (gewünscht) 8,0 % tE", "Fläche 20,00 0,00 20,00 dm²",
+             // Ohne Leitwerk bleibt seine Spalte leer.
+             "Stabilitätsmaß (gewünscht) 8,0 % tE", "Fläche 20,00 20,00 dm²",
              "Mögliche Schwerpunktlage 34 bis 42 mm", "Gewünschtes Stabilitätsmaß 8,0 %",
-             "Schwerpunkt dafür 34 mm", "Rechnung evtl. ungenau wegen zu kleiner Streckung",
+             "Schwerpunkt dafür 34 mm",
              "Grundriss im Maßstab 1:10", "Schwerpunktbereich 34 bis 42 mm (Stabilitätsmaß 8 bis 4 %)",
              "Neutralpunkt 50 mm", "Schablone der Wurzelrippe 1:1 (Flügeltiefe innen 200 mm)",
              "Wägung", "Auflage 1 bei x = 0 mm: 400 p · Auflage 2 bei x = 50 mm: 600 p",
@@ -218,6 +219,8 @@ TEST(Datenblatt, TexteMitUndOhneWaegung)
     EXPECT_TRUE(textMit->simplified().contains(
         "Der Schwerpunkt liegt 4 mm vor der gewünschten Lage; 6,0 p Blei am Rumpfende oder den Akku (200 p) "
         "20 mm nach hinten."));
+    // Die Streckung des Flügels (5) ist groß genug; ohne Leitwerk zählt sie allein.
+    EXPECT_FALSE(alles.contains("zu kleiner Streckung"));
     EXPECT_FALSE(textOhne->contains("Wägung"));
     EXPECT_FALSE(textOhne->contains("gewogen"));
 }

@@ -40,14 +40,15 @@ public:
     }
 };
 
+// Ohne Leitwerk bleibt die Spalte HLW leer.
 const Felder kFluegelAllein = {
-    {"Text_F(1)", "20.00"},   {"Text_F(2)", "0.00"},     {"Text_F(3)", "20.00"},
-    {"Text_be(1)", "1000   "}, {"Text_be(2)", "0    "},   {"Text_te(1)", "200    "},
-    {"Text_te(2)", "0    "},   {"Text_xe(1)", "0    "},   {"Text_xe(2)", "0    "},
-    {"Text_la(1)", "5.00"},    {"Text_la(2)", "0.00"},    {"Text_ca(1)", "4.25"},
-    {"Text_ca(2)", "0.00"},    {"Text_ca(3)", "4.25"},    {"Text_RNP(1)", "50    "},
-    {"Text_RNP(2)", "0    "},  {"Text_RNP(3)", "50    "}, {"Text_RNPP(1)", "25.0 "},
-    {"Text_RNPP(2)", "25.0 "}, {"Text_RNPP(3)", "25.0 "}, {"Text_R", "0"},
+    {"Text_F(1)", "20.00"},   {"Text_F(2)", ""},         {"Text_F(3)", "20.00"},
+    {"Text_be(1)", "1000   "}, {"Text_be(2)", ""},        {"Text_te(1)", "200    "},
+    {"Text_te(2)", ""},        {"Text_xe(1)", "0    "},   {"Text_xe(2)", ""},
+    {"Text_la(1)", "5.00"},    {"Text_la(2)", ""},        {"Text_ca(1)", "4.25"},
+    {"Text_ca(2)", ""},        {"Text_ca(3)", "4.25"},    {"Text_RNP(1)", "50    "},
+    {"Text_RNP(2)", ""},       {"Text_RNP(3)", "50    "}, {"Text_RNPP(1)", "25.0 "},
+    {"Text_RNPP(2)", ""},      {"Text_RNPP(3)", "25.0 "}, {"Text_R", "0"},
     {"Text_deda", "0.0"},      {"Text_RSP(1)", "42"},     {"Text_RSP(2)", "34"},
     {"Text_Stab(1)", "4"},     {"Text_Stab(2)", "8"},     {"Text_GzuF", "50"},
 };
@@ -73,7 +74,8 @@ TEST_F(ErgebnisPanel, NurTragfluegel)
     rechnen();
     erwarte(kFluegelAllein);
     EXPECT_EQ(feld("Text1")->text(), "  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      34 mm");
-    EXPECT_EQ(feld("Text2")->text(), "    Rechnung evtl. ungenau wegen zu kleiner Streckung");
+    // Die Streckung des Flügels ist 5: keine Warnung, sondern der Hinweis.
+    EXPECT_EQ(feld("Text2")->text(), "    ohne Höhenleitwerk");
     EXPECT_TRUE(kasten("chkErsatz")->isEnabled());
     EXPECT_EQ(dialoge.piepser, 0);
     EXPECT_DOUBLE_EQ(static_cast<double>(form->modell().RSP), 34.0);
@@ -102,6 +104,57 @@ TEST_F(ErgebnisPanel, TragfluegelMitLeitwerk)
              {"Text_F(3)", "45.00"}});
     EXPECT_EQ(feld("Text1")->text(), "  Schwerpunktlage (Stabilitätsmaß 10.0 % ) :      76 mm");
     EXPECT_EQ(feld("Text2")->text(), "vorher");
+}
+
+// Der Hinweis "ohne Höhenleitwerk" und die leere Spalte gelten der Rechnung
+// ohne Leitwerk; mit Leitwerk gerechnet, sind beide wieder weg. Ein
+// Flügel kleiner Streckung bekommt ohne Leitwerk die Warnung.
+TEST_F(ErgebnisPanel, OhneLeitwerkUndDanachMitLeitwerk)
+{
+    eingabeMitZeichnung();
+    fluegelBeispiel();
+    rechnen();
+    ASSERT_EQ(feld("Text2")->text(), "    ohne Höhenleitwerk");
+    leitwerkBeispiel();
+    rechnen();
+    EXPECT_EQ(feld("Text2")->text(), "");
+    erwarte({{"Text_F(2)", "5.00"}, {"Text_RNPP(2)", "25.0 "}, {"Text_la(2)", "4.87"}});
+
+    tippeUndVerlasse("Text_BH", "0");
+    tippeUndVerlasse("Text_t(0)", "800");  // Streckung 2000 / 800 = 2.5
+    rechnen();
+    EXPECT_EQ(feld("Text2")->text(), "    Rechnung evtl. ungenau wegen zu kleiner Streckung");
+    erwarte({{"Text_F(2)", ""}, {"Text_la(2)", ""}, {"Text_la(1)", "2.50"}});
+}
+
+// Ein Maß, das keines sein kann, meldet die Rechnung wie eine Fläche ohne
+// Inhalt: Piepton, Meldung in Text1, die Ergebnisse bleiben stehen. Leer
+// und "-" lesen sich weiter als 0, mit der Warnung.
+TEST_F(ErgebnisPanel, StabilitaetsmassAusserhalbWirdAbgelehnt)
+{
+    eingabeMitZeichnung();
+    fluegelBeispiel();
+    rechnen();
+    const Felder vorher = alleFelder();
+    for (const char* text : {"1000", "-1000", "1e5", "1E308"}) {
+        SCOPED_TRACE(text);
+        dialoge.piepser = 0;
+        tippeUndVerlasse("Text_Stabopt", text);
+        ASSERT_EQ(feld("Text_Stabopt")->text(), text);
+        rechnen();
+        EXPECT_EQ(dialoge.piepser, 1);
+        EXPECT_EQ(feld("Text1")->text(), "  FEHLER : Stabilitätsmaß muss zwischen -1000 und 1000 % liegen ! ");
+        EXPECT_EQ(alleFelder(), vorher);
+        EXPECT_TRUE(rahmen("fra_Ergebnis")->isVisible());
+        EXPECT_DOUBLE_EQ(static_cast<double>(m().RSP), 34.0);
+    }
+    for (const char* text : {"", "-", "999.9"}) {
+        SCOPED_TRACE(text);
+        tippeUndVerlasse("Text_Stabopt", text);
+        rechnen();
+        EXPECT_NE(feld("Text1")->text().indexOf(text[0] == '9' ? "Schwerpunktlage" : "instabil"), -1)
+            << feld("Text1")->text().toStdString();
+    }
 }
 
 TEST_F(ErgebnisPanel, DezimalzeichenDerLaendereinstellung)
