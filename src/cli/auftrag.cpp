@@ -58,7 +58,7 @@ QString HoeheSetzen(Auftrag& a, const QString& wert)
 const CliOption kOptionen[] = {
     {{"stab", "PROZENT", "gewünschtes Stabilitätsmaß in % der Ersatz-Profiltiefe tE (Vorgabe 8, Betrag unter 1000), mit Dezimalpunkt oder Dezimalkomma: 12.5 oder 12,5"}, Bedingung::Keine, StabSetzen},
     {{"json", nullptr, "je Datei ein JSON-Objekt auf einer Zeile, Dezimalpunkt „.“"}, Bedingung::Keine, [](Auftrag& a, const QString&) { a.json = true; return QString(); }},
-    {{"speichern", "AUSGABE.GEO", "die geladene Geometrie wie „Geometrie speichern unter ...“ in diese Datei schreiben"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.speichern = w; return QString(); }},
+    {{"speichern", "AUSGABE.GEO", "die geladene Geometrie wie „Speichern unter …“ im Fenster in diese Datei schreiben"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.speichern = w; return QString(); }},
     {{"bild", "AUSGABE.png|.svg|.pdf", "den Grundriss nach der Rechnung als Bild schreiben, so wie ihn das Fenster mit „Grafikdarstellung“ zeigt: Umriss, Rumpf und Schwerpunkt; das Format folgt der Endung"}, Bedingung::EineDatei, [](Auftrag& a, const QString& w) { a.bild = w; return QString(); }},
     {{"gesamt", nullptr, "mit --bild: Gesamtansicht mit beiden Hälften"}, Bedingung::MitBild, [](Auftrag& a, const QString&) { a.gesamt = true; return QString(); }},
     {{"ersatz", nullptr, "mit --bild: die Ersatzrechtecke dazu"}, Bedingung::MitBild, [](Auftrag& a, const QString&) { a.ersatz = true; return QString(); }},

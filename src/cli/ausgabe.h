@@ -31,7 +31,7 @@ public:
 
     // Wie "Geometrie laden" in einem frisch gestarteten Fenster.
     DateiErgebnis Laden(const QString& pfad);
-    // Wie "Geometrie speichern unter ...".
+    // Wie "Speichern unter …" im Fenster.
     DateiErgebnis Speichern(const QString& pfad);
     // Stabilitätsmaß eintippen und "Weiter mit Berechnung"; true, wenn vollständig.
     bool Rechnen(const std::string& textStabopt);
