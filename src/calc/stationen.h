@@ -45,7 +45,7 @@ inline int Spitzenspalte(int typ, int spalten)
     return std::clamp(typ, 0, spalten - 1);
 }
 
-// Ein Bereich von Spaltennummern [von, bis) für range-for. Eigen statt
+// Ein Bereich von Spaltennummern [von, bis) für range-for, selbst gebaut statt
 // std::views::iota: das übersetzt clang 14 mit der libstdc++ 12 von Debian 12
 // nicht, und mit clang wird das Fuzzing gebaut.
 struct Spaltenbereich {
