@@ -19,6 +19,7 @@ FUZZ   := build-fuzz
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZZEIT ?= 60
 FUZZBILDZEIT ?= 30
+FUZZHAENGER ?= 30
 WERROR ?= OFF
 
 # Sanitizer für den zweiten Testlauf: jede UBSan-Meldung bricht ab.
@@ -95,15 +96,17 @@ deb: bau
 	cd $(BAU) && cpack -G DEB
 	@ls -1 $(BAU)/pakete/*.deb
 
+# Eine Eingabe, die länger als FUZZHAENGER Sekunden läuft, gilt als Hänger und
+# ist ein Fund wie ein Absturz.
 fuzz: pakete pakete-fuzz
-	cmake -S fuzz -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++
+	cmake -S fuzz -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DSCHWERPUNKT_WERROR=$(WERROR)
 	cmake --build $(FUZZ) --target geo_fuzz grundriss_fuzz -j $(JOBS)
-	@cd $(FUZZ) && mkdir -p funde && gesamt=0 && \
+	@cd $(FUZZ) && mkdir -p funde && \
 	for lauf in geo_fuzz:$(FUZZZEIT) grundriss_fuzz:$(FUZZBILDZEIT); do \
 	  ziel=$${lauf%%:*}; zeit=$${lauf#*:}; \
 	  mkdir -p korpus-$$ziel && cp $(CURDIR)/beispiele/*.GEO $(CURDIR)/fuzz/korpus/* korpus-$$ziel/; \
 	  echo "== $$ziel: $$zeit s, Funde in $(FUZZ)/funde/"; \
-	  $(SAN_UMGEBUNG) ./$$ziel -max_total_time=$$zeit -dict=$(CURDIR)/fuzz/geo.dict \
+	  $(SAN_UMGEBUNG) ./$$ziel -max_total_time=$$zeit -timeout=$(FUZZHAENGER) -dict=$(CURDIR)/fuzz/geo.dict \
 	    -artifact_prefix=funde/ -print_final_stats=1 korpus-$$ziel >$$ziel.log 2>&1; \
 	  status=$$?; \
 	  grep -E '^(INFO: Seed|Done)|ERROR|SUMMARY|Verstoß' $$ziel.log; \

@@ -100,6 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         Verstoss("Dateifeld(0) belegt");
     PruefeEndlich(m.TF, "TF nach dem Laden");
     PruefeEndlich(m.HLW, "HLW nach dem Laden");
+    for (double w : {double(m.Gew), double(m.RH), double(m.Dmax), double(m.NA), double(m.lR), double(m.Stabopt)})
+        if (!std::isfinite(w))
+            Verstoss("Modulwert nach dem Laden", "nicht endlich");
 
     // Speichern und wieder laden: dieselben Eingaben (ein Name, den der
     // Leser verändern würde, wird beim Speichern abgelehnt).

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <ranges>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -46,10 +45,30 @@ inline int Spitzenspalte(int typ, int spalten)
     return std::clamp(typ, 0, spalten - 1);
 }
 
+// Ein Bereich von Spaltennummern [von, bis) für range-for, selbst gebaut statt
+// std::views::iota: das übersetzt clang 14 mit der libstdc++ 12 von Debian 12
+// nicht, und mit clang wird das Fuzzing gebaut.
+struct Spaltenbereich {
+    struct Zeiger {
+        int j;
+        int operator*() const { return j; }
+        Zeiger& operator++()
+        {
+            ++j;
+            return *this;
+        }
+        bool operator==(const Zeiger&) const = default;
+    };
+    int von = 0;
+    int bis = 0;
+    Zeiger begin() const { return {von}; }
+    Zeiger end() const { return {std::max(von, bis)}; }
+};
+
 // Die Spalten, die die Spitze tragen: ihre eigene und alle dahinter.
-inline auto SpitzenSpalten(int typ, int spalten)
+inline Spaltenbereich SpitzenSpalten(int typ, int spalten)
 {
-    return std::views::iota(Spitzenspalte(typ, spalten), spalten);
+    return {Spitzenspalte(typ, spalten), spalten};
 }
 
 // Legt spitze in die Spalte der Spitze und in jede dahinter.

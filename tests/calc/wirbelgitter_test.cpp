@@ -407,3 +407,132 @@ TEST(Wirbelgitter, EndlicheWerteFuerAlleGrundrisse)
         }
     }
 }
+
+namespace {
+
+// Rechteckflügel 1000 × 200 mit einem Rechteckleitwerk der Spannweite b
+// und Tiefe 100, 800 mm dahinter.
+Modell MitRechteckleitwerk(float b)
+{
+    Modell m;
+    m.TypTF = 0;
+    m.TF.B = 1000;
+    m.TF.tI = 200;
+    m.TypHLW = 0;
+    m.HLW.B = b;
+    m.HLW.tI = 100;
+    m.RH = 800;
+    m.Gew = 1000;
+    return Gerechnet(m);
+}
+
+}  // namespace
+
+// Die Größe des Gitters: 4000 Hufeisen je Hälfte werden gelöst, eines
+// mehr nicht. 4001 ist prim, also nur mit einem Wirbel je Streifen zu
+// erreichen: 500 Streifen des Flügels, 500 des Leitwerks hinter ihm und
+// außerhalb der Flügelspitze einer je Millimeter (1000 mm / 2 / 500).
+// Gelöst wird nur einmal: ein Gitter dieser Größe braucht Sekunden.
+TEST(Wirbelgitter, HoechstensViertausendHufeisenJeHaelfte)
+{
+    struct Fall {
+        float hlwB;
+        int nTiefe, nSpannweite;
+        std::size_t hufeisen;
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {7000, 1, 500, 4000, true},   // 500 + 500 + 3000
+        {7002, 1, 500, 4001, false},  // 500 + 500 + 3001
+        {1002, 5, 400, 4005, false},  // (400 + 401) · 5: es zählen Wirbel, nicht Streifen
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "HLW.B " << f.hlwB << ", " << f.nTiefe << " × " << f.nSpannweite);
+        const Modell m = MitRechteckleitwerk(f.hlwB);
+        const WirbelgitterErgebnis r = Wirbelgitter(m, Gitter(0, f.nTiefe, f.nSpannweite));
+        if (f.ok) {
+            ASSERT_TRUE(r.ok) << r.meldung;
+            EXPECT_EQ((r.verteilungTF.size() + r.verteilungHLW.size()) * static_cast<std::size_t>(f.nTiefe),
+                      f.hufeisen);
+            for (double z : Zahlen(r))
+                EXPECT_TRUE(std::isfinite(z));
+            EXPECT_GT(r.xN, r.xNTF);
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.meldung, "Das Wirbelgitter wäre zu groß: höchstens 4000 Wirbel je Hälfte.");
+        }
+    }
+}
+
+// Ein Leitwerk, das im Grundriss auf dem Flügel liegt, gilt bis knapp
+// unter 1 % von TF.te Höhe als in der Flügelebene, darüber oder darunter
+// als Doppeldecker. Schon 0,01 mm zählen nicht als Abstand: die Grenze
+// hängt an der Tiefe, nicht an einer festen Länge.
+TEST(Wirbelgitter, LeitwerkAufDemFluegelAbEinemProzentDerTiefeGerechnet)
+{
+    Modell m = Beispiel("SEGLER4.GEO");
+    m.RH = 100;
+    const double prozent = m.TF.te / 100;
+    ASSERT_GT(prozent, 1);  // sonst fiele 0,01 mm mit der Grenze zusammen
+    struct Fall {
+        const char* name;
+        double hoehe;
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {"0,01 mm darüber", 0.01, false},
+        {"0,01 mm darunter", -0.01, false},
+        {"halbes Prozent", 0.5 * prozent, false},
+        {"knapp unter 1 %", 0.999 * prozent, false},
+        {"knapp unter 1 %, darunter", -0.999 * prozent, false},
+        {"knapp über 1 %", 1.001 * prozent, true},
+        {"knapp über 1 %, darunter", -1.001 * prozent, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const WirbelgitterErgebnis r = Wirbelgitter(m, Gitter(f.hoehe));
+        if (f.ok) {
+            ASSERT_TRUE(r.ok) << r.meldung;
+            EXPECT_DOUBLE_EQ(r.hlwHoehe, f.hoehe);
+            EXPECT_FALSE(r.verteilungHLW.empty());
+            for (double z : Zahlen(r))
+                EXPECT_TRUE(std::isfinite(z));
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.meldung, "Das Höhenleitwerk liegt in der Flügelebene auf dem Tragflügel.");
+        }
+    }
+}
+
+// Außerhalb der Flügelspitze bekommt das Leitwerk Streifen von der
+// mittleren Breite der Flügelstreifen (halbe Spannweite durch ihre Zahl),
+// gerundet auf ganze Streifen und mindestens einen. Flügel 1000 mm, 30
+// Streifen: 16,67 mm je Streifen.
+TEST(Wirbelgitter, LeitwerksstreifenAusserhalbDerSpitzeWieDieDesFluegels)
+{
+    constexpr double kSpitze = 500, kBreite = kSpitze / 30;
+    struct Fall {
+        double ueberstand;  // Streifenbreiten des Flügels über seine Spitze hinaus
+        std::size_t streifen;
+    };
+    const Fall faelle[] = {{3, 3}, {12, 12}, {60, 60}, {2.4, 2}, {2.6, 3}, {0.2, 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ueberstand);
+        const float hlwB = static_cast<float>(2 * (kSpitze + f.ueberstand * kBreite));
+        const Modell m = MitRechteckleitwerk(hlwB);
+        const WirbelgitterErgebnis r = Wirbelgitter(m, Gitter(50));
+        ASSERT_TRUE(r.ok) << r.meldung;
+        ASSERT_EQ(r.verteilungTF.size(), 30u);
+        std::size_t aussen = 0;
+        double breite = 0;
+        for (const Auftriebsstreifen& a : r.verteilungHLW)
+            if (a.y > kSpitze) {
+                ++aussen;
+                breite += a.breite;
+            }
+        EXPECT_EQ(aussen, f.streifen);
+        EXPECT_NEAR(breite, m.HLW.B / 2 - kSpitze, 1e-3);
+        // Innen teilen Flügel und Leitwerk dieselben Streifen.
+        EXPECT_EQ(r.verteilungHLW.size() - aussen, 30u);
+    }
+}

@@ -24,7 +24,7 @@ public:
 
 // Rechteckflügel 1000 mm mit Wurzeltiefe tI ohne Leitwerk; der Rumpf
 // reicht von der Nase bei x = −200 bis 700.
-Datenblattinhalt Brett(float tI)
+Datenblattinhalt Brett(float tI, const char* stabilitaetsmass = "8")
 {
     Datenblattinhalt d;
     Modell& m = d.modell;
@@ -39,7 +39,7 @@ Datenblattinhalt Brett(float tI)
     m.Dmax = 60;
     m.Gew = 1000;
     StillerMelder melder;
-    d.ergebnis = Berechne(m, "8", melder);
+    d.ergebnis = Berechne(m, stabilitaetsmass, melder);
     d.modellname = QStringLiteral("Brett");
     d.datei = QStringLiteral("/werkstatt/BRETT.GEO");
     d.datum = QDate(2024, 5, 17);
@@ -223,4 +223,36 @@ TEST(Datenblatt, TexteMitUndOhneWaegung)
     EXPECT_FALSE(alles.contains("zu kleiner Streckung"));
     EXPECT_FALSE(textOhne->contains("Wägung"));
     EXPECT_FALSE(textOhne->contains("gewogen"));
+}
+
+// Die Legende nennt das gewünschte Stabilitätsmaß mit einer Nachkommastelle,
+// so wie es eingegeben wird, auch wenn es ganz ist oder beim Runden eine
+// Stelle dazukommt. Neutralpunkt 50 mm, Tiefe 200 mm.
+TEST(Datenblatt, LegendeNenntDasStabilitaetsmassMitEinerNachkommastelle)
+{
+    struct Fall {
+        const char* mass;
+        char dezimalzeichen;
+        const char* legende;
+    } faelle[] = {
+        {"8", ',', "gewünschter Schwerpunkt 34 mm (Stabilitätsmaß 8,0 %)"},
+        {"7.5", ',', "gewünschter Schwerpunkt 35 mm (Stabilitätsmaß 7,5 %)"},
+        {"12.34", ',', "gewünschter Schwerpunkt 25 mm (Stabilitätsmaß 12,3 %)"},
+        {"9.96", '.', "gewünschter Schwerpunkt 30 mm (Stabilitätsmaß 10.0 %)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.mass);
+        Datenblattinhalt d = Brett(200, f.mass);
+        ASSERT_EQ(d.ergebnis.ende, Ergebnis::Ende::Vollstaendig);
+        d.dezimalzeichen = f.dezimalzeichen;
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("blatt.pdf");
+        ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+        const auto text = PdfText(pdf);
+        if (!text) GTEST_SKIP() << "poppler-utils fehlen";
+        QStringList zeilen;
+        for (const QString& z : text->split('\n')) zeilen << z.simplified();
+        EXPECT_TRUE(zeilen.join('\n').contains(QString::fromUtf8(f.legende))) << f.legende << "\n"
+                                                                              << text->toStdString();
+    }
 }

@@ -304,4 +304,48 @@ TEST_F(ErgebnisPanel, RasterLiegtImRahmenOhneUeberdeckung)
     EXPECT_TRUE(figur.adjusted(5, 5, -5, -5).contains(feld("Text2")->geometry()));
 }
 
+// Eine Beschriftung, unter der eine Zeile ohne eigene steht, reicht über
+// beide Zeilen ("Neutralpunktlage" für mm und %); jede andere nur über ihre
+// eigene. Geprüft an dem, was der Rahmen malt: die Fläche der Beschriftung
+// neben den Feldern und ihre Farbe im Bild.
+TEST_F(ErgebnisPanel, BeschriftungUeberZweiZeilenNurOhneBeschriftungDarunter)
+{
+    eingabeMitZeichnung();
+    fluegelBeispiel();
+    rechnen();
+    struct Fall {
+        const char* bezeichnung;
+        const char* erstesFeld;   // in der Zeile der Beschriftung
+        const char* letztesFeld;  // in der untersten Zeile, die sie abdeckt
+    };
+    const Fall faelle[] = {
+        {"Bezeichnung7", "Text_RNP(1)", "Text_RNPP(1)"},
+        {"Bez_F", "Text_F(1)", "Text_F(1)"},
+        {"Bez_Caal", "Text_ca(1)", "Text_ca(1)"},     // darunter "Neutralpunktlage"
+        {"Bez_RH(1)", "Text_R", "Text_R"},             // unter der Zeile ohne Beschriftung
+        {"Bez_XS(3)", "Text_RSP(2)", "Text_RSP(2)"},   // unter dem Raster, darunter das Stabilitätsmaß
+        {"Bez_GzuF", "Text_GzuF", "Text_GzuF"},        // die letzte Zeile
+    };
+    Rahmen* r = rahmen("fra_Ergebnis");
+    ASSERT_TRUE(r->isVisible());
+    const QImage bild = r->grab().toImage();
+    ASSERT_EQ(bild.size(), r->size());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bezeichnung);
+        const Beschriftung* b = r->element<Beschriftung>(QString::fromLatin1(f.bezeichnung));
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->hintergrund());
+        const QRect flaeche = b->bereich();
+        const QRect oben = feld(f.erstesFeld)->geometry();
+        const QRect unten = feld(f.letztesFeld)->geometry();
+        EXPECT_NEAR(flaeche.top(), oben.top(), 1);
+        EXPECT_NEAR(flaeche.bottom(), unten.bottom(), 1);
+        // Am rechten Rand der Beschriftung, wo kein Text steht: ihre Farbe auf
+        // Höhe der untersten abgedeckten Zeile, knapp darunter nicht mehr.
+        const int x = flaeche.right() - 4;
+        EXPECT_EQ(bild.pixelColor(x, unten.center().y()), *b->hintergrund());
+        EXPECT_NE(bild.pixelColor(x, flaeche.bottom() + 2), *b->hintergrund());
+    }
+}
+
 }  // namespace
