@@ -215,4 +215,8 @@ void WaageDialog::neuRechnen()
                                                                         : Waagesatz(ergebnis_, sep);
     satz_->setText(QString::fromStdString(satz).trimmed());
     ansicht_->setzen(s);
+    // Mit der Warnung wird der Satz drei Zeilen lang: dann wächst der Dialog,
+    // statt die Felder zu stauchen.
+    if (const int noetig = layout()->totalHeightForWidth(width()); isVisible() && noetig > height())
+        resize(width(), noetig);
 }

@@ -371,6 +371,7 @@ TEST_F(Werkstatt, DialogUndKommandozeileMeldenDasselbe)
     for (const Waagefall& f : faelle) {
         SCOPED_TRACE(f.name);
         form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         betrete("Text_Stabopt");
         tippe(feld("Text_Stabopt"), f.stab);
         WaageDialog* d = wiegen();
@@ -386,6 +387,10 @@ TEST_F(Werkstatt, DialogUndKommandozeileMeldenDasselbe)
         EXPECT_EQ(dialoge.piepser - vorher, f.abgewiesen);
         EXPECT_EQ(satz(), QString::fromUtf8(f.meldung));
         EXPECT_EQ(anzeige("Waage_Masse").isEmpty(), f.fehler);
+        // Ein Satz über drei Zeilen staucht die Felder nicht.
+        QCoreApplication::processEvents();
+        for (const QLineEdit* e : d->findChildren<QLineEdit*>())
+            EXPECT_GE(e->height(), e->sizeHint().height()) << e->objectName().toStdString();
         d->close();
 
         const Lauf l = StarteCli(f, geo);
