@@ -10,7 +10,7 @@
 #include "calc/waage.h"
 
 // Liest die drei Optionen (leer: nicht angegeben). Die Form X:MASSE,...
-// prüft es selbst, die Zahlen liest und prüft der Kern wie im Dialog
+// prüft sie selbst, die Zahlen liest und prüft der Kern wie im Dialog
 // (WaagetexteLesen; --trimm-bei und --akku nehmen auch ein Dezimalkomma).
 // Ohne --waage bleibt eingabe leer. Prüft alles, was sich ohne Modell
 // prüfen lässt; ergibt sonst den deutschen Text.
