@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/berechnung.h"
@@ -26,27 +27,65 @@ struct Waageeingabe {
     std::optional<double> akkuMasse{};  // p, Masse eines verschiebbaren Akkus; leer: kein Akku
 };
 
+// Die Texte einer Wägung, wie getippt oder auf der Kommandozeile gegeben.
+struct Waagetexte {
+    struct Auflage {
+        std::string x, masse;
+    };
+    std::vector<Auflage> auflagen;
+    std::optional<std::string> trimmBei{};   // leer: nicht angegeben, an die Nase
+    std::optional<std::string> akkuMasse{};  // leer: kein Akku
+};
+
+// Größer als ein Kilometer oder eine Tonne ist kein Modell: Lagen in mm und
+// Massen in p, eingegeben wie berechnet, liegen höchstens so weit von null.
+// So bleibt jede Zahl eines Satzes bei höchstens sieben Ziffern.
+inline constexpr double kWaageGrenze = 1e6;
+// Ein Stabilitätsmaß in % mit einer Nachkommastelle, ebenfalls sieben Ziffern.
+inline constexpr double kWaageGrenzeProzent = 1e5;
+// Leichter ist kein Modell, das man auf eine Küchenwaage stellt.
+inline constexpr double kWaageMindestmasse = 1;
+
 enum class Waagefehler {
     Keiner,
     KeineRechnung,        // kein vollständiges Ergebnis zum Modell
     ZuWenigAuflagen,      // weniger als zwei Auflagen
     KeineZahl,            // eine Eingabe ist unendlich oder keine Zahl
+    StelleKeineZahl,      // der Text der Stelle einer Auflage ist keine Zahl
+    MasseKeineZahl,       // der Text der Masse einer Auflage ist keine Zahl
+    TrimmKeineZahl,       // der Text der Trimmstelle ist keine Zahl
+    AkkuKeineZahl,        // der Text der Akkumasse ist keine Zahl
+    StelleFehlt,          // eine Auflage mit Masse, aber ohne Stelle (ein leeres Feld im Dialog)
+    MasseFehlt,           // eine Auflage mit Stelle, aber ohne Masse
+    StelleZuWeit,         // eine Auflage weiter als kWaageGrenze von null
+    TrimmZuWeit,          // die Trimmstelle weiter als kWaageGrenze von null
     MasseNichtPositiv,    // eine Auflage zeigt 0 p oder weniger
+    MasseZuGross,         // eine Auflage zeigt mehr als kWaageGrenze
     GleicheStelle,        // alle Auflagen an derselben Stelle
+    GesamtmasseZuKlein,   // zusammen unter kWaageMindestmasse
+    GesamtmasseZuGross,   // zusammen über kWaageGrenze
     AkkuNichtPositiv,     // Akkumasse 0 p oder weniger
     AkkuSchwererAlsModell,
+    RumpfZuWeit,          // Nase oder Rumpfende weiter als kWaageGrenze von null
+    SollZuWeit,           // die gewünschte Lage weiter als kWaageGrenze von null
+    AuflageAusserRumpf,   // eine Auflage mehr als eine Rumpflänge vor der Nase oder hinter dem Rumpfende
+    TrimmAusserRumpf,     // ebenso die Trimmstelle
+    AbstandZuGross,       // gewogene und gewünschte Lage weiter als kWaageGrenze auseinander
+    StabZuGross,          // ein Stabilitätsmaß jenseits von ±kWaageGrenzeProzent
     TrimmAmSoll,          // Trimmstelle näher als kWaageToleranzMm an der gewünschten Lage
+    BleiZuSchwer,         // das Trimmblei wöge mehr als kWaageGrenze
+    AkkuZuWeit,           // der Akku wanderte weiter als kWaageGrenze
     ZuGross,              // die Rechnung liefe über
-    StelleFehlt,          // eine Auflage mit Masse, aber ohne Stelle (ein leeres Feld im Dialog)
 };
 
 // Wo das Trimmblei hin soll.
 enum class Trimmort {
-    Unnoetig,    // der Schwerpunkt liegt schon an der gewünschten Lage
-    Gewaehlt,    // an die gewählte Stelle trimmBei
-    Nase,        // an die Rumpfnase, x = −NA
-    Rumpfende,   // an das Rumpfende, x = lR − NA
-    Unmoeglich,  // auch das passende Rumpfende liegt auf der falschen Seite von RSP
+    Unnoetig,      // der Schwerpunkt liegt schon an der gewünschten Lage
+    Gewaehlt,      // an die gewählte Stelle trimmBei
+    Nase,          // an die Rumpfnase, x = −NA
+    Rumpfende,     // an das Rumpfende, x = lR − NA
+    Unmoeglich,    // auch das passende Rumpfende liegt auf der falschen Seite von RSP
+    SollInstabil,  // die gewünschte Lage liegt am Neutralpunkt oder dahinter: kein Rat zum Trimmen
 };
 
 struct Waageergebnis {
@@ -62,14 +101,14 @@ struct Waageergebnis {
     double abstand = 0;      // mm, xS − RSP: positiv, wenn der Schwerpunkt zu weit hinten liegt
 
     Trimmort trimmOrt = Trimmort::Unnoetig;
-    double trimmMasse = 0;            // p, Blei an trimmBei; 0 ohne Trimmen
+    double trimmMasse = 0;            // p, Blei an trimmBei; 0 ohne Trimmen und ohne Rat
     std::optional<double> trimmBei;   // mm, wohin trimmMasse kommt; leer ohne Trimmen
     // Die gewählte Trimmstelle, wenn sie auf der falschen Seite von RSP lag
     // und deshalb das andere Rumpfende vorgeschlagen wird.
     std::optional<double> verworfenBei;  // mm
     Trimmort verworfenOrt = Trimmort::Gewaehlt;  // Gewaehlt, Nase oder Rumpfende
     std::optional<double> akkuMasse;  // p, wie eingegeben
-    std::optional<double> akkuWeg;    // mm, Verschiebung des Akkus, positiv nach hinten; leer ohne Akku
+    std::optional<double> akkuWeg;    // mm, Verschiebung des Akkus, positiv nach hinten; leer ohne Akku und ohne Rat
 
     bool ok() const { return fehler == Waagefehler::Keiner; }
 };
@@ -79,12 +118,23 @@ struct Waageergebnis {
 inline constexpr double kWaageToleranzMm = 0.5;
 
 // Das Ergebnis eines Fehlers samt deutscher Meldung; auflage (ab 1) für
-// die Meldungen, die eine Auflage nennen.
-Waageergebnis WaageFehlschlag(Waagefehler f, int auflage = 0);
+// die Meldungen, die eine Auflage nennen, text für die, die eine Eingabe
+// zeigen. Die Meldungen nennen keine Option: Dialog und Kommandozeile
+// ("schwerpunkt-cli: ...") zeigen dieselben.
+Waageergebnis WaageFehlschlag(Waagefehler f, int auflage = 0, std::string_view text = {});
 
 // Was sich ohne Modell prüfen lässt: Zahl, Stellen und Massen der Auflagen,
 // Trimmstelle und Akku. Bei Erfolg ist nur masse gesetzt.
 Waageergebnis WaageeingabePruefen(const Waageeingabe& eingabe);
+
+// Liest die Texte so streng wie die Kommandozeile: jede Zahl macht ihren
+// ganzen Text aus, Leerzeichen am Rand und ein Dezimalkomma sind erlaubt;
+// "abc", "nan", "inf" und "12 mm" sind keine Zahlen. Eine Auflage mit zwei
+// leeren Texten zählt nicht mit (die freie Zeile des Dialogs), behält aber
+// ihre Nummer in den Meldungen. Danach wie WaageeingabePruefen. eingabe
+// bekommt jede Auflage, deren beide Zahlen gelesen und in den Grenzen sind,
+// auch nach einem Fehler (für die Seitenansicht).
+Waageergebnis WaagetexteLesen(const Waagetexte& texte, Waageeingabe& eingabe);
 
 // Wiegt das Modell. modell und ergebnis stammen aus demselben vollständigen
 // Berechne (TF.te, RSP, NA, lR und xNGes werden gelesen); xNZweit ist ein
@@ -93,7 +143,10 @@ Waageergebnis WaageeingabePruefen(const Waageeingabe& eingabe);
 Waageergebnis Wiege(const Modell& modell, const Ergebnis& ergebnis, const Waageeingabe& eingabe,
                     std::optional<double> xNZweit = std::nullopt);
 
-// Der eine Satz für Dialog und Kommandozeile, etwa "Der Schwerpunkt liegt
-// 14 mm vor der gewünschten Lage; 34 p Blei am Rumpfende oder den Akku
-// (180 p) 167 mm nach hinten."; nach einem Fehler dessen Meldung.
+// Der eine Satz für Dialog, Kommandozeile und Datenblatt, etwa "Der
+// Schwerpunkt liegt 14 mm vor der gewünschten Lage; 34 p Blei am Rumpfende
+// oder den Akku (180 p) 167 mm nach hinten."; nach einem Fehler dessen
+// Meldung. Ein gewogenes Stabilitätsmaß von 0 oder weniger stellt die
+// Warnung voran; liegt schon die gewünschte Lage am Neutralpunkt oder
+// dahinter, sagt er das statt eines Rats zum Trimmen.
 std::string Waagesatz(const Waageergebnis& ergebnis, char dezimalzeichen);

@@ -11,16 +11,14 @@ namespace {
 
 constexpr qsizetype kHoechstensAuflagen = 3;
 
-std::optional<double> ZahlLesen(const QString& text)
-{
-    bool ok = false;
-    const double wert = text.toDouble(&ok);
-    return ok ? std::optional<double>(wert) : std::nullopt;
-}
-
 std::string JsonZahl(std::optional<double> wert) { return JsonWert(wert ? QJsonValue(*wert) : QJsonValue()); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::optional<std::string> S(const std::optional<QString>& text)
+{
+    return text ? std::optional<std::string>(text->toStdString()) : std::nullopt;
+}
 
 }  // namespace
 
@@ -30,31 +28,24 @@ QString WaageLesen(const std::optional<QString>& waage, const std::optional<QStr
     eingabe.reset();
     if (!waage)
         return {};
-    Waageeingabe e;
+    // Hier nur die Form X:MASSE,...; die Zahlen liest der Kern wie im Dialog.
+    Waagetexte texte;
     const QStringList teile = waage->split(u',');
     if (teile.size() > kHoechstensAuflagen)
         return QStringLiteral("--waage nimmt höchstens drei Auflagen.");
     for (const QString& teil : teile) {
         const QStringList paar = teil.split(u':');
-        const std::optional<double> x = paar.size() == 2 ? ZahlLesen(paar[0]) : std::nullopt;
-        const std::optional<double> masse = paar.size() == 2 ? ZahlLesen(paar[1]) : std::nullopt;
-        if (!x || !masse)
+        // Ein leerer Teil zählte im Kern nicht mit; hier ist er ein Tippfehler.
+        if (paar.size() != 2 || teil.trimmed() == QStringLiteral(":"))
             return QStringLiteral("--waage erwartet X:MASSE,X:MASSE[,X:MASSE] (Stelle in mm, Masse in p), "
                                   "nicht „%1“.")
                 .arg(*waage);
-        e.auflagen.push_back({*x, *masse});
+        texte.auflagen.push_back({paar[0].toStdString(), paar[1].toStdString()});
     }
-    if (trimmBei) {
-        e.trimmBei = ZahlLesen(Q(KommaZuPunkt(trimmBei->toStdString())));
-        if (!e.trimmBei)
-            return QStringLiteral("--trimm-bei erwartet eine Stelle in mm, nicht „%1“.").arg(*trimmBei);
-    }
-    if (akku) {
-        e.akkuMasse = ZahlLesen(Q(KommaZuPunkt(akku->toStdString())));
-        if (!e.akkuMasse)
-            return QStringLiteral("--akku erwartet eine Masse in p, nicht „%1“.").arg(*akku);
-    }
-    if (const Waageergebnis p = WaageeingabePruefen(e); !p.ok())
+    texte.trimmBei = S(trimmBei);
+    texte.akkuMasse = S(akku);
+    Waageeingabe e;
+    if (const Waageergebnis p = WaagetexteLesen(texte, e); !p.ok())
         return Q(p.meldung);
     eingabe = std::move(e);
     return {};
@@ -65,7 +56,9 @@ std::string JsonMitWaage(const std::string& json, const Waageergebnis& w)
     std::string block = ",\"waage\":{";
     const std::pair<const char*, std::optional<double>> felder[] = {
         {"masse", w.masse}, {"xS", w.xS}, {"StabGewogen", w.StabGewogen}, {"xSoll", w.xSoll},
-        {"trimmMasse", w.trimmMasse}, {"trimmBei", w.trimmBei}, {"akkuWeg", w.akkuWeg},
+        // Ohne Rat (gewünschte Lage am Neutralpunkt oder dahinter) gibt es kein Blei, auch nicht 0 p.
+        {"trimmMasse", w.trimmOrt == Trimmort::SollInstabil ? std::nullopt : std::optional<double>(w.trimmMasse)},
+        {"trimmBei", w.trimmBei}, {"akkuWeg", w.akkuWeg},
     };
     bool erstes = true;
     for (const auto& [name, wert] : felder) {

@@ -9,15 +9,18 @@
 
 #include "calc/waage.h"
 
-// Liest die drei Optionen (leer: nicht angegeben); --trimm-bei und --akku
-// nehmen auch ein Dezimalkomma. Ohne --waage bleibt eingabe leer. Prüft
-// alles, was sich ohne Modell prüfen lässt; ergibt sonst den deutschen Text.
+// Liest die drei Optionen (leer: nicht angegeben). Die Form X:MASSE,...
+// prüft sie selbst, die Zahlen liest und prüft der Kern wie im Dialog
+// (WaagetexteLesen; --trimm-bei und --akku nehmen auch ein Dezimalkomma).
+// Ohne --waage bleibt eingabe leer. Prüft alles, was sich ohne Modell
+// prüfen lässt; ergibt sonst den deutschen Text.
 QString WaageLesen(const std::optional<QString>& waage, const std::optional<QString>& trimmBei,
                    const std::optional<QString>& akku, std::optional<Waageeingabe>& eingabe);
 
 // Die JSON-Zeile eines Rechenlaufs mit dem Block "waage" an seinem Platz.
 // Seine Schlüssel stehen in fester Reihenfolge: masse, xS, StabGewogen,
-// xSoll, trimmMasse, trimmBei, akkuWeg; was es nicht gibt, ist null.
+// xSoll, trimmMasse, trimmBei, akkuWeg; was es nicht gibt, ist null (ohne
+// Rat zum Trimmen auch trimmMasse).
 std::string JsonMitWaage(const std::string& json, const Waageergebnis& waage);
 
 // Der Block für die Tabelle, mit Leerzeile davor, endet mit dem Satz.

@@ -213,7 +213,7 @@ int Legendenzeilen(const Datenblattinhalt& d)
 
 double Legendenhoehe(const Datenblattinhalt& d) { return Legendenzeilen(d) * kLegendenzeile + 1; }
 
-// Drei Zeilen für den Satz: er ist höchstens zwei Zeilen lang.
+// Vier Tabellenzeilen für den Satz: mit Warnung und Akku ist er drei Zeilen lang.
 double Waagehoehe(const Datenblattinhalt& d) { return d.waage ? kTitel + 6 * kZeile : 0; }
 
 double EingabenHoehe(const Datenblattinhalt& d)

@@ -1,5 +1,6 @@
 #include "window/waagedialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -10,41 +11,40 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "calc/zahlen.h"
 #include "system/dezimalzeichen.h"
+#include "window/zahlenfeld.h"
 
 namespace {
 
-// Wie in den Zahlenfeldern des Fensters zählt ein Komma als Dezimalpunkt.
-double Zahlwert(const QString& text) { return Wert(KommaZuPunkt(text.toStdString())); }
-
 QString Text(double wert, const char* muster, char sep) { return QString::fromStdString(Formatiere(wert, muster, sep)); }
+
+std::optional<std::string> Wennnichtleer(const QString& text)
+{
+    return text.trimmed().isEmpty() ? std::nullopt : std::optional<std::string>(text.toStdString());
+}
 
 }  // namespace
 
-Waageeingabe EingabeAus(const Waagewerte& werte)
+Waagetexte TexteAus(const Waagewerte& werte)
 {
-    Waageeingabe e;
+    Waagetexte t;
     for (int i = 0; i < Waagewerte::kAuflagen; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (!werte.masse[k].trimmed().isEmpty())
-            e.auflagen.push_back({Zahlwert(werte.x[k]), Zahlwert(werte.masse[k])});
+        t.auflagen.push_back({werte.x[k].toStdString(), werte.masse[k].toStdString()});
     }
-    if (!werte.trimmBei.trimmed().isEmpty())
-        e.trimmBei = Zahlwert(werte.trimmBei);
-    if (!werte.akku.trimmed().isEmpty())
-        e.akkuMasse = Zahlwert(werte.akku);
-    return e;
+    t.trimmBei = Wennnichtleer(werte.trimmBei);
+    t.akkuMasse = Wennnichtleer(werte.akku);
+    return t;
 }
 
-int AuflageOhneStelle(const Waagewerte& werte)
+Waageergebnis Wiegen(const Gerechnet& g, const Waagewerte& werte, Waageeingabe& eingabe)
 {
-    for (int i = 0; i < Waagewerte::kAuflagen; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!werte.masse[k].trimmed().isEmpty() && werte.x[k].trimmed().isEmpty())
-            return i + 1;
-    }
-    return 0;
+    if (Waageergebnis gelesen = WaagetexteLesen(TexteAus(werte), eingabe); !gelesen.ok())
+        return gelesen;
+    return Wiege(g.modell, g.ergebnis, eingabe, g.xNZweit);
 }
 
 class WaageDialog::Ansicht : public QWidget {
@@ -71,7 +71,8 @@ private:
     Seitenansicht seite_;
 };
 
-WaageDialog::WaageDialog(Waagewerte& werte, QWidget* eltern) : QDialog(eltern), werte_(werte)
+WaageDialog::WaageDialog(Waagewerte& werte, QWidget* eltern, std::function<void()> piep)
+    : QDialog(eltern), werte_(werte), piep_(piep ? std::move(piep) : std::function<void()>(&QApplication::beep))
 {
     setObjectName(QStringLiteral("WaageDialog"));
     setWindowTitle(QStringLiteral("Schwerpunkt wiegen und trimmen"));
@@ -143,6 +144,10 @@ QLineEdit* WaageDialog::feld(const QString& name, const QString& text)
 {
     auto* f = new QLineEdit(text, this);
     f->setObjectName(name);
+    // Ein Zahlenfeld wie im Fenster; was trotzdem keine Zahl ist (Werte der
+    // Sitzung, setText), meldet der Kern.
+    connect(werkzeug::Zahleneingabe::Einrichten(f), &werkzeug::Zahleneingabe::abgewiesen, this,
+            [this] { piep_(); });
     connect(f, &QLineEdit::textChanged, this, &WaageDialog::neuRechnen);
     return f;
 }
@@ -150,10 +155,13 @@ QLineEdit* WaageDialog::feld(const QString& name, const QString& text)
 void WaageDialog::setzeModell(const Gerechnet& gerechnet)
 {
     gerechnet_ = gerechnet;
-    // Die Vorgabe der Trimmstelle ist die Nase dieses Modells.
+    // Die Vorgabe der Trimmstelle ist die Nase dieses Modells; eine Nase
+    // jenseits der Grenzen weist die Wägung ohnehin ab.
     const char sep = DezimalzeichenDerLaendereinstellung();
-    trimm_->setPlaceholderText(
-        QStringLiteral("Nase (x = %1)").arg(Text(-static_cast<double>(gerechnet_.modell.NA), "####0", sep)));
+    const double nase = -static_cast<double>(gerechnet_.modell.NA);
+    trimm_->setPlaceholderText(std::fabs(nase) <= kWaageGrenze
+                                   ? QStringLiteral("Nase (x = %1)").arg(Text(nase, "####0", sep))
+                                   : QStringLiteral("Nase"));
     neuRechnen();
 }
 
@@ -167,13 +175,11 @@ void WaageDialog::neuRechnen()
     werte_.trimmBei = trimm_->text();
     werte_.akku = akku_->text();
 
-    const Waageeingabe eingabe = EingabeAus(werte_);
+    Waageeingabe eingabe;
+    ergebnis_ = Wiegen(gerechnet_, werte_, eingabe);
     const Modell& m = gerechnet_.modell;
     const Ergebnis& e = gerechnet_.ergebnis;
     const bool gerechnet = e.ende == Ergebnis::Ende::Vollstaendig;
-    ergebnis_ = Wiege(m, e, eingabe, gerechnet_.xNZweit);
-    if (const int ohne = AuflageOhneStelle(werte_); ohne && ergebnis_.ok())
-        ergebnis_ = WaageFehlschlag(Waagefehler::StelleFehlt, ohne);
     const char sep = DezimalzeichenDerLaendereinstellung();
 
     Seitenansicht s;
@@ -209,4 +215,8 @@ void WaageDialog::neuRechnen()
                                                                         : Waagesatz(ergebnis_, sep);
     satz_->setText(QString::fromStdString(satz).trimmed());
     ansicht_->setzen(s);
+    // Mit der Warnung wird der Satz drei Zeilen lang: dann wächst der Dialog,
+    // statt die Felder zu stauchen.
+    if (const int noetig = layout()->totalHeightForWidth(width()); isVisible() && noetig > height())
+        resize(width(), noetig);
 }

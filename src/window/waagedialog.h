@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,14 +29,10 @@ struct Waagewerte {
     QString trimmBei, akku;
 };
 
-// Die Eingabe des Kerns aus den Texten: jede Auflage, deren Masse nicht leer
-// ist; Zahlen nach der Regel der führenden Zahl, ein Komma als Dezimalpunkt;
-// leere Trimmstelle: die Nase.
-Waageeingabe EingabeAus(const Waagewerte& werte);
-
-// Die erste Auflage (ab 1) mit Masse, aber ohne Stelle; 0, wenn keine. Sie
-// zählte sonst stumm bei x = 0.
-int AuflageOhneStelle(const Waagewerte& werte);
+// Die Texte für den Kern: alle drei Zeilen der Auflagen (eine ganz leere
+// zählt nicht mit); eine leere Trimmstelle heißt die Nase, ein leerer Akku
+// kein Akku.
+Waagetexte TexteAus(const Waagewerte& werte);
 
 // Ein Modell mit einer eigenen Rechnung und deren Meldung bei einem Abbruch,
 // dazu der Neutralpunkt des Wirbelgitters (mm), wo es einen gibt.
@@ -46,10 +43,15 @@ struct Gerechnet {
     std::optional<double> xNZweit;
 };
 
+// Liest die Werte so streng wie die Kommandozeile und wiegt damit; für
+// Dialog und Datenblatt. eingabe bekommt, was sich lesen ließ.
+Waageergebnis Wiegen(const Gerechnet& gerechnet, const Waagewerte& werte, Waageeingabe& eingabe);
+
 class WaageDialog : public QDialog {
     Q_OBJECT
 public:
-    WaageDialog(Waagewerte& werte, QWidget* eltern);
+    // piep antwortet auf ein Zeichen, das in kein Zahlenfeld passt; leer: QApplication::beep.
+    WaageDialog(Waagewerte& werte, QWidget* eltern, std::function<void()> piep = {});
 
     // Das Modell, zu dem gewogen wird; füllt die Felder aus den Werten und rechnet.
     void setzeModell(const Gerechnet& gerechnet);
@@ -60,6 +62,7 @@ private:
     QLineEdit* feld(const QString& name, const QString& text);
 
     Waagewerte& werte_;
+    std::function<void()> piep_;
     Gerechnet gerechnet_;
     Waageergebnis ergebnis_;
     std::array<QLineEdit*, Waagewerte::kAuflagen> x_{}, masse_{};

@@ -40,7 +40,7 @@ void HauptForm::MWaage_Click()
 {
     offeneEingabeUebernehmen();
     if (!waageDialog_) {
-        waageDialog_ = new WaageDialog(waagewerte_, this);
+        waageDialog_ = new WaageDialog(waagewerte_, this, [this] { dialoge_->piep(); });
         // Solange er offen ist, bleibt die Geometrie, zu der er wiegt.
         waageDialog_->setWindowModality(Qt::ApplicationModal);
     }
@@ -69,8 +69,8 @@ void HauptForm::MDatenblatt_Click()
     d.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
     d.xNZweit = g.xNZweit;
     // Die Wägung dieser Sitzung, wenn sie zu dieser Geometrie aufgeht.
-    const Waageeingabe eingabe = EingabeAus(waagewerte_);
-    if (Waageergebnis w = Wiege(g.modell, g.ergebnis, eingabe, g.xNZweit); w.ok()) {
+    Waageeingabe eingabe;
+    if (Waageergebnis w = Wiegen(g, waagewerte_, eingabe); w.ok()) {
         d.waageEingabe = eingabe;
         d.waage = std::move(w);
     }

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "calc/berechnung.h"
 #include "calc/modellschritte.h"
 #include "calc/waage.h"
+#include "calc/zahlen.h"
 #include "melder_aufzeichnung.h"
+#include "waage_extrem.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ struct Gerechnet {
     Ergebnis ergebnis;
 };
 
-Gerechnet Rechteckmodell(double NA = 250, double lR = 1000)
+Gerechnet Rechteckmodell(double NA = 250, double lR = 1000, const char* stab = "8")
 {
     Gerechnet g;
     g.modell.Pi = kPi;
@@ -29,7 +32,7 @@ Gerechnet Rechteckmodell(double NA = 250, double lR = 1000)
     g.modell.NA = NA;
     g.modell.lR = lR;
     MelderAufzeichnung melder;
-    g.ergebnis = Berechne(g.modell, "8", melder);
+    g.ergebnis = Berechne(g.modell, stab, melder);
     return g;
 }
 
@@ -67,12 +70,17 @@ TEST(Wiege, VorausberechneteWaegungen)
          1000, 30, 10, -4, Trimmort::Rumpfende, 4000.0 / 716, 750, kKeiner, 20,
          "Der Schwerpunkt liegt 4 mm vor der gewünschten Lage; 5.6 p Blei am Rumpfende oder "
          "den Akku (200 p) 20 mm nach hinten."},
-        // 64000 p·mm zu viel hinten: 64000 / (34 + 250) an der Nase.
+        // 64000 p·mm zu viel hinten: 64000 / (34 + 250) an der Nase. Schwanzlastig heißt
+        // hier auch hinter dem Neutralpunkt (50): dann warnt der Satz zuerst.
         {"drei Auflagen, schwanzlastig", 250, 1000, schwanzlastig, {}, {},
          1000, 98, -24, 64, Trimmort::Nase, 64000.0 / 284, -250, kKeiner, kKeiner,
+         "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt am Neutralpunkt oder "
+         "dahinter (Stabilitätsmaß -24.0 %). "
          "Der Schwerpunkt liegt 64 mm hinter der gewünschten Lage; 225 p Blei an der Nase."},
         {"gewählte Stelle vor RSP, schwanzlastig", 250, 1000, schwanzlastig, -100.0, 250,
          1000, 98, -24, 64, Trimmort::Gewaehlt, 64000.0 / 134, -100, kKeiner, -256,
+         "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt am Neutralpunkt oder "
+         "dahinter (Stabilitätsmaß -24.0 %). "
          "Der Schwerpunkt liegt 64 mm hinter der gewünschten Lage; 478 p Blei bei x = -100 mm "
          "oder den Akku (250 p) 256 mm nach vorn."},
         {"gewählte Stelle auf der falschen Seite", 250, 1000, kopflastig, -100.0, {},
@@ -104,10 +112,14 @@ TEST(Wiege, VorausberechneteWaegungen)
          "Rumpfende nicht hinter der gewünschten Lage liegt."},
         {"Nase genau bei RSP", -34, 1000, schwanzlastig, {}, {},
          1000, 98, -24, 64, Trimmort::Unmoeglich, 0, kKeiner, kKeiner, kKeiner,
+         "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt am Neutralpunkt oder "
+         "dahinter (Stabilitätsmaß -24.0 %). "
          "Der Schwerpunkt liegt 64 mm hinter der gewünschten Lage; Blei hilft nicht, weil die "
          "Nase nicht vor der gewünschten Lage liegt."},
         {"keine Nase vor RSP", -100, 1000, schwanzlastig, 500.0, {},
          1000, 98, -24, 64, Trimmort::Unmoeglich, 0, kKeiner, 500, kKeiner,
+         "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt am Neutralpunkt oder "
+         "dahinter (Stabilitätsmaß -24.0 %). "
          "Der Schwerpunkt liegt 64 mm hinter der gewünschten Lage; Blei hilft nicht, weil die "
          "Nase nicht vor der gewünschten Lage liegt."},
         // Das Beispiel aus der Werkstatt: M = 2147 p, xS = 20, Rumpfende bei 918.
@@ -214,15 +226,57 @@ TEST(Wiege, VerstaendlicheMeldungen)
         {"Trimmstelle 0,3 mm neben der gewünschten Lage", nullptr, {kopflastig, 34.3}, {}, Waagefehler::TrimmAmSoll,
          "Blei genau an der gewünschten Schwerpunktlage verschiebt den Schwerpunkt nicht; bitte eine "
          "andere Trimmstelle wählen."},
-        {"Moment läuft über", nullptr, {{{1e308, 400}, {5e307, 600}}}, {}, Waagefehler::ZuGross,
-         "Die Zahlen sind zu groß für die Rechnung."},
-        {"Masse läuft über", nullptr, {{{0, 1.5e308}, {50, 1.5e308}}}, {}, Waagefehler::ZuGross,
-         "Die Zahlen sind zu groß für die Rechnung."},
-        {"Rumpfende unendlich weit hinten", [](Gerechnet& g) { g.modell.lR = 1e308; g.modell.NA = -1e308; },
-         {kopflastig, -100.0}, {}, Waagefehler::ZuGross, "Die Zahlen sind zu groß für die Rechnung."},
-        // 2e307 p, 34 mm vor RSP, mit einem halben Millimeter Hebel: 1,4e309 p.
-        {"Trimmblei läuft über", nullptr, {{{-1, 1e307}, {1, 1e307}}, 34.5}, {}, Waagefehler::ZuGross,
-         "Die Zahlen sind zu groß für die Rechnung."},
+        // Früher liefen diese erst in der Rechnung über; jetzt hält sie die Grenze von 10⁶ mm oder p.
+        {"Stelle 1e308", nullptr, {{{1e308, 400}, {5e307, 600}}}, {}, Waagefehler::StelleZuWeit,
+         "Die Stelle x von Auflage 1 muss zwischen -1000000 und 1000000 mm liegen."},
+        {"Stelle knapp über der Grenze", nullptr, {{{0, 400}, {-1000000.0001, 600}}}, {}, Waagefehler::StelleZuWeit,
+         "Die Stelle x von Auflage 2 muss zwischen -1000000 und 1000000 mm liegen."},
+        {"Trimmstelle 1e308", nullptr, {kopflastig, 1e308}, {}, Waagefehler::TrimmZuWeit,
+         "Die Stelle für das Trimmblei muss zwischen -1000000 und 1000000 mm liegen."},
+        {"Masse 1,5e308", nullptr, {{{0, 1.5e308}, {50, 1.5e308}}}, {}, Waagefehler::MasseZuGross,
+         "Die Masse auf Auflage 1 darf höchstens 1000000 p sein."},
+        {"zusammen über eine Tonne", nullptr, {{{0, 600000}, {50, 400001}}}, {}, Waagefehler::GesamtmasseZuGross,
+         "Die Gesamtmasse darf höchstens 1000000 p sein."},
+        {"zusammen unter 1 p", nullptr, {{{0, 0.5}, {50, 0.49}}}, {}, Waagefehler::GesamtmasseZuKlein,
+         "Die Gesamtmasse muss mindestens 1 p sein."},
+        {"Rumpfende unendlich weit hinten", [](Gerechnet& g) { g.modell.lR = 1e30f; g.modell.NA = -1e30f; },
+         {kopflastig, -100.0}, {}, Waagefehler::RumpfZuWeit,
+         "Nase und Rumpfende müssen zwischen -1000000 und 1000000 mm liegen; bitte die Rumpfmaße prüfen."},
+        {"gewünschte Lage 2 km hinten", [](Gerechnet& g) { g.modell.RSP = 2e6f; }, {kopflastig}, {},
+         Waagefehler::SollZuWeit,
+         "Der gewünschte Schwerpunkt muss zwischen -1000000 und 1000000 mm liegen; bitte Geometrie und "
+         "Stabilitätsmaß prüfen."},
+        // Ohne Rumpflänge kein Maß für "außerhalb": die Auflagen dürfen bis an die Grenze.
+        {"gewogen und gewünscht 1,46 km auseinander",
+         [](Gerechnet& g) { g.modell.lR = 0; g.modell.NA = 0; g.modell.RSP = -5e5f; },
+         {{{9e5, 400}, {1e6, 600}}}, {}, Waagefehler::AbstandZuGross,
+         "Der gewogene Schwerpunkt liegt mehr als 1000000 mm von der gewünschten Lage entfernt."},
+        // te = 200: 200 000 mm hinter dem Neutralpunkt sind −100 000 %.
+        {"Stabilitätsmaß über 100000 %", [](Gerechnet& g) { g.modell.lR = 0; g.modell.NA = 0; },
+         {{{200050.5, 400}, {200050.5 + 1, 600}}}, {}, Waagefehler::StabZuGross,
+         "Ein Stabilitätsmaß läge über 100000 % oder unter -100000 %; bitte die Stellen der Auflagen und "
+         "die Geometrie prüfen."},
+        {"zweites Stabilitätsmaß über 100000 %", nullptr, {kopflastig}, 3e5, Waagefehler::StabZuGross,
+         "Ein Stabilitätsmaß läge über 100000 % oder unter -100000 %; bitte die Stellen der Auflagen und "
+         "die Geometrie prüfen."},
+        // 10⁶ p, 34 mm vor RSP, mit einem halben Millimeter Hebel: 6,8·10⁷ p.
+        {"Trimmblei über eine Tonne", nullptr, {{{-1, 5e5}, {1, 5e5}}, 34.5}, {}, Waagefehler::BleiZuSchwer,
+         "Das Trimmblei wöge mehr als 1000000 p; bitte eine Trimmstelle weiter weg von der gewünschten Lage "
+         "wählen."},
+        // 4000 p·mm mit einem Akku von 0,001 p: 4·10⁶ mm.
+        {"Akku zu leicht", nullptr, {kopflastig, {}, 0.001}, {}, Waagefehler::AkkuZuWeit,
+         "Der Akku müsste mehr als 1000000 mm weit verschoben werden; zum Trimmen ist er zu leicht."},
+        // Nase bei −250, Rumpfende bei 750, Rumpflänge 1000.
+        {"Auflage mehr als eine Rumpflänge vor der Nase", nullptr, {{{-1250.01, 10}, {50, 990}}}, {},
+         Waagefehler::AuflageAusserRumpf,
+         "Auflage 1 liegt mehr als eine Rumpflänge (1000 mm) außerhalb des Rumpfs von x = -250 bis 750 mm."},
+        {"Auflage mehr als eine Rumpflänge hinter dem Rumpfende", nullptr,
+         {{{0, 400}, {50, 590}, {1750.01, 10}}}, {}, Waagefehler::AuflageAusserRumpf,
+         "Auflage 3 liegt mehr als eine Rumpflänge (1000 mm) außerhalb des Rumpfs von x = -250 bis 750 mm."},
+        {"Trimmstelle mehr als eine Rumpflänge hinter dem Rumpfende", nullptr, {kopflastig, 1750.01}, {},
+         Waagefehler::TrimmAusserRumpf,
+         "Die Stelle für das Trimmblei liegt mehr als eine Rumpflänge (1000 mm) außerhalb des Rumpfs von "
+         "x = -250 bis 750 mm."},
     };
     for (auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -244,4 +298,209 @@ TEST(Wiege, VerstaendlicheMeldungen)
     EXPECT_FALSE(ohneStelle.ok());
     EXPECT_EQ(ohneStelle.meldung, "Bei Auflage 3 fehlt die Stelle x in mm.");
     EXPECT_EQ(Waagesatz(ohneStelle, '.'), ohneStelle.meldung);
+}
+
+TEST(Waagetexte, StrengGelesenWieAufDerKommandozeile)
+{
+    using T = Waagetexte;
+    const std::vector<T::Auflage> gut = {{"0", "400"}, {"50", "600"}};
+    const auto mitAuflage = [&gut](std::size_t i, T::Auflage a) {
+        std::vector<T::Auflage> v = gut;
+        v.resize(std::max(v.size(), i + 1));
+        v[i] = std::move(a);
+        return v;
+    };
+    const std::string zahlXZwei = "Die Stelle x von Auflage 2 muss eine Zahl in mm sein, nicht „%“.";
+    const auto nicht = [](std::string vorlage, const char* text) {
+        return vorlage.replace(vorlage.find('%'), 1, text);
+    };
+    struct Fall {
+        const char* name;
+        T texte;
+        std::string meldung;  // leer: angenommen
+    } faelle[] = {
+        {"Buchstaben in der Stelle", {mitAuflage(1, {"abc", "600"})}, nicht(zahlXZwei, "abc")},
+        {"Einheit dahinter", {mitAuflage(1, {"12 mm", "600"})}, nicht(zahlXZwei, "12 mm")},
+        {"nan", {mitAuflage(1, {"nan", "600"})}, nicht(zahlXZwei, "nan")},
+        {"inf", {mitAuflage(1, {"-inf", "600"})}, nicht(zahlXZwei, "-inf")},
+        {"angefangener Exponent", {mitAuflage(1, {" 1e ", "600"})}, nicht(zahlXZwei, "1e")},
+        {"Stelle 1e308", {mitAuflage(1, {"1e308", "600"})},
+         "Die Stelle x von Auflage 2 muss zwischen -1000000 und 1000000 mm liegen."},
+        {"Stelle über double hinaus", {mitAuflage(0, {"-1e999", "600"})},
+         "Die Stelle x von Auflage 1 muss zwischen -1000000 und 1000000 mm liegen."},
+        {"Masse mit Buchstabe O", {mitAuflage(0, {"0", "4OO"})},
+         "Die Masse auf Auflage 1 muss eine Zahl in p sein, nicht „4OO“."},
+        {"Masse inf", {mitAuflage(1, {"50", "inf"})}, "Die Masse auf Auflage 2 muss eine Zahl in p sein, nicht „inf“."},
+        {"Masse 1e999", {mitAuflage(1, {"50", "1e999"})}, "Die Masse auf Auflage 2 darf höchstens 1000000 p sein."},
+        {"Masse fehlt", {mitAuflage(2, {"700", " "})}, "Bei Auflage 3 fehlt die Masse in p."},
+        {"Stelle fehlt", {mitAuflage(2, {"", "10"})}, "Bei Auflage 3 fehlt die Stelle x in mm."},
+        {"Trimmstelle Wort", {gut, "Nase"}, "Die Stelle für das Trimmblei muss eine Zahl in mm sein, nicht „Nase“."},
+        {"Trimmstelle leer angegeben", {gut, ""}, "Die Stelle für das Trimmblei muss eine Zahl in mm sein, nicht „“."},
+        {"Trimmstelle 1e308", {gut, "1e308"},
+         "Die Stelle für das Trimmblei muss zwischen -1000000 und 1000000 mm liegen."},
+        {"Akku mit Einheit", {gut, {}, "180p"}, "Die Masse des Akkus muss eine Zahl in p sein, nicht „180p“."},
+        {"Akku nan", {gut, {}, "nan"}, "Die Masse des Akkus muss eine Zahl in p sein, nicht „nan“."},
+        {"Akku über double hinaus", {gut, {}, "1e999"}, "Der Akku kann nicht schwerer sein als das ganze Modell."},
+        // Die Prüfungen der Zahlen folgen; eine leere erste Zeile behält die Nummern der anderen.
+        {"leere Zeile, dann Masse 0", {{{"", ""}, {"0", "400"}, {"50", "0"}}},
+         "Die Masse auf Auflage 3 muss größer als 0 p sein."},
+        {"leere Zeile, dann zu schwer", {{{" ", ""}, {"0", "400"}, {"50", "2e6"}}},
+         "Die Masse auf Auflage 3 darf höchstens 1000000 p sein."},
+        {"nur eine Zeile", {{{"0", "400"}, {"", ""}, {"", ""}}}, "Zum Wiegen braucht es mindestens zwei Auflagen."},
+        {"Dezimalkomma und Ränder", {{{" 12,5 ", "400"}, {"-3e2", "99,5"}, {"", ""}}, " -250,5", "180"}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Waageeingabe e;
+        const Waageergebnis w = WaagetexteLesen(f.texte, e);
+        EXPECT_EQ(w.meldung, f.meldung);
+        EXPECT_EQ(w.ok(), f.meldung.empty());
+        // Angenommene Auflagen sind immer endlich und in den Grenzen (für die Seitenansicht).
+        for (const Auflage& a : e.auflagen) {
+            EXPECT_LE(std::fabs(a.x), kWaageGrenze);
+            EXPECT_GT(a.masse, 0);
+            EXPECT_LE(a.masse, kWaageGrenze);
+        }
+    }
+
+    Waageeingabe e;
+    ASSERT_TRUE(WaagetexteLesen({{{" 12,5 ", "400"}, {"-3e2", "99,5"}, {"", ""}}, " -250,5", "180"}, e).ok());
+    ASSERT_EQ(e.auflagen.size(), 2u);
+    EXPECT_EQ(e.auflagen[0].x, 12.5);
+    EXPECT_EQ(e.auflagen[1].x, -300);
+    EXPECT_EQ(e.auflagen[1].masse, 99.5);
+    EXPECT_EQ(e.trimmBei, -250.5);
+    EXPECT_EQ(e.akkuMasse, 180.0);
+    // Nach einem Fehler bleiben die lesbaren Auflagen für die Seitenansicht.
+    ASSERT_FALSE(WaagetexteLesen({{{"0", "400"}, {"abc", "600"}, {"700", "100"}}}, e).ok());
+    ASSERT_EQ(e.auflagen.size(), 2u);
+    EXPECT_EQ(e.auflagen[1].x, 700);
+}
+
+// Die Regeln des Rats: kein Trimmen auf einen Schwerpunkt am Neutralpunkt
+// oder dahinter; ein gewogener Schwerpunkt dort wird zuerst gewarnt.
+TEST(Wiege, RatUndWarnungZurLageDesNeutralpunkts)
+{
+    const char* warnung = "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt am "
+                          "Neutralpunkt oder dahinter (Stabilitätsmaß ";
+    const char* keinRat = "Der gewünschte Schwerpunkt liegt am Neutralpunkt oder dahinter (Stabilitätsmaß ";
+    const char* keinRatEnde = "); dorthin wird nicht getrimmt. Bitte ein Stabilitätsmaß über 0 % wählen.";
+    struct Fall {
+        const char* name;
+        const char* stab;
+        std::vector<Auflage> auflagen;
+        std::optional<double> akku, xNZweit;
+        std::string satz;
+    } faelle[] = {
+        // xS = 160, 110 mm hinter dem Neutralpunkt bei 50; 126 mm hinter RSP = 34.
+        {"gewogen −55 %", "8", {{0, 200}, {200, 800}}, {}, {},
+         std::string(warnung) + "-55.0 %). Der Schwerpunkt liegt 126 mm hinter der gewünschten Lage; 444 p Blei "
+                                "an der Nase."},
+        {"gewogen genau am Neutralpunkt", "8", {{0, 500}, {100, 500}}, {}, {},
+         std::string(warnung) + "0.0 %). Der Schwerpunkt liegt 16 mm hinter der gewünschten Lage; 56 p Blei an "
+                                "der Nase."},
+        {"nur nach dem Wirbelgitter instabil", "8", kopflastig, {}, 29.0,
+         "Wahrscheinlich ist der Flieger instabil: Nach dem Wirbelgitter liegt der gewogene Schwerpunkt am "
+         "Neutralpunkt oder dahinter (Stabilitätsmaß -0.5 %). Der Schwerpunkt liegt 4 mm vor der gewünschten "
+         "Lage; 5.6 p Blei am Rumpfende."},
+        {"knapp vor dem Neutralpunkt: keine Warnung", "8", {{0, 501}, {100, 499}}, {}, {},
+         "Der Schwerpunkt liegt 16 mm hinter der gewünschten Lage; 56 p Blei an der Nase."},
+        {"gewünscht 0 %", "0", kopflastig, 200.0, {}, std::string(keinRat) + "0.0 %" + keinRatEnde},
+        {"gewünscht −5 %, gewogen −24 %", "-5", schwanzlastig, 200.0, {},
+         std::string(warnung) + "-24.0 %). " + keinRat + "-5.0 %" + keinRatEnde},
+        // An der gewünschten Lage, aber die ist instabil: kein "nicht nötig".
+        {"gewünscht −5 % und dort gewogen", "-5", {{0, 400}, {100, 600}}, {}, {},
+         std::string(warnung) + "-5.0 %). " + keinRat + "-5.0 %" + keinRatEnde},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Gerechnet g = Rechteckmodell(250, 1000, f.stab);
+        const Waageergebnis w = Wiege(g.modell, g.ergebnis, {f.auflagen, {}, f.akku}, f.xNZweit);
+        ASSERT_TRUE(w.ok()) << w.meldung;
+        EXPECT_EQ(Waagesatz(w, '.'), f.satz);
+        if (w.trimmOrt == Trimmort::SollInstabil) {
+            EXPECT_EQ(w.trimmMasse, 0);
+            EXPECT_FALSE(w.trimmBei.has_value());
+            EXPECT_FALSE(w.akkuWeg.has_value());
+        }
+    }
+    // Mit gewünschtem Maß unter null zählt auch eine Trimmstelle an der gewünschten Lage nicht.
+    const Gerechnet g = Rechteckmodell(250, 1000, "-5");
+    const Waageergebnis w = Wiege(g.modell, g.ergebnis, {kopflastig, 60.0});
+    EXPECT_TRUE(w.ok()) << w.meldung;
+    EXPECT_EQ(w.trimmOrt, Trimmort::SollInstabil);
+    // Dezimalkomma auch in den Maßen.
+    EXPECT_EQ(Waagesatz(w, ','), std::string(keinRat) + "-5,0 %" + keinRatEnde);
+}
+
+// Grenzen, an denen sich der Rat ändert, genau darauf und knapp daneben.
+TEST(Wiege, Grenzfaelle)
+{
+    struct Fall {
+        const char* name;
+        Waageeingabe eingabe;
+        const char* satz;  // oder die Meldung
+    } faelle[] = {
+        {"Akku so schwer wie das Modell", {kopflastig, {}, 1000.0},
+         "Der Schwerpunkt liegt 4 mm vor der gewünschten Lage; 5.6 p Blei am Rumpfende oder den Akku (1000 p) "
+         "4 mm nach hinten."},
+        {"Akku schwerer als das Modell", {kopflastig, {}, 1000.001},
+         "Der Akku kann nicht schwerer sein als das ganze Modell."},
+        // xS = 34,5: genau ein halber Millimeter hinter RSP.
+        {"genau 0,5 mm neben der gewünschten Lage", {{{0, 310}, {50, 690}}},
+         "Der Schwerpunkt liegt 1 mm hinter der gewünschten Lage; 1.8 p Blei an der Nase."},
+        {"knapp unter 0,5 mm", {{{0, 310.002}, {50, 689.998}}},
+         "Der Schwerpunkt liegt an der gewünschten Lage; Trimmen ist nicht nötig."},
+        // 4000 p·mm / 402,4 mm und / 401,6 mm.
+        {"9,94 p Blei", {kopflastig, 436.4},
+         "Der Schwerpunkt liegt 4 mm vor der gewünschten Lage; 9.9 p Blei bei x = 436 mm."},
+        {"9,96 p Blei", {kopflastig, 435.6},
+         "Der Schwerpunkt liegt 4 mm vor der gewünschten Lage; 10 p Blei bei x = 436 mm."},
+        {"zusammen genau 1 p", {{{0, 0.5}, {50, 0.5}}},
+         "Der Schwerpunkt liegt 9 mm vor der gewünschten Lage; 0.0 p Blei am Rumpfende."},
+        // Nase bei −250, Rumpfende bei 750: genau eine Rumpflänge davor und dahinter.
+        {"genau eine Rumpflänge vor der Nase", {{{-1250, 10}, {50, 990}}},
+         "Der Schwerpunkt liegt 3 mm hinter der gewünschten Lage; 11 p Blei an der Nase."},
+        {"genau eine Rumpflänge hinter dem Rumpfende", {{{0, 400}, {50, 590}, {1750, 10}}, 1750.0},
+         "Der Schwerpunkt liegt 13 mm hinter der gewünschten Lage; Blei bei x = 1750 mm hilft nicht, 46 p Blei "
+         "an der Nase."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Gerechnet g = Rechteckmodell();
+        EXPECT_EQ(Waagesatz(Wiege(g.modell, g.ergebnis, f.eingabe), '.'), f.satz);
+    }
+}
+
+// Keine Zahl eines Satzes, einer Meldung oder der Werte, die Dialog und
+// Tabelle zeigen, hat mehr als sieben Ziffern, auch an den Grenzen.
+TEST(Wiege, HoechstensSiebenZiffernAuchAnDenGrenzen)
+{
+    EXPECT_EQ(HoechsteZiffernzahl("1000000 mm; 0,0 p; 100000.0 %; 0.5"), 7);
+    EXPECT_EQ(HoechsteZiffernzahl("x = 12345678 mm."), 8);
+    std::set<Trimmort> orte;
+    int angenommen = 0, warnungen = 0;
+    ExtremeWaegungen([&](const Waagemodell& m, const Waageeingabe& e) {
+        if (HasFatalFailure())
+            return;  // die erste Verletzung genügt
+        const Waageergebnis w = Wiege(m.modell, m.ergebnis, e, m.xNZweit);
+        for (char sep : {'.', ','}) {
+            const std::string satz = Waagesatz(w, sep);
+            ASSERT_LE(HoechsteZiffernzahl(satz), 7) << satz;
+        }
+        if (!w.ok())
+            return;
+        ++angenommen;
+        orte.insert(w.trimmOrt);
+        warnungen += Waagesatz(w, '.').find("instabil") != std::string::npos;
+        for (const auto& [wert, muster] : {std::pair{w.masse, "####0"}, {w.xS, "####0"}, {w.xSoll, "####0"},
+                                           {w.StabGewogen, "#0.0"}, {w.StabGewogenZweit.value_or(0), "#0.0"},
+                                           {w.StabSoll, "#0.0"}, {w.trimmMasse, "#0.0"}})
+            ASSERT_LE(HoechsteZiffernzahl(Formatiere(wert, muster)), 7) << wert;
+    });
+    // Die Reihe erreicht jeden Rat und die Warnung.
+    EXPECT_GT(angenommen, 1000);
+    EXPECT_GT(warnungen, 100);
+    EXPECT_EQ(orte, (std::set<Trimmort>{Trimmort::Unnoetig, Trimmort::Gewaehlt, Trimmort::Nase, Trimmort::Rumpfende,
+                                        Trimmort::Unmoeglich, Trimmort::SollInstabil}));
 }

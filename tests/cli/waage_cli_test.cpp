@@ -50,6 +50,9 @@ TEST(KommandozeileWaage, JsonBlockMitHandgerechnetenWerten)
         // Mit Dezimalkomma: 4000 / (234,5 − 34).
         {"gewählte Stelle hilft", {"--waage", "0:400,50:600", "--trimm-bei", "234,5"}, 1000, 30, 10, 4000 / 200.5,
          234.5, kNull},
+        // Der Akku so schwer wie das ganze Modell: 4000 / 1000.
+        {"Akku so schwer wie das Modell", {"--waage", "0:400,50:600", "--akku", "1000"}, 1000, 30, 10, 4000.0 / 666,
+         700, 4},
         // xS = 34,3: weniger als ein halber Millimeter neben RSP.
         {"an der gewünschten Lage", {"--waage", "0:657,100:343", "--akku", "200"}, 1000, 34.3, 7.85, 0, kNull, 0},
     };
@@ -110,20 +113,26 @@ TEST(KommandozeileWaage, FalscheWerteEndenMitZwei)
     } faelle[] = {
         {{"--waage", "0:400"}, "Zum Wiegen braucht es mindestens zwei Auflagen."},
         {{"--waage", "0:400,50"}, syntax.arg("0:400,50")},
-        {{"--waage", "0:400,50:viel"}, syntax.arg("0:400,50:viel")},
+        // Die Zahlen liest der Kern wie im Dialog, mit dessen Meldungen.
+        {{"--waage", "0:400,50:viel"}, "Die Masse auf Auflage 2 muss eine Zahl in p sein, nicht „viel“."},
         {{"--waage", "0:400;50:600"}, syntax.arg("0:400;50:600")},
         {{"--waage", "0:1,1:1,2:1,3:1"}, "--waage nimmt höchstens drei Auflagen."},
         {{"--waage", "0:400,50:0"}, "Die Masse auf Auflage 2 muss größer als 0 p sein."},
         {{"--waage", "0:400,50:600,700:-5"}, "Die Masse auf Auflage 3 muss größer als 0 p sein."},
         {{"--waage", "50:400,50:600"},
          "Alle Auflagen liegen an derselben Stelle; so lässt sich der Schwerpunkt nicht bestimmen."},
-        {{"--waage", "0:400,nan:600"}, "Eine Eingabe ist keine endliche Zahl."},
-        {{"--waage", "0:400,50:1e999"}, syntax.arg("0:400,50:1e999")},
+        {{"--waage", "0:400,nan:600"}, "Die Stelle x von Auflage 2 muss eine Zahl in mm sein, nicht „nan“."},
+        {{"--waage", "0:400,50:1e999"}, "Die Masse auf Auflage 2 darf höchstens 1000000 p sein."},
+        {{"--waage", "0:400,:600"}, "Bei Auflage 2 fehlt die Stelle x in mm."},
+        {{"--waage", "0:400,:"}, syntax.arg("0:400,:")},
+        {{"--waage", "0:400,50:600", "--akku", "1000,001"}, "Der Akku kann nicht schwerer sein als das ganze Modell."},
         {{"--waage", "0:400,50:600", "--akku", "0"}, "Die Masse des Akkus muss größer als 0 p sein."},
         {{"--waage", "0:400,50:600", "--akku", "2000"}, "Der Akku kann nicht schwerer sein als das ganze Modell."},
-        {{"--waage", "0:400,50:600", "--akku", "180p"}, "--akku erwartet eine Masse in p, nicht „180p“."},
+        {{"--waage", "0:400,50:600", "--akku", "180p"}, "Die Masse des Akkus muss eine Zahl in p sein, nicht „180p“."},
         {{"--waage", "0:400,50:600", "--trimm-bei", "Nase"},
-         "--trimm-bei erwartet eine Stelle in mm, nicht „Nase“."},
+         "Die Stelle für das Trimmblei muss eine Zahl in mm sein, nicht „Nase“."},
+        {{"--waage", "0:400,50:600", "--trimm-bei", ""},
+         "Die Stelle für das Trimmblei muss eine Zahl in mm sein, nicht „“."},
         {{"--akku", "180"}, "--akku wirkt nur zusammen mit --waage."},
         {{"--trimm-bei", "700"}, "--trimm-bei wirkt nur zusammen mit --waage."},
         {{"--waage", "0:400,50:600", geo}, "--waage ist nur mit genau einer Eingabedatei möglich (angegeben: 2)."},
@@ -182,4 +191,26 @@ TEST(KommandozeileWaage, MitWirbelgitterAuchDessenMass)
     ASSERT_EQ(json.status, 0) << json.fehler.constData();
     EXPECT_EQ(SchluesselInReihenfolge(json.aus),
               QStringList({"masse", "xS", "StabGewogen", "xSoll", "trimmMasse", "trimmBei", "akkuWeg"}));
+}
+
+// Liegt schon die gewünschte Lage am Neutralpunkt oder dahinter, rät die
+// Wägung nicht zum Trimmen: im JSON kein Blei (null, nicht 0) und kein Akku.
+TEST(KommandozeileWaage, OhneRatBeiGewuenschtemMassUnterNull)
+{
+    QTemporaryDir dir;
+    const QString geo = GeoDatei(dir, "BRETT.GEO", NurFluegel());
+    const Lauf json = Starte({"--json", "--stab", "-5", "--waage", "0:400,50:600", "--akku", "200", geo});
+    ASSERT_EQ(json.status, 0) << json.fehler.constData();
+    const QJsonObject w = QJsonDocument::fromJson(json.aus).object()["waage"].toObject();
+    EXPECT_EQ(w["masse"].toDouble(), 1000);
+    EXPECT_EQ(w["xSoll"].toDouble(), 60);  // 50 + 5 % von 200
+    for (const char* name : {"trimmMasse", "trimmBei", "akkuWeg"})
+        EXPECT_TRUE(w[name].isNull()) << name;
+
+    const Lauf tabelle = Starte({"--stab", "-5", "--waage", "0:400,50:600", "--akku", "200", geo});
+    ASSERT_EQ(tabelle.status, 0) << tabelle.fehler.constData();
+    EXPECT_TRUE(tabelle.aus.endsWith("\nDer gewünschte Schwerpunkt liegt am Neutralpunkt oder dahinter "
+                                     "(Stabilitätsmaß -5.0 %); dorthin wird nicht getrimmt. Bitte ein "
+                                     "Stabilitätsmaß über 0 % wählen.\n"))
+        << tabelle.aus.constData();
 }

@@ -256,3 +256,44 @@ TEST(Datenblatt, LegendeNenntDasStabilitaetsmassMitEinerNachkommastelle)
                                                                               << text->toStdString();
     }
 }
+
+// Das Blatt zeigt den Satz des Kerns mit seinen Regeln: die Warnung zuerst,
+// kein Rat zu einem gewünschten Schwerpunkt hinter dem Neutralpunkt; auch
+// der längste Satz steht ganz darauf.
+TEST(Datenblatt, WaegungMitWarnungUndOhneRat)
+{
+    struct Fall {
+        const char* name;
+        const char* stab;
+        Waageeingabe eingabe;
+        std::optional<double> xNZweit;
+        const char* anfang;  // der Satz beginnt so
+    } faelle[] = {
+        // xS = 160, 110 mm hinter dem Neutralpunkt bei 50; gewünscht 60 mm.
+        {"gewünscht −5 %, gewogen −55 %", "-5", {{{0, 200}, {200, 800}}, {}, 200.0}, {},
+         "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt am Neutralpunkt oder "
+         "dahinter (Stabilitätsmaß -55,0 %). Der gewünschte Schwerpunkt liegt am Neutralpunkt oder dahinter"},
+        // Der längste Satz: Warnung des Wirbelgitters, verworfene Stelle, Blei und Akku.
+        // xS = −1000, 1034 mm vor RSP = 34; das Wirbelgitter hat seinen Neutralpunkt bei −1100.
+        {"längster Satz", "8", {{{-1100, 540000.45}, {-100, 60000.05}}, -1100.0, 599999.5}, -1100.0,
+         "Wahrscheinlich ist der Flieger instabil: Nach dem Wirbelgitter"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Datenblattinhalt d = Brett(200);
+        StillerMelder melder;
+        d.ergebnis = Berechne(d.modell, f.stab, melder);
+        d.waageEingabe = f.eingabe;
+        d.xNZweit = f.xNZweit;
+        d.waage = Wiege(d.modell, d.ergebnis, f.eingabe, f.xNZweit);
+        ASSERT_TRUE(d.waage->ok()) << d.waage->meldung;
+        const QString satz = QString::fromStdString(Waagesatz(*d.waage, ','));
+        ASSERT_TRUE(satz.startsWith(QString::fromUtf8(f.anfang))) << satz.toStdString();
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("blatt.pdf");
+        ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+        const auto text = PdfText(pdf);
+        if (!text) GTEST_SKIP() << "poppler-utils fehlen";
+        EXPECT_TRUE(text->simplified().contains(satz)) << satz.toStdString() << "\n" << text->toStdString();
+    }
+}

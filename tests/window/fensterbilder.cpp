@@ -3,10 +3,12 @@
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
 // beenden (eine geänderte Geometrie, dann "&Beenden" mit seiner Rückfrage),
 // oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,wirbelgitter]
-// [,wiegen=X:MASSE;X:MASSE[;akku=MASSE]]: die Datei laden wie "Geometrie
-// laden" und dann die Schritte wie ein Benutzer; wirbelgitter öffnet den
-// Dialog, sobald das Fenster steht, wiegen öffnet "Schwerpunkt wiegen und
-// trimmen ..." und tippt die Auflagen ein.
+// [,stab=PROZENT][,wiegen=X:MASSE;X:MASSE[;trimm=X][;akku=MASSE]]: die Datei
+// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer;
+// wirbelgitter öffnet den Dialog, sobald das Fenster steht, stab setzt das
+// gewünschte Stabilitätsmaß, wiegen öffnet "Schwerpunkt wiegen und trimmen
+// ..." und setzt die Texte der Felder (auch solche, die sich nicht tippen
+// lassen, etwa "abc").
 // Zuletzt, wenn das Fenster steht, auch kurzhilfe=NAME (die Kurzhilfe eines
 // Feldes oder einer Beschriftung) oder menue=NAME ("DateiTeil"). Beide sind
 // eigene Fenster: nur ein Bildschirmfoto (tools/bildschirmfoto.sh) zeigt sie.
@@ -102,6 +104,8 @@ void Wiegen(HauptForm& f, const QStringList& angaben)
         const QStringList teile = angabe.split(':');
         if (angabe.startsWith("akku=")) {
             f.findChild<QLineEdit*>("Waage_Akku")->setText(angabe.mid(5));
+        } else if (angabe.startsWith("trimm=")) {
+            f.findChild<QLineEdit*>("Waage_Trimm")->setText(angabe.mid(6));
         } else if (teile.size() == 2) {
             f.findChild<QLineEdit*>(QStringLiteral("Waage_x(%1)").arg(auflage))->setText(teile[0]);
             f.findChild<QLineEdit*>(QStringLiteral("Waage_m(%1)").arg(auflage))->setText(teile[1]);
@@ -174,6 +178,8 @@ int main(int argc, char* argv[])
                 Klick(f, "ChkGesAns");
             else if (schritt == "ersatz")
                 Klick(f, "chkErsatz");
+            else if (schritt.startsWith("stab="))
+                Tippe(f, "Text_Stabopt", schritt.mid(5).toLatin1().constData());
             else if (schritt.startsWith("wiegen="))
                 Wiegen(f, schritt.mid(7).split(';'));
             else if (schritt == "wirbelgitter")

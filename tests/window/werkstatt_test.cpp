@@ -4,10 +4,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "../calc/waage_extrem.h"
 #include "../graphics/pdf_seiten.h"
 #include "fenster.h"
 #include "graphics/marken.h"
@@ -106,9 +109,10 @@ TEST_F(Werkstatt, WiegenAusDemMenueRechnetBeimTippen)
         {"Waage_Trimm", "900",
          "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; Blei bei x = 900 mm hilft nicht, 39 p Blei an "
          "der Nase."},
-        {"Waage_m(2)", "0", "Die Masse auf Auflage 3 muss größer als 0 p sein."},
-        {"Waage_m(2)", "500", "Bei Auflage 3 fehlt die Stelle x in mm."},
-        {"Waage_m(2)", "", "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; Blei bei x = 900 mm hilft "
+        {"Waage_m(2)", "0", "Bei Auflage 3 fehlt die Stelle x in mm."},
+        {"Waage_x(2)", "500", "Die Masse auf Auflage 3 muss größer als 0 p sein."},
+        {"Waage_m(2)", "", "Bei Auflage 3 fehlt die Masse in p."},
+        {"Waage_x(2)", "", "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; Blei bei x = 900 mm hilft "
                            "nicht, 39 p Blei an der Nase."},
     };
     setze("Waage_x(0)", "80");
@@ -133,25 +137,6 @@ TEST_F(Werkstatt, WiegenAusDemMenueRechnetBeimTippen)
     EXPECT_EQ(eingabe("Waage_m(0)")->text(), "2030");
     EXPECT_EQ(eingabe("Waage_Trimm")->text(), "900");
     EXPECT_EQ(eingabe("Waage_Trimm")->placeholderText(), QStringLiteral("Nase (x = %1)").arg(-m().NA));
-}
-
-TEST(Waagewerte, LeereMassenFallenWegUndKommaIstDezimalpunkt)
-{
-    Waagewerte w;
-    w.x = {"12,5", "", "700 mm"};
-    w.masse = {"400", "  ", "99,5"};
-    const Waageeingabe e = EingabeAus(w);
-    ASSERT_EQ(e.auflagen.size(), 2u);
-    EXPECT_EQ(e.auflagen[0].x, 12.5);
-    EXPECT_EQ(e.auflagen[1].x, 700);
-    EXPECT_EQ(e.auflagen[1].masse, 99.5);
-    EXPECT_FALSE(e.trimmBei.has_value());
-    EXPECT_FALSE(e.akkuMasse.has_value());
-    w.trimmBei = "-250,5";
-    w.akku = "180";
-    const Waageeingabe mit = EingabeAus(w);
-    EXPECT_EQ(mit.trimmBei, -250.5);
-    EXPECT_EQ(mit.akkuMasse, 180.0);
 }
 
 TEST_F(Werkstatt, SeitenansichtZeigtDieLagenInIhrerFolge)
@@ -291,4 +276,171 @@ TEST_F(Werkstatt, LeitwerkshoeheDerZweitenMeinungGiltBeimWiegen)
     d = wiegen();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(anzeige("Waage_Stab"), "4.3 % (gewünscht 8.0 %); nach dem Wirbelgitter 6.2 %");
+}
+
+namespace {
+
+// Eine Wägung, wie sie in den Feldern des Dialogs steht und auf der Kommandozeile.
+struct Waagefall {
+    const char* name;
+    const char *x0, *m0, *x1, *m1;
+    const char* trimm;  // leer: keine Trimmstelle, an die Nase
+    const char* akku;   // leer: kein Akku
+    const char* stab;   // gewünschtes Stabilitätsmaß im Fenster und mit --stab
+    int abgewiesen;     // Zeichen, die das Zahlenfeld beim Tippen verwirft
+    bool fehler;        // eine Meldung (Rückgabewert 2) statt des Satzes am Ende der Tabelle (0)
+    const char* meldung;
+};
+
+struct Lauf {
+    int status = -1;
+    QByteArray aus, fehler;
+};
+
+Lauf StarteCli(const Waagefall& f, const QString& geo)
+{
+    QStringList argumente{"--stab", f.stab, "--waage", QStringLiteral("%1:%2,%3:%4").arg(f.x0, f.m0, f.x1, f.m1)};
+    if (*f.trimm)
+        argumente << "--trimm-bei" << f.trimm;
+    if (*f.akku)
+        argumente << "--akku" << f.akku;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SCHWERPUNKT_CLI), argumente << geo);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+}  // namespace
+
+// Dieselbe Eingabe im Dialog, getippt wie von einem Menschen (und mit
+// setText, wo das Zahlenfeld die Zeichen verwirft), und auf der
+// Kommandozeile ergibt dieselbe Meldung oder denselben Satz.
+TEST_F(Werkstatt, DialogUndKommandozeileMeldenDasselbe)
+{
+    // Segler 4: Nase bei −300, Rumpfende bei 1000, Rumpflänge 1300; gewünscht 121 mm bei 8 %.
+    const char* keinRat = "Der gewünschte Schwerpunkt liegt am Neutralpunkt oder dahinter (Stabilitätsmaß %1 %); "
+                          "dorthin wird nicht getrimmt. Bitte ein Stabilitätsmaß über 0 % wählen.";
+    const char* rumpf = "mehr als eine Rumpflänge (1300 mm) außerhalb des Rumpfs von x = -300 bis 1000 mm.";
+    const QString meldungen[] = {
+        QString::fromUtf8(keinRat).arg("-5.0"), QString::fromUtf8(keinRat).arg("0.0"),
+        QStringLiteral("Auflage 2 liegt ") + QString::fromUtf8(rumpf),
+        QStringLiteral("Auflage 1 liegt ") + QString::fromUtf8(rumpf),
+        QStringLiteral("Die Stelle für das Trimmblei liegt ") + QString::fromUtf8(rumpf),
+    };
+    const std::string s[5] = {meldungen[0].toStdString(), meldungen[1].toStdString(), meldungen[2].toStdString(),
+                              meldungen[3].toStdString(), meldungen[4].toStdString()};
+    const Waagefall faelle[] = {
+        {"Buchstaben in der Stelle", "abc", "2030", "950", "120", "", "", "8", 3, true,
+         "Die Stelle x von Auflage 1 muss eine Zahl in mm sein, nicht „abc“."},
+        {"Einheit hinter der Stelle", "80 mm", "2030", "950", "120", "", "", "8", 3, true,
+         "Die Stelle x von Auflage 1 muss eine Zahl in mm sein, nicht „80 mm“."},
+        {"nan als Masse", "80", "2030", "950", "nan", "", "", "8", 3, true,
+         "Die Masse auf Auflage 2 muss eine Zahl in p sein, nicht „nan“."},
+        {"inf als Masse", "80", "2030", "950", "inf", "", "", "8", 3, true,
+         "Die Masse auf Auflage 2 muss eine Zahl in p sein, nicht „inf“."},
+        {"Stelle 1e308", "80", "2030", "1e308", "120", "", "", "8", 0, true,
+         "Die Stelle x von Auflage 2 muss zwischen -1000000 und 1000000 mm liegen."},
+        {"Masse 1e308", "80", "1e308", "950", "120", "", "", "8", 0, true,
+         "Die Masse auf Auflage 1 darf höchstens 1000000 p sein."},
+        {"Trimmstelle aus Buchstaben", "80", "2030", "950", "120", "abc", "", "8", 3, true,
+         "Die Stelle für das Trimmblei muss eine Zahl in mm sein, nicht „abc“."},
+        {"Trimmstelle 1e308", "80", "2030", "950", "120", "1e308", "", "8", 0, true,
+         "Die Stelle für das Trimmblei muss zwischen -1000000 und 1000000 mm liegen."},
+        {"Akku inf", "80", "2030", "950", "120", "", "inf", "8", 3, true,
+         "Die Masse des Akkus muss eine Zahl in p sein, nicht „inf“."},
+        {"Akku schwerer als das Modell", "80", "2030", "950", "120", "", "2150,5", "8", 0, true,
+         "Der Akku kann nicht schwerer sein als das ganze Modell."},
+        {"zusammen unter 1 p", "80", "0.5", "950", "0.4", "", "", "8", 0, true,
+         "Die Gesamtmasse muss mindestens 1 p sein."},
+        {"Auflage weit hinter dem Rumpf", "80", "2030", "2400", "120", "", "", "8", 0, true, s[2].c_str()},
+        {"Auflage weit vor der Nase", "-1700", "2030", "950", "120", "", "", "8", 0, true, s[3].c_str()},
+        {"Trimmstelle weit hinter dem Rumpf", "80", "2030", "950", "120", "2400", "", "8", 0, true, s[4].c_str()},
+        {"gewünscht −5 %", "80", "2030", "950", "120", "", "180", "-5", 0, false, s[0].c_str()},
+        {"gewünscht 0 %", "80", "2030", "950", "120", "-100", "", "0", 0, false, s[1].c_str()},
+        // xS = 793 mm, weit hinter dem Neutralpunkt bei 137 mm.
+        {"gewogen instabil", "80", "2030", "2000", "1200", "", "", "8", 0, false,
+         "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt am Neutralpunkt oder dahinter "
+         "(Stabilitätsmaß -318.4 %). Der Schwerpunkt liegt 672 mm hinter der gewünschten Lage; 5161 p Blei an "
+         "der Nase."},
+    };
+    const QString geo = Beispieldatei("SEGLER4.GEO");
+    ASSERT_TRUE(laden(geo));
+    for (const Waagefall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        betrete("Text_Stabopt");
+        tippe(feld("Text_Stabopt"), f.stab);
+        WaageDialog* d = wiegen();
+        ASSERT_NE(d, nullptr);
+        const int vorher = dialoge.piepser;
+        for (const auto& [name, text] : {std::pair{"Waage_x(0)", f.x0}, {"Waage_m(0)", f.m0}, {"Waage_x(1)", f.x1},
+                                         {"Waage_m(1)", f.m1}, {"Waage_Trimm", f.trimm}, {"Waage_Akku", f.akku}}) {
+            setze(name, QString::fromUtf8(text));
+            // Was sich nicht tippen lässt, kommt wie ein Wert der Sitzung.
+            if (eingabe(name)->text() != QString::fromUtf8(text).replace(u',', u'.'))
+                eingabe(name)->setText(QString::fromUtf8(text));
+        }
+        EXPECT_EQ(dialoge.piepser - vorher, f.abgewiesen);
+        EXPECT_EQ(satz(), QString::fromUtf8(f.meldung));
+        EXPECT_EQ(anzeige("Waage_Masse").isEmpty(), f.fehler);
+        // Ein Satz über drei Zeilen staucht die Felder nicht.
+        QCoreApplication::processEvents();
+        for (const QLineEdit* e : d->findChildren<QLineEdit*>())
+            EXPECT_GE(e->height(), e->sizeHint().height()) << e->objectName().toStdString();
+        d->close();
+
+        const Lauf l = StarteCli(f, geo);
+        if (f.fehler) {
+            EXPECT_EQ(l.status, 2);
+            EXPECT_EQ(QString::fromUtf8(l.fehler), "schwerpunkt-cli: " + QString::fromUtf8(f.meldung) + "\n");
+        } else {
+            EXPECT_EQ(l.status, 0) << l.fehler.constData();
+            EXPECT_TRUE(QString::fromUtf8(l.aus).endsWith("\n" + QString::fromUtf8(f.meldung) + "\n"))
+                << l.aus.constData();
+        }
+    }
+}
+
+// Auch an den Grenzen zeigt der Dialog keine Zahl mit mehr als sieben Ziffern.
+TEST(WaageDialogZahlen, HoechstensSiebenZiffern)
+{
+    Waagewerte werte;
+    WaageDialog d(werte, nullptr, [] {});
+    auto* satz = d.findChild<QLabel*>("Waage_Satz");
+    const std::vector<QLabel*> anzeigen = {d.findChild<QLabel*>("Waage_Masse"), d.findChild<QLabel*>("Waage_xS"),
+                                           d.findChild<QLabel*>("Waage_Stab"), satz};
+    QLineEdit* felder[] = {d.findChild<QLineEdit*>("Waage_x(0)"), d.findChild<QLineEdit*>("Waage_m(0)"),
+                           d.findChild<QLineEdit*>("Waage_x(1)"), d.findChild<QLineEdit*>("Waage_m(1)"),
+                           d.findChild<QLineEdit*>("Waage_Trimm"), d.findChild<QLineEdit*>("Waage_Akku")};
+    const Waagemodell* zuletzt = nullptr;
+    int angenommen = 0;
+    ExtremeWaegungen(
+        [&](const Waagemodell& m, const Waageeingabe& e) {
+            if (testing::Test::HasFatalFailure())
+                return;
+            if (zuletzt != &m) {
+                d.setzeModell({m.modell, m.ergebnis, {}, m.xNZweit});
+                zuletzt = &m;
+            }
+            const QString texte[] = {
+                QString::fromStdString(AlsText(e.auflagen[0].x)), QString::fromStdString(AlsText(e.auflagen[0].masse)),
+                QString::fromStdString(AlsText(e.auflagen[1].x)), QString::fromStdString(AlsText(e.auflagen[1].masse)),
+                e.trimmBei ? QString::fromStdString(AlsText(*e.trimmBei)) : QString(),
+                e.akkuMasse ? QString::fromStdString(AlsText(*e.akkuMasse)) : QString()};
+            // Nur das letzte Feld rechnet neu.
+            for (int i = 0; i < 6; ++i) {
+                const QSignalBlocker still(i < 5 ? felder[i] : nullptr);
+                felder[i]->setText(texte[i]);
+            }
+            angenommen += d.ergebnis().ok();
+            for (const QString& t : {anzeigen[0]->text(), anzeigen[1]->text(), anzeigen[2]->text(),
+                                     anzeigen[3]->text(), felder[4]->placeholderText()})
+                ASSERT_LE(HoechsteZiffernzahl(t.toStdString()), 7) << t.toStdString();
+        },
+        17);
+    EXPECT_GT(angenommen, 100);
 }
