@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fenster.h"
 
 using namespace werkzeug;
@@ -118,6 +120,49 @@ TEST_F(FensterTest, InfoErsetztDieEinfuehrungImSelbenFeld)
     EXPECT_EQ(sichtbare(), (std::set<QString>{"lblAbout", "cmdAbout"}));
     ok();
     EXPECT_EQ(sichtbare(), (std::set<QString>{"lblAbout"}));
+}
+
+// Nach "In&fo..." und der Neueingabe schaut kein Stück des Infofeldes
+// zwischen den Rahmen hervor: die Fläche sieht aus wie nach einer
+// Neueingabe, vor der kein Infofeld stand.
+TEST_F(FensterTest, NachInfoUndNeueingabeBleibtNichtsVomInfofeld)
+{
+    auto bild = [this](const std::function<void()>& schritte) {
+        form = std::make_unique<HauptForm>(&dialoge);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        schritte();
+        if (QWidget* fokus = QApplication::focusWidget())
+            fokus->clearFocus();
+        EXPECT_EQ(sichtbare(), mit(kEingabeGruppen, {"picGrafik"}));
+        return grund()->grab().toImage();
+    };
+    const QImage ohneInfo = bild([this] {
+        ok();
+        bildschirmLoeschen();
+        neueingabe();
+    });
+    const struct {
+        const char* name;
+        std::function<void()> schritte;
+    } faelle[] = {
+        {"Info in der Einführung", [this] {
+             info();
+             neueingabe();
+             ok();
+         }},
+        {"Info bei einer Geometrie", [this] {
+             ok();
+             neueingabe();
+             info();
+             neueingabe();
+             ok();
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_TRUE(bild(fall.schritte) == ohneInfo) << "ein Stück des Infofeldes ist zu sehen";
+    }
 }
 
 // Die echte Meldung: Titel, Absätze durch Leerzeilen, eine OK-Schaltfläche;
