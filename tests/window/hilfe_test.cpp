@@ -58,7 +58,7 @@ TEST_F(FensterTest, InfoZweimalGleichMitDerZeilenfolgeDesInfotextes)
     EXPECT_EQ(z[3], "");
     EXPECT_EQ(z[4], "Version " SCHWERPUNKT_VERSION " vom " SCHWERPUNKT_FREIGABE);
     EXPECT_EQ(z[5], "ab Linux mit Qt 6.4");
-    EXPECT_EQ(z[6], "Bildschirmauflösung mind. 1024 x 768 Punkte");
+    EXPECT_EQ(z[6], "Bildschirmauflösung mind. 800 x 600 Punkte");
     EXPECT_EQ(z[7], "");
     for (int i : {8, 9, 10, 11, 13, 14})
         EXPECT_FALSE(z[i].isEmpty()) << i;
@@ -79,13 +79,16 @@ TEST_F(FensterTest, InfoZweimalGleichMitDerZeilenfolgeDesInfotextes)
         EXPECT_FALSE(text.contains(s)) << s;
 }
 
-// Was die Info über System und Bildschirm sagt, stimmt: das Fenster samt
-// Menüleiste lässt auf 1024 x 768 Punkten Platz für Titelleiste und Leiste
-// der Arbeitsfläche.
+// Was die Info über den Bildschirm sagt, stimmt: auf 800 x 600 Punkten,
+// abzüglich einer Leiste der Arbeitsfläche, passt das Fenster samt
+// Menüleiste verkleinert hinein, mit Schriften von wenigstens 9 Pixeln.
 TEST_F(FensterTest, FensterPasstAufDenGenanntenBildschirm)
 {
-    EXPECT_LE(form->width(), 1024);
-    EXPECT_LE(form->height() + 60, 768) << form->height();
+    const QRect schirm(0, 32, 800, 568);
+    f().anBildschirmAnpassen(schirm);
+    EXPECT_TRUE(schirm.contains(form->frameGeometry())) << form->width() << "x" << form->height();
+    EXPECT_GE(form->font().pixelSize(), 9);
+    f().setzeMassstab(1.0);
 }
 
 // Version und Datum der Info sind die des obersten Eintrags der
