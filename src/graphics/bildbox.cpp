@@ -40,17 +40,19 @@ void BildBox::groesseAnpassen() const {
     // Ein verborgenes Widget bekommt sein resizeEvent erst beim Zeigen; die
     // Zeichnung muss aber schon vorher in der richtigen Größe entstehen.
     leinwand_.setzeGroesse(size(), devicePixelRatioF());
-    const bool entwurf = !twips_.isEmpty() &&
-                         size() == QSize(qRound(twips_.width() / kEinheitenJePixel),
-                                         qRound(twips_.height() / kEinheitenJePixel));
-    leinwand_.setzeAussenmass(entwurf ? twips_ : QSizeF(size()) * kEinheitenJePixel);
+    const double px = massstab_ / kEinheitenJePixel;
+    const bool entwurf =
+        !twips_.isEmpty() && size() == QSize(qRound(twips_.width() * px), qRound(twips_.height() * px));
+    leinwand_.setzeAussenmass(entwurf ? twips_ : QSizeF(size()) / px);
 }
 
-void BildBox::setGeometrieTwips(const QRectF& e) {
+void BildBox::setGeometrieTwips(const QRectF& e, double massstab) {
     twips_ = e.size();
-    setGeometry(qRound(e.left() / kEinheitenJePixel), qRound(e.top() / kEinheitenJePixel),
-                qRound(e.width() / kEinheitenJePixel), qRound(e.height() / kEinheitenJePixel));
+    massstab_ = massstab > 0 ? massstab : 1.0;
+    const double px = massstab_ / kEinheitenJePixel;
+    setGeometry(qRound(e.left() * px), qRound(e.top() * px), qRound(e.width() * px), qRound(e.height() * px));
     groesseAnpassen();
+    update();
 }
 
 void BildBox::setLegendeOriginalSichtbar(bool sichtbar) {
@@ -87,6 +89,6 @@ void BildBox::paintEvent(QPaintEvent*) {
         pen.setWidthF(devicePixelRatioF());
         pen.setStyle(linie.art);
         maler.setPen(pen);
-        maler.drawLine(linie.von / kEinheitenJePixel, linie.nach / kEinheitenJePixel);
+        maler.drawLine(linie.von * massstab_ / kEinheitenJePixel, linie.nach * massstab_ / kEinheitenJePixel);
     }
 }

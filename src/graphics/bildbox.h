@@ -16,10 +16,13 @@ public:
     Leinwand& leinwand();
     const Leinwand& leinwand() const;
 
-    // Position und Größe in Layout-Einheiten (15 je Pixel); das genaue
-    // Außenmaß bestimmt das Seitenverhältnis der Zeichnung. Ein einfaches
+    // Position und Größe in Layout-Einheiten (15 je Pixel im Maßstab 1);
+    // das genaue Außenmaß bestimmt das Seitenverhältnis der Zeichnung, auch
+    // in einem anderen Maßstab: die Zeichnung entsteht dann in der Größe
+    // des Feldes und mit dem Seitenverhältnis des Entwurfs. Ein einfaches
     // setGeometry() geht auch, dann gilt Pixelgröße * 15.
-    void setGeometrieTwips(const QRectF& einheiten);
+    void setGeometrieTwips(const QRectF& einheiten, double massstab = 1.0);
+    double massstab() const { return massstab_; }
 
     // Linie_Layout(0): Legende der Originalkontur, beim Entwurf sichtbar.
     void setLegendeOriginalSichtbar(bool sichtbar);
@@ -39,6 +42,7 @@ private:
 
     mutable Leinwand leinwand_;
     QSizeF twips_;  // vom Fenster gesetztes Außenmaß, sonst leer
+    double massstab_ = 1.0;
     bool legende0_ = true;
     bool legende1_ = false;
 };

@@ -148,3 +148,11 @@ QStringList ArgumenteAusBytes(int argc, char** argv)
         argumente << PfadAusBytes(QByteArrayView(argv[i]));
     return argumente;
 }
+
+int ArgumenteVorDemEnde(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QByteArrayView(argv[i]) == "--")
+            return i;
+    return argc;
+}

@@ -49,3 +49,8 @@ QString VersionText(const QString& programm);
 // argv ab argv[1], jedes Argument nach seinen Bytes (PfadAusBytes): auch
 // ein Dateiname, der kein gültiges UTF-8 ist, bleibt öffenbar.
 QStringList ArgumenteAusBytes(int argc, char** argv);
+
+// Wie viele Argumente (argv[0] mitgezählt) eine Bibliothek sehen darf, die
+// ihre eigenen Optionen aus argv nimmt (Qt: -platform, -reverse ...): die
+// vor dem ersten "--". Danach ist jedes Argument ein Dateiname.
+int ArgumenteVorDemEnde(int argc, char** argv);

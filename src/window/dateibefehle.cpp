@@ -179,7 +179,10 @@ void HauptForm::MGeoEditor_Click()
     Sanduhr();
     GeometrieAnzeigen(hatteGeometrie, QStringLiteral("Geometrie-Neueingabe"));
     Normalzeiger();
-    // Die Einführung bleibt, wie sie ist.
+    // Wie beim Laden geht der Text des Info- und Einführungsfeldes; stehen
+    // bliebe er unter den Rahmen und schaute zwischen ihnen hervor. "OK"
+    // bleibt, bis es gedrückt wird.
+    lblAbout_->hide();
     BereicheZeigen(63);
     befBerechnung_->show();
     ergebnis_->hide();

@@ -116,7 +116,7 @@ ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
 
     // Meldezeilen.
     Rechteckform& figur = neueForm(QStringLiteral("Figur1"));
-    figur.setGeometry(PxRechteck(kLinks, kFigurOben, kFigurBreite, kFigurHoehe));
+    figur.setzeGeometrie(QRectF(kLinks, kFigurOben, kFigurBreite, kFigurHoehe));
     figur.setRand(Farben::Fenstertext, 5);
     auto meldezeile = [this](const char* name, const char* zugang, double oben) {
         TextBox* t = NeueTextBox(this, QString::fromLatin1(name), QString(), kLinks + 120, oben,

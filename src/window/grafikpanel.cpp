@@ -7,7 +7,7 @@ using namespace werkzeug;
 GrafikPanel::GrafikPanel(QWidget* eltern) : BildBox(eltern)
 {
     setObjectName(QStringLiteral("picGrafik"));
-    setGeometrieTwips(kBildfeld);
+    Platziere(this, kBildfeld);
     // Ein Klick in die Zeichnung beendet eine Eingabe wie ein Klick auf ein
     // anderes Steuerelement.
     setFocusPolicy(Qt::ClickFocus);
@@ -50,14 +50,26 @@ void GrafikPanel::Zeichnen(Modell& modell, const GrundrissTexte& texte, int ansi
     ersatz_->show();
     show();
     GrafikZeichnen(leinwand(), modell, texte, ansicht);
+    gezeichnet_ = ansicht;
+    ueberlagert_ = false;
 }
 
 void GrafikPanel::Ueberlagern(const Modell& modell, int ansicht)
 {
     show();
     ErsatzZeichnen(leinwand(), modell, ersatz_->wert() == 1, ansicht);
+    ueberlagert_ = gezeichnet_ != 0;
     setLegendeErsatzSichtbar(true);
     ersatz_->show();
+}
+
+void GrafikPanel::NeuZeichnen(Modell& modell, const GrundrissTexte& texte)
+{
+    if (gezeichnet_ == 0)
+        return;
+    GrafikZeichnen(leinwand(), modell, texte, gezeichnet_);
+    if (ueberlagert_)
+        ErsatzZeichnen(leinwand(), modell, ersatz_->wert() == 1, gezeichnet_);
 }
 
 bool GrafikPanel::gesamtansicht() const

@@ -27,6 +27,10 @@ public:
     void SchalterZuruecksetzen();
     // Nach einer vollständigen Rechnung.
     void ErsatzFreigeben();
+    // Nach einem neuen Maßstab: zeichnet, was das Bildfeld zeigte, in seiner
+    // neuen Größe neu, statt das alte Bild zu strecken. Die Sichtbarkeit
+    // bleibt.
+    void NeuZeichnen(Modell& modell, const GrundrissTexte& texte);
 
 Q_SIGNALS:
     void gesamtansichtGeklickt();
@@ -35,4 +39,8 @@ Q_SIGNALS:
 private:
     werkzeug::CheckBox* ersatz_ = nullptr;
     werkzeug::CheckBox* gesamt_ = nullptr;
+    // Was das gehaltene Bild zeigt: die Ansicht des letzten Grundrisses und
+    // ob die Überlagerung darauf liegt; 0, solange nichts gezeichnet ist.
+    int gezeichnet_ = 0;
+    bool ueberlagert_ = false;
 };

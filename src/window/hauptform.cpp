@@ -76,6 +76,8 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
         dialoge_ = eigeneDialoge_.get();
     }
 
+    // Das Fenster entsteht im Entwurfsmaß; setzeMassstab() ändert es danach.
+    werkzeug::SetzeMassstab(1.0);
     setObjectName(QStringLiteral("HauptForm"));
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Schwerpunktsermittlung von Flugmodellen"));
@@ -86,7 +88,8 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
     // Die Textfarbe des Fensters (0, 0, 128) gälte nur für Ausgaben auf die
     // Fensterfläche selbst; das Programm schreibt dort nichts.
     grund_->setHintergrund(Farben::Fensterflaeche);
-    grund_->setFixedSize(Px(kBreite), Px(kHoehe));
+    grund_->setPalette(Entwurfspalette());
+    FesteGroesse(grund_, kBreite, kHoehe);
     setCentralWidget(grund_);
 
     // Anlegereihenfolge ist Stapel- und Tab-Folge: picGrafik über
@@ -313,7 +316,7 @@ void HauptForm::infoFeldPlatzieren()
     const auto H = static_cast<float>(Einheiten(aussen.height()));
     const float links = W / 2 - static_cast<float>(kAboutBreite) / 2;
     const float oben = H / 2 - static_cast<float>(kAboutHoehe) / 2;
-    lblAbout_->setGeometry(PxRechteck(links, oben, kAboutBreite, kAboutHoehe));
+    lblAbout_->setzeGeometrie(QRectF(links, oben, kAboutBreite, kAboutHoehe));
     const float okLinks = W / 2 - static_cast<float>(kOkBreite) / 2;
     const float okOben = oben + static_cast<float>(kAboutHoehe) - static_cast<float>(kOkHoehe) / 2;
     Verschiebe(cmdAbout_, okLinks, okOben);

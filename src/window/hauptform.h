@@ -20,8 +20,9 @@
 //
 // Die Befehle stehen in hauptform.cpp (Start, Anzeigezustände, Rechnung,
 // Zeichnung, Rückgängig), dateibefehle.cpp (Laden, Neueingabe, Speichern,
-// Drucken, Ablegen, der Fenstertitel), werkstatt.cpp (Wiegen, Datenblatt)
-// und hilfe.cpp ("&Anleitung", "In&fo...").
+// Drucken, Ablegen, der Fenstertitel), werkstatt.cpp (Wiegen, Datenblatt),
+// hilfe.cpp ("&Anleitung", "In&fo...") und ansicht.cpp (Maßstab, Anpassen
+// an den Bildschirm).
 #pragma once
 
 #include <QMainWindow>
@@ -85,6 +86,19 @@ public:
     static QString Anfangsordner();
     // Die eine GEO-Datei (Endung in jeder Schreibweise), die gezogen wird, oder leer.
     static QString gezogeneGeoDatei(const QMimeData* daten);
+
+    // --- Maßstab (ansicht.cpp) ----------------------------------------------------
+    // Das ganze Fenster gleichmäßig verkleinert oder vergrößert: Lagen,
+    // Größen, Schriften und die Zeichnung, die in der neuen Größe neu
+    // entsteht. 1 ist das Entwurfsmaß, in dem das Fenster entsteht.
+    double massstab() const;
+    void setzeMassstab(double massstab);
+    // Passt das Fenster samt Rand und Menüleiste nicht in verfuegbar, wird es
+    // verkleinert, bis es passt, und mittig hineingesetzt. Passt es, bleibt
+    // alles, wie es ist.
+    void anBildschirmAnpassen(const QRect& verfuegbar);
+    // Dasselbe mit der verfügbaren Fläche seines Bildschirms.
+    void anBildschirmAnpassen();
 
     // Die Texte der Eingaberaster, aus denen die Zeichnung die Stationen liest.
     GrundrissTexte grundrissTexte() const;

@@ -21,15 +21,15 @@ QString Infotext()
     const QString lf = QStringLiteral("\n");
     // Titel, Herkunft des Verfahrens, Version, System, Bildschirm; dann fünf
     // Zeilen und eine letzte über Lizenz, Dokumentation und Bauweise. System
-    // und Bildschirm: was das Fenster braucht (951 x 658 Punkte und die
-    // Menüleiste, dazu Rand und Titelleiste).
+    // und Bildschirm: was das Fenster braucht; auf einem Schirm von 800 x 600
+    // Punkten passt es sich verkleinert ein (ansicht.cpp).
     const QString titel = QStringLiteral("Schwerpunktsberechnung von Flugmodellen");
     const QString verfahren = QStringLiteral("Verfahren: Ersatzrechtecke der Flächen mit Abwindfaktor");
     const QString version = QStringLiteral("Version %1 vom %2")
                                 .arg(QStringLiteral(SCHWERPUNKT_VERSION),
                                      QStringLiteral(SCHWERPUNKT_FREIGABE));
     const QString system = QStringLiteral("ab Linux mit Qt 6.4");
-    const QString schirm = QStringLiteral("Bildschirmauflösung mind. 1024 x 768 Punkte");
+    const QString schirm = QStringLiteral("Bildschirmauflösung mind. 800 x 600 Punkte");
     const QString zeile1 = QStringLiteral("Freie Software unter der MIT-Lizenz");
     const QString zeile2 = QStringLiteral("Die Nutzung erfolgt ohne Gewähr.");
     const QString zeile3 = QStringLiteral("Dokumentation: man schwerpunkt, man schwerpunkt-cli");

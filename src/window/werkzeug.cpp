@@ -1,6 +1,7 @@
 #include "window/werkzeug.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QHelpEvent>
@@ -8,9 +9,11 @@
 #include <QMimeData>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
@@ -19,18 +22,51 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/bildbox.h"
+
 namespace werkzeug {
 
 // --- Layout-Einheiten ----------------------------------------------------------
 
+namespace {
+
+double massstab_ = 1.0;
+
+// Was ein Widget von Platziere und FesteGroesse behält, als dynamische
+// Eigenschaft: so hängt es am Widget und vergeht mit ihm.
+constexpr char kLage[] = "werkzeug_lage";
+constexpr char kFesteGroesse[] = "werkzeug_festeGroesse";
+constexpr char kSchrift[] = "werkzeug_schrift";
+
+void LageSetzen(QWidget* w, const QRectF& e)
+{
+    if (auto* bild = qobject_cast<BildBox*>(w))
+        bild->setGeometrieTwips(e, massstab_);
+    else
+        w->setGeometry(PxRechteck(e));
+}
+
+}  // namespace
+
+double Massstab()
+{
+    return massstab_;
+}
+
+void SetzeMassstab(double massstab)
+{
+    if (std::isfinite(massstab) && massstab > 0)
+        massstab_ = massstab;
+}
+
 int Px(double einheiten)
 {
-    return static_cast<int>(std::lround(einheiten / kEinheitenJePixel));
+    return static_cast<int>(std::lround(einheiten * massstab_ / kEinheitenJePixel));
 }
 
 double Einheiten(int pixel)
 {
-    return pixel * kEinheitenJePixel;
+    return pixel * kEinheitenJePixel / massstab_;
 }
 
 QRect PxRechteck(double links, double oben, double breite, double hoehe)
@@ -38,19 +74,64 @@ QRect PxRechteck(double links, double oben, double breite, double hoehe)
     return QRect(Px(links), Px(oben), Px(breite), Px(hoehe));
 }
 
+QRect PxRechteck(const QRectF& e)
+{
+    return PxRechteck(e.left(), e.top(), e.width(), e.height());
+}
+
 void Platziere(QWidget* w, double links, double oben, double breite, double hoehe)
 {
-    w->setGeometry(PxRechteck(links, oben, breite, hoehe));
+    Platziere(w, QRectF(links, oben, breite, hoehe));
 }
 
 void Platziere(QWidget* w, const QRectF& e)
 {
-    Platziere(w, e.left(), e.top(), e.width(), e.height());
+    w->setProperty(kLage, e);
+    LageSetzen(w, e);
 }
 
 void Verschiebe(QWidget* w, double links, double oben)
 {
-    w->move(Px(links), Px(oben));
+    const QVariant lage = w->property(kLage);
+    QRectF e = lage.isValid() ? lage.toRectF() : QRectF(0, 0, Einheiten(w->width()), Einheiten(w->height()));
+    e.moveTo(links, oben);
+    Platziere(w, e);
+}
+
+void FesteGroesse(QWidget* w, double breite, double hoehe)
+{
+    w->setProperty(kFesteGroesse, QSizeF(breite, hoehe));
+    w->setFixedSize(Px(breite), Px(hoehe));
+}
+
+namespace {
+
+void NeuSetzen(QWidget* w)
+{
+    if (const QVariant lage = w->property(kLage); lage.isValid())
+        LageSetzen(w, lage.toRectF());
+    if (const QVariant groesse = w->property(kFesteGroesse); groesse.isValid())
+        w->setFixedSize(Px(groesse.toSizeF().width()), Px(groesse.toSizeF().height()));
+    if (w->testAttribute(Qt::WA_SetFont)) {
+        // Beim ersten Mal ist die Schrift noch die des Entwurfs.
+        if (!w->property(kSchrift).isValid())
+            w->setProperty(kSchrift, w->font());
+        w->setFont(Skaliert(w->property(kSchrift).value<QFont>()));
+    }
+    for (QObject* kind : w->children()) {
+        auto* k = qobject_cast<QWidget*>(kind);
+        if (k && (!k->isWindow() || qobject_cast<QMenu*>(k)))
+            NeuSetzen(k);
+    }
+    if (auto* m = qobject_cast<Malgrund*>(w))
+        m->update();
+}
+
+}  // namespace
+
+void NeuPlatzieren(QWidget* wurzel)
+{
+    NeuSetzen(wurzel);
 }
 
 // --- Schriften -------------------------------------------------------------------
@@ -78,6 +159,39 @@ QFont Schrift(const QString& familie, double punkt, bool fett, bool unterstriche
 QFont Fensterschrift()
 {
     return Schrift(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
+
+QFont Skaliert(const QFont& entwurf)
+{
+    if (massstab_ == 1.0 || entwurf.pixelSize() <= 0)
+        return entwurf;
+    // Abgerundet: eine Schrift, die im Maßstab größer gerät als ihre Felder,
+    // liefe über deren Rand.
+    QFont f(entwurf);
+    f.setPixelSize(std::max(1, static_cast<int>(std::floor(entwurf.pixelSize() * massstab_ + 1e-9))));
+    return f;
+}
+
+// --- Farben ----------------------------------------------------------------------
+
+QPalette Entwurfspalette()
+{
+    // Jede Rolle ausdrücklich gesetzt: eine nicht gesetzte erbte das Widget
+    // wieder von der Palette des Desktops.
+    const QPalette grund = QApplication::style()->standardPalette();
+    QPalette p;
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto rolle = static_cast<QPalette::ColorRole>(r);
+            if (rolle != QPalette::NoRole)
+                p.setBrush(gruppe, rolle, grund.brush(gruppe, rolle));
+        }
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(gruppe, rolle, Farben::Fenstertext);
+        p.setColor(gruppe, QPalette::Base, Farben::Fensterhintergrund);
+    }
+    return p;
 }
 
 // --- Kurzhilfe -------------------------------------------------------------------
@@ -487,60 +601,76 @@ void Beschriftung::setText(const QString& text)
     if (text_ == text)
         return;
     text_ = text;
-    neuMalen(rect_);
+    neuMalen(geometry());
     zugangMelden(QAccessible::NameChanged);
 }
 
+namespace {
+
+QRectF EinheitenVon(const QRect& r)
+{
+    return QRectF(Einheiten(r.left()), Einheiten(r.top()), Einheiten(r.width()), Einheiten(r.height()));
+}
+
+}  // namespace
+
 void Beschriftung::setGeometry(const QRect& r)
 {
-    const QRect alt = rect_;
-    rect_ = r;
+    setzeGeometrie(EinheitenVon(r));
+}
+
+void Beschriftung::setzeGeometrie(const QRectF& einheiten)
+{
+    const QRect alt = geometry();
+    lage_ = einheiten;
     neuMalen(alt);
 }
 
 void Beschriftung::move(int links, int oben)
 {
-    setGeometry(QRect(QPoint(links, oben), rect_.size()));
+    setzeLage(Einheiten(links), Einheiten(oben));
 }
 
 void Beschriftung::setzeLage(double links, double oben)
 {
-    move(Px(links), Px(oben));
+    QRectF e = lage_;
+    e.moveTo(links, oben);
+    setzeGeometrie(e);
 }
 
 void Beschriftung::setHintergrund(std::optional<QColor> farbe)
 {
     hintergrund_ = farbe;
-    neuMalen(rect_);
+    neuMalen(geometry());
 }
 
 void Beschriftung::setTextfarbe(const QColor& farbe)
 {
     textfarbe_ = farbe;
-    neuMalen(rect_);
+    neuMalen(geometry());
 }
 
 void Beschriftung::setRand(bool einfach)
 {
     rand_ = einfach;
-    neuMalen(rect_);
+    neuMalen(geometry());
 }
 
 void Beschriftung::setAusrichtung(Ausrichtung a)
 {
     ausrichtung_ = a;
-    neuMalen(rect_);
+    neuMalen(geometry());
 }
 
 void Beschriftung::setSchrift(std::optional<QFont> schrift)
 {
     schrift_ = std::move(schrift);
-    neuMalen(rect_);
+    neuMalen(geometry());
 }
 
 QFont Beschriftung::schrift() const
 {
-    return schrift_ ? *schrift_ : traeger().font();
+    return schrift_ ? Skaliert(*schrift_) : traeger().font();
 }
 
 namespace {
@@ -666,6 +796,142 @@ QAccessibleInterface* MalgrundFabrik(const QString&, QObject* objekt)
     return m ? new MalgrundZugang(m) : nullptr;
 }
 
+// Der Name eines Menüpunkts: sein Titel ohne Zugriffszeichen ("&&" bleibt
+// ein "&") und ohne die Füllzeichen, die der Entwurf den Titeln gibt.
+QString Menuename(const QString& titel)
+{
+    QString name;
+    for (qsizetype i = 0; i < titel.size(); ++i) {
+        if (titel.at(i) == u'&') {
+            if (i + 1 < titel.size() && titel.at(i + 1) == u'&')
+                name += titel.at(++i);
+            continue;
+        }
+        name += titel.at(i);
+    }
+    return name.trimmed();
+}
+
+// Ein Menüpunkt für Bildschirmleser, der Menüleiste oder einem Menü gehörend.
+// Qts eigener nimmt den Titel samt Füllzeichen als Namen (" &Datei     "
+// hieße " Datei     ") und lässt sich nicht ableiten; dieser verhält sich
+// wie er, nur der Name ist Menuename().
+class MenuepunktZugang : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuepunktZugang(QWidget* traeger, QAction* aktion) : traeger_(traeger), aktion_(aktion) {}
+
+    bool isValid() const override { return traeger_ && aktion_; }
+    QObject* object() const override { return aktion_; }
+    QWindow* window() const override { return traeger_ ? traeger_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(traeger_); }
+    int childCount() const override { return aktion_ && aktion_->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(aktion_->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return kind && childCount() == 1 && kind->object() == aktion_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* menue = child(0);
+        return menue && menue->rect().contains(x, y) ? menue : nullptr;
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (!aktion_)
+            return {};
+        switch (art) {
+        case QAccessible::Name:
+            return Menuename(aktion_->text());
+        case QAccessible::Accelerator:
+            return (aktion_->shortcut().isEmpty() ? QKeySequence::mnemonic(aktion_->text()) : aktion_->shortcut())
+                .toString();
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        QRect r;
+        if (auto* leiste = qobject_cast<QMenuBar*>(traeger_))
+            r = leiste->actionGeometry(aktion_);
+        else if (auto* menue = qobject_cast<QMenu*>(traeger_))
+            r = menue->actionGeometry(aktion_);
+        return traeger_ ? r.translated(traeger_->mapToGlobal(QPoint(0, 0))) : r;
+    }
+    QAccessible::Role role() const override
+    {
+        return aktion_ && aktion_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s.invisible = !traeger_->isVisible() || !aktion_->isVisible();
+        QAction* aktiv = nullptr;
+        if (auto* leiste = qobject_cast<QMenuBar*>(traeger_))
+            aktiv = leiste->activeAction();
+        else if (auto* menue = qobject_cast<QMenu*>(traeger_))
+            aktiv = menue->activeAction();
+        s.focused = aktiv == aktion_;
+        s.hotTracked = traeger_->style()->styleHint(QStyle::SH_Menu_MouseTracking) != 0;
+        s.disabled = aktion_->isSeparator() || !aktion_->isEnabled();
+        s.checkable = aktion_->isCheckable();
+        s.checked = aktion_->isChecked();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        return art == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!aktion_ || aktion_->isSeparator())
+            return {};
+        return {aktion_->menu() ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& name) override
+    {
+        if (!isValid() || !aktion_->isEnabled())
+            return;
+        if (name == pressAction()) {
+            aktion_->trigger();
+        } else if (name == showMenuAction() && aktion_->menu()) {
+            if (aktion_->menu()->isVisible())
+                aktion_->menu()->hide();
+            else if (auto* leiste = qobject_cast<QMenuBar*>(traeger_))
+                leiste->setActiveAction(aktion_);
+            else if (auto* menue = qobject_cast<QMenu*>(traeger_))
+                menue->setActiveAction(aktion_);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QWidget> traeger_;
+    QPointer<QAction> aktion_;
+};
+
+// Nur Menüpunkte mit Füllzeichen im Titel; alle anderen behalten Qts eigene.
+QAccessibleInterface* MenuepunktFabrik(const QString&, QObject* objekt)
+{
+    auto* aktion = qobject_cast<QAction*>(objekt);
+    if (!aktion || aktion->text() == aktion->text().trimmed())
+        return nullptr;
+    for (QObject* o : aktion->associatedObjects()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if ((qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w)) && w->actions().contains(aktion))
+            return new MenuepunktZugang(w, aktion);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QAccessibleInterface* Beschriftung::neuerZugang() const
@@ -699,15 +965,16 @@ void maleEingesenkt(QPainter& maler, const QRect& r)
 
 void Beschriftung::male(QPainter& maler) const
 {
-    if (rect_.isEmpty())
+    const QRect rect = geometry();
+    if (rect.isEmpty())
         return;
     maler.save();
-    maler.setClipRect(rect_);
+    maler.setClipRect(rect);
     if (hintergrund_)
-        maler.fillRect(rect_, *hintergrund_);
-    QRect innen = rect_;
+        maler.fillRect(rect, *hintergrund_);
+    QRect innen = rect;
     if (rand_) {
-        maleEingesenkt(maler, rect_);
+        maleEingesenkt(maler, rect);
         innen.adjust(2, 2, -2, -2);
     }
     int ausr = Qt::AlignTop | Qt::TextWordWrap;
@@ -732,8 +999,13 @@ Rechteckform::Rechteckform(Malgrund& traeger, QString name) : Element(traeger, s
 
 void Rechteckform::setGeometry(const QRect& r)
 {
-    const QRect alt = rect_;
-    rect_ = r;
+    setzeGeometrie(EinheitenVon(r));
+}
+
+void Rechteckform::setzeGeometrie(const QRectF& einheiten)
+{
+    const QRect alt = geometry();
+    lage_ = einheiten;
     neuMalen(alt);
 }
 
@@ -741,26 +1013,36 @@ void Rechteckform::setRand(const QColor& farbe, int breite)
 {
     randfarbe_ = farbe;
     randbreite_ = breite;
-    neuMalen(rect_);
+    neuMalen(geometry());
 }
 
 void Rechteckform::setFuellung(std::optional<QColor> farbe)
 {
     fuellung_ = farbe;
-    neuMalen(rect_);
+    neuMalen(geometry());
 }
+
+namespace {
+
+// Eine Randbreite des Entwurfs im Maßstab, wenigstens ein Pixel.
+int Randbreite(int entwurf)
+{
+    return entwurf <= 0 ? entwurf : std::max(1, static_cast<int>(std::lround(entwurf * Massstab())));
+}
+
+}  // namespace
 
 void Rechteckform::male(QPainter& maler) const
 {
-    if (rect_.isEmpty())
+    const QRect r = geometry();
+    if (r.isEmpty())
         return;
     if (fuellung_)
-        maler.fillRect(rect_, *fuellung_);
+        maler.fillRect(r, *fuellung_);
     // Der Rand liegt ganz innerhalb der Form.
-    const int b = std::min({randbreite_, rect_.width() / 2, rect_.height() / 2});
+    const int b = std::min({Randbreite(randbreite_), r.width() / 2, r.height() / 2});
     if (b <= 0)
         return;
-    const QRect& r = rect_;
     maler.fillRect(QRect(r.left(), r.top(), r.width(), b), randfarbe_);
     maler.fillRect(QRect(r.left(), r.bottom() - b + 1, r.width(), b), randfarbe_);
     maler.fillRect(QRect(r.left(), r.top(), b, r.height()), randfarbe_);
@@ -772,9 +1054,19 @@ Linie::Linie(Malgrund& traeger, QString name) : Element(traeger, std::move(name)
 void Linie::setPunkte(QPoint von, QPoint nach)
 {
     const QRect alt = bereich();
-    von_ = von;
-    nach_ = nach;
+    von_ = QPointF(Einheiten(von.x()), Einheiten(von.y()));
+    nach_ = QPointF(Einheiten(nach.x()), Einheiten(nach.y()));
     neuMalen(alt);
+}
+
+QPoint Linie::von() const
+{
+    return QPoint(Px(von_.x()), Px(von_.y()));
+}
+
+QPoint Linie::nach() const
+{
+    return QPoint(Px(nach_.x()), Px(nach_.y()));
 }
 
 void Linie::setStift(const QColor& farbe, Qt::PenStyle art, int breite)
@@ -787,24 +1079,28 @@ void Linie::setStift(const QColor& farbe, Qt::PenStyle art, int breite)
 
 QRect Linie::bereich() const
 {
-    return QRect(von_, nach_).normalized().adjusted(-breite_, -breite_, breite_, breite_);
+    const int b = Randbreite(breite_);
+    return QRect(von(), nach()).normalized().adjusted(-b, -b, b, b);
 }
 
 void Linie::male(QPainter& maler) const
 {
     // Breitere Linien sind immer durchgezogen.
-    QPen stift(farbe_, breite_, breite_ > 1 ? Qt::SolidLine : art_);
+    QPen stift(farbe_, Randbreite(breite_), breite_ > 1 ? Qt::SolidLine : art_);
     stift.setCosmetic(true);
     maler.setPen(stift);
-    maler.drawLine(von_, nach_);
+    maler.drawLine(von(), nach());
 }
 
 // --- Malgrund und Rahmen --------------------------------------------------------------
 
 Malgrund::Malgrund(QWidget* eltern) : QWidget(eltern)
 {
+    // Mit dem ersten Träger: die Schnittstellen der gemalten Elemente und der
+    // Menüpunkte für Bildschirmleser.
     static const bool fabrik = [] {
         QAccessible::installFactory(&MalgrundFabrik);
+        QAccessible::installFactory(&MenuepunktFabrik);
         return true;
     }();
     (void)fabrik;
@@ -904,7 +1200,7 @@ void Rahmen::setTitelschrift(std::optional<QFont> schrift)
 
 QFont Rahmen::titelschrift() const
 {
-    return titelschrift_ ? *titelschrift_ : font();
+    return titelschrift_ ? Skaliert(*titelschrift_) : font();
 }
 
 void Rahmen::maleGrund(QPainter& maler)
@@ -922,7 +1218,7 @@ void Rahmen::maleGrund(QPainter& maler)
     if (titel_.isEmpty())
         return;
     const int breite = fm.horizontalAdvance(titel_);
-    const QRect titel(6, 0, breite + 4, fm.height());
+    const QRect titel(Px(90), 0, breite + 4, fm.height());
     maler.fillRect(titel, hintergrund());
     maler.setFont(schrift);
     maler.setPen(titelfarbe_);
@@ -947,7 +1243,7 @@ Beschriftung& NeueBeschriftung(Malgrund& traeger, const QString& name, const QSt
 {
     Beschriftung& b = traeger.neueBeschriftung(name);
     b.setText(text);
-    b.setGeometry(PxRechteck(links, oben, breite, hoehe));
+    b.setzeGeometrie(QRectF(links, oben, breite, hoehe));
     return b;
 }
 

@@ -9,9 +9,11 @@
 #include <QColor>
 #include <QFont>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -26,26 +28,53 @@
 namespace werkzeug {
 
 // --- Layout-Einheiten --------------------------------------------------------
-// 1/1440 Zoll (kEinheitenJePixel je Pixel). Positionen werden in Einheiten
-// angegeben und erst beim Setzen auf ganze (logische) Pixel gerundet; die
-// Skalierung hoher Auflösungen übernimmt Qt.
+// 1/1440 Zoll; im Maßstab 1 sind kEinheitenJePixel Einheiten ein (logisches)
+// Pixel, die Skalierung hoher Auflösungen übernimmt Qt. Der Maßstab
+// verkleinert oder vergrößert das ganze Fenster gleichmäßig, etwa für einen
+// Bildschirm, der es sonst nicht fasst; er gilt für jede Umrechnung hier.
+// Positionen werden in Einheiten angegeben und erst beim Setzen auf ganze
+// Pixel gerundet.
+double Massstab();
+void SetzeMassstab(double massstab);
 int Px(double einheiten);
 double Einheiten(int pixel);
 QRect PxRechteck(double links, double oben, double breite, double hoehe);
-// Setzt Position und Größe eines Widgets in Layout-Einheiten.
+QRect PxRechteck(const QRectF& einheiten);
+// Setzt Position und Größe eines Widgets in Layout-Einheiten; das Widget
+// behält sie für NeuPlatzieren(). Ein Bildfeld (BildBox) erhält dazu sein
+// Außenmaß.
 void Platziere(QWidget* w, double links, double oben, double breite, double hoehe);
 void Platziere(QWidget* w, const QRectF& einheiten);
 // Nur die Lage, die Größe bleibt.
 void Verschiebe(QWidget* w, double links, double oben);
+// Feste Größe in Layout-Einheiten (die Fensterfläche).
+void FesteGroesse(QWidget* w, double breite, double hoehe);
+// Setzt nach einem neuen Maßstab jedes Widget unter wurzel (ohne eigene
+// Fenster wie Dialoge; Menüs gehören dazu) neu: Lage und Größe, die es über
+// Platziere, Verschiebe oder FesteGroesse bekam, und eine eigene Schrift.
+// Gemalte Elemente rechnen ihre Lage ohnehin beim Malen um.
+void NeuPlatzieren(QWidget* wurzel);
 
 // --- Schriften ---------------------------------------------------------------
 // Ersatz für Schriften, die der Desktop nicht hat ("MS Sans Serif",
 // "Verdana"); vor dem ersten Fenster aufrufen.
 void SchriftenEinrichten();
-// Schrift in Punkt bei 96 dpi (8.25 pt = 11 Pixel); als Pixelgröße gesetzt,
-// damit die Beschriftungen bei jeder logischen Auflösung in ihre Felder passen.
+// Schrift des Entwurfs in Punkt bei 96 dpi (8.25 pt = 11 Pixel), im Maßstab
+// 1; als Pixelgröße gesetzt, damit die Beschriftungen bei jeder logischen
+// Auflösung in ihre Felder passen. Eine Schrift, die ein Widget im Maßstab
+// 1 bekommt, gilt als die seines Entwurfs; NeuPlatzieren() skaliert sie.
 QFont Schrift(const QString& familie, double punkt, bool fett, bool unterstrichen = false);
 QFont Fensterschrift();  // "MS Sans Serif" 8.25 pt fett
+// Eine Schrift des Entwurfs im jetzigen Maßstab.
+QFont Skaliert(const QFont& entwurf);
+
+// --- Farben ------------------------------------------------------------------
+// Die Palette für alles, was auf den Farben des Entwurfs liegt (die
+// Fensterfläche und ihre Kinder): die helle Grundpalette des Stils mit
+// schwarzem Text auf weißen Feldern, gleich welches Farbschema der Desktop
+// hat. Sonst stünde unter einem dunklen Schema heller Text auf den weißen
+// und gelben Feldern. Dialoge und Menüs folgen weiter dem Desktop.
+QPalette Entwurfspalette();
 
 // --- Kurzhilfe -----------------------------------------------------------------
 // Eine Kurzhilfe aus Zeilen "Begriff: Erklärung" als umbrochener Text, jede
@@ -242,7 +271,8 @@ private:
 
 // Bezeichnungsfeld: Text (LF bricht Zeilen, lange Zeilen werden an
 // Wortgrenzen umbrochen), Ausrichtung je Zeile, Hintergrund oder durchsichtig,
-// einfacher Rand.
+// einfacher Rand. Lage und Größe hält es in Layout-Einheiten; in Pixeln
+// gelten sie im jeweiligen Maßstab.
 class Beschriftung : public Element {
 public:
     enum class Ausrichtung { Links, Mitte, Rechts };
@@ -252,14 +282,16 @@ public:
     void setText(const QString& text);
     const QString& text() const { return text_; }
 
-    void setGeometry(const QRect& r);
-    QRect geometry() const { return rect_; }
+    void setGeometry(const QRect& r);  // Pixel
+    void setzeGeometrie(const QRectF& einheiten);
+    QRect geometry() const { return PxRechteck(lage_); }
+    QRectF lage() const { return lage_; }  // Layout-Einheiten
     void move(int links, int oben);  // Pixel
     void setzeLage(double links, double oben);  // Layout-Einheiten
-    int left() const { return rect_.left(); }
-    int top() const { return rect_.top(); }
-    int width() const { return rect_.width(); }
-    int height() const { return rect_.height(); }
+    int left() const { return geometry().left(); }
+    int top() const { return geometry().top(); }
+    int width() const { return geometry().width(); }
+    int height() const { return geometry().height(); }
 
     void setHintergrund(std::optional<QColor> farbe);  // leer: durchsichtig
     std::optional<QColor> hintergrund() const { return hintergrund_; }
@@ -269,10 +301,11 @@ public:
     bool rand() const { return rand_; }
     void setAusrichtung(Ausrichtung a);
     Ausrichtung ausrichtung() const { return ausrichtung_; }
-    void setSchrift(std::optional<QFont> schrift);  // leer: Schrift des Trägers
-    QFont schrift() const;
+    // Eine Schrift des Entwurfs (Maßstab 1); leer: Schrift des Trägers.
+    void setSchrift(std::optional<QFont> schrift);
+    QFont schrift() const;  // im jetzigen Maßstab
 
-    QRect bereich() const override { return rect_; }
+    QRect bereich() const override { return geometry(); }
     void male(QPainter& maler) const override;
 
 protected:
@@ -280,7 +313,7 @@ protected:
 
 private:
     QString text_;
-    QRect rect_;
+    QRectF lage_;
     std::optional<QColor> hintergrund_;
     QColor textfarbe_{Farben::Fenstertext};
     bool rand_ = false;
@@ -288,37 +321,40 @@ private:
     std::optional<QFont> schrift_;
 };
 
-// Rechteckform mit Rand einer Breite (Pixel, nach innen) und wahlweise gefüllt.
+// Rechteckform mit Rand einer Breite (Pixel im Maßstab 1, nach innen) und
+// wahlweise gefüllt.
 class Rechteckform : public Element {
 public:
     Rechteckform(Malgrund& traeger, QString name);
 
-    void setGeometry(const QRect& r);
-    QRect geometry() const { return rect_; }
+    void setGeometry(const QRect& r);  // Pixel
+    void setzeGeometrie(const QRectF& einheiten);
+    QRect geometry() const { return PxRechteck(lage_); }
     void setRand(const QColor& farbe, int breite);
     QColor randfarbe() const { return randfarbe_; }
     int randbreite() const { return randbreite_; }
     void setFuellung(std::optional<QColor> farbe);  // leer: durchsichtig
     std::optional<QColor> fuellung() const { return fuellung_; }
 
-    QRect bereich() const override { return rect_; }
+    QRect bereich() const override { return geometry(); }
     void male(QPainter& maler) const override;
 
 private:
-    QRect rect_;
+    QRectF lage_;
     QColor randfarbe_{Farben::Fenstertext};
     int randbreite_ = 1;
     std::optional<QColor> fuellung_;
 };
 
-// Gerade Linie zwischen zwei Punkten (Pixel im Träger).
+// Gerade Linie zwischen zwei Punkten (Pixel im Träger; gehalten in
+// Layout-Einheiten).
 class Linie : public Element {
 public:
     Linie(Malgrund& traeger, QString name);
 
     void setPunkte(QPoint von, QPoint nach);
-    QPoint von() const { return von_; }
-    QPoint nach() const { return nach_; }
+    QPoint von() const;
+    QPoint nach() const;
     void setStift(const QColor& farbe, Qt::PenStyle art, int breite);
     QColor farbe() const { return farbe_; }
     Qt::PenStyle art() const { return art_; }
@@ -327,7 +363,7 @@ public:
     void male(QPainter& maler) const override;
 
 private:
-    QPoint von_, nach_;
+    QPointF von_, nach_;
     QColor farbe_{Farben::Fenstertext};
     Qt::PenStyle art_ = Qt::SolidLine;
     int breite_ = 1;
@@ -391,6 +427,7 @@ protected:
 private:
     QString titel_;
     QColor titelfarbe_{Farben::Fenstertext};
+    // Eine Schrift des Entwurfs; titelschrift() gibt sie im jetzigen Maßstab.
     std::optional<QFont> titelschrift_;
 };
 

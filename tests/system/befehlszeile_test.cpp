@@ -51,6 +51,25 @@ TEST(Befehlszeile, OptionenUndDateien)
     }
 }
 
+// Was Qt sehen darf: alles vor dem ersten "--", argv[0] mitgezählt.
+TEST(Befehlszeile, ArgumenteVorDemEnde)
+{
+    struct Fall { std::vector<const char*> argv; int vorher; } faelle[] = {
+        {{"schwerpunkt"}, 1},
+        {{"schwerpunkt", "-reverse", "a.GEO"}, 3},
+        {{"schwerpunkt", "--", "-reverse"}, 1},
+        {{"schwerpunkt", "-platform", "offscreen", "--", "-reverse", "--"}, 3},
+        {{"schwerpunkt", "-platform", "--"}, 2},
+        {{"schwerpunkt", "---", "-", "--x"}, 4},  // nur genau "--"
+    };
+    for (Fall& f : faelle) {
+        std::vector<char*> argv;
+        for (const char* a : f.argv)
+            argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(ArgumenteVorDemEnde(static_cast<int>(argv.size()), argv.data()), f.vorher) << argv.size();
+    }
+}
+
 TEST(Befehlszeile, FehlerSindDeutschUndNennenDieOption)
 {
     struct Fall { QStringList argumente; QString fehler; } faelle[] = {

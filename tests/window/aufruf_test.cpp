@@ -82,3 +82,39 @@ TEST(Fensteraufruf, GroessengrenzeBeendetDasProgrammNicht)
                                 "groß.\n"));
     EXPECT_EQ(QFileInfo(ausgabe).size(), 10);
 }
+
+// Ohne Anzeige sagt das Fenster auf Deutsch, was fehlt, statt mit Qts
+// englischer Meldung abzubrechen; Hilfe und Version gehen weiter.
+TEST(Fensteraufruf, OhneBildschirmDeutschMitStatusZwei)
+{
+    for (const QStringList& argumente : {QStringList{}, QStringList{"MODELL.GEO"}, QStringList{"-platform", "xcb"}}) {
+        SCOPED_TRACE(argumente.join(' ').toStdString());
+        const Lauf l = Starte(argumente, "xcb");
+        EXPECT_EQ(l.status, 2);
+        EXPECT_TRUE(l.fehler.contains("schwerpunkt: Das Fenster braucht einen Bildschirm")) << l.fehler.toStdString();
+        EXPECT_TRUE(l.fehler.contains("Ohne Bildschirm rechnet schwerpunkt-cli")) << l.fehler.toStdString();
+        EXPECT_FALSE(l.fehler.contains("Qt platform plugin")) << l.fehler.toStdString();
+        EXPECT_EQ(l.aus, QString());
+    }
+    const Lauf hilfe = Starte({"--version"}, "xcb");
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_TRUE(hilfe.aus.startsWith("schwerpunkt, Version "));
+}
+
+// Nach "--" bekommt Qt nichts mehr: "-platform nichtda" dort sind zwei
+// Dateinamen, und das Fenster läuft (es meldet, dass es nur eine Datei
+// öffnen kann). Nähme Qt sie, endete das Programm sofort, weil es keine
+// solche Plattform gibt.
+TEST(Fensteraufruf, NachDoppelstrichNurDateien)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(FENSTER_PFAD, {"-platform", "offscreen", "--", "-platform", "nichtda"});
+    ASSERT_TRUE(p.waitForStarted(30000));
+    EXPECT_FALSE(p.waitForFinished(3000)) << p.exitCode() << " " << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished(30000);
+}

@@ -312,7 +312,7 @@ TEST_F(Dateibefehle, NeueingabeNachEinemLadenBeginntLeer)
     info();
     neueingabe();
 
-    EXPECT_TRUE(sichtbar("lblAbout")) << "die Neueingabe lässt ein gezeigtes Infofeld stehen";
+    EXPECT_FALSE(sichtbar("lblAbout")) << "die Neueingabe nimmt den Text des Infofeldes weg, wie das Laden";
     EXPECT_TRUE(sichtbar("fra_TF"));
     EXPECT_TRUE(sichtbar("Bef_Berechnung"));
     EXPECT_FALSE(sichtbar("fra_Ergebnis"));
@@ -350,7 +350,8 @@ TEST_F(Dateibefehle, NeueingabeImStartzustandZeigtAchtKommaNull)
 {
     neueingabe();
     EXPECT_EQ(feld("Text_Stabopt")->text(), "8.0");
-    EXPECT_TRUE(sichtbar("lblAbout"));
+    // Die Einführung geht wie beim Laden, ihr "OK" bleibt, bis es gedrückt wird.
+    EXPECT_FALSE(sichtbar("lblAbout"));
     EXPECT_TRUE(sichtbar("cmdAbout"));
     EXPECT_EQ(m().GeoVorhanden, 1);
 }

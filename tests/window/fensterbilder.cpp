@@ -156,7 +156,7 @@ int main(int argc, char* argv[])
         Klick(f, "cmdAbout");
         Befehl(f, "MInfo");
     } else if (!std::strcmp(zustand, "infoueberzeichnung")) {
-        // Neueingabe bei offenem Infofeld: das Feld bleibt über den Rahmen.
+        // Neueingabe bei offenem Infofeld: der Text geht, "OK" bleibt über der Zeichnung.
         Befehl(f, "MInfo");
         Befehl(f, "MGeoEditor");
     } else if (!std::strcmp(zustand, "beenden")) {

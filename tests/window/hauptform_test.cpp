@@ -414,11 +414,10 @@ TEST_F(FensterTest, StapelungDesEntwurfs)
     const QPoint imBild = bildfeld()->geometry().topLeft() + QPoint(5, 5);
     EXPECT_EQ(grund->childAt(imBild), bildfeld());
 
-    // Ohne Geometrie lässt "In&fo..." alles stehen; die Neueingabe danach
-    // zeigt die Rahmen unter dem Infofeld.
-    bildschirmLoeschen();
+    // Ohne Geometrie lässt "In&fo..." alles stehen, was zu sehen ist: die
+    // Rahmen liegen über dem Infofeld.
+    EingabeOhneGeometrie(*this);
     info();
-    neueingabe();
     ASSERT_TRUE(bildfeld()->isVisible());
     ASSERT_TRUE(knopf("cmdAbout")->isVisible());
     EXPECT_EQ(grund->childAt(knopf("cmdAbout")->geometry().center()), knopf("cmdAbout"));

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fenster.h"
 
 using namespace werkzeug;
@@ -56,7 +58,7 @@ TEST_F(FensterTest, InfoZweimalGleichMitDerZeilenfolgeDesInfotextes)
     EXPECT_EQ(z[3], "");
     EXPECT_EQ(z[4], "Version " SCHWERPUNKT_VERSION " vom " SCHWERPUNKT_FREIGABE);
     EXPECT_EQ(z[5], "ab Linux mit Qt 6.4");
-    EXPECT_EQ(z[6], "Bildschirmauflösung mind. 1024 x 768 Punkte");
+    EXPECT_EQ(z[6], "Bildschirmauflösung mind. 800 x 600 Punkte");
     EXPECT_EQ(z[7], "");
     for (int i : {8, 9, 10, 11, 13, 14})
         EXPECT_FALSE(z[i].isEmpty()) << i;
@@ -77,13 +79,16 @@ TEST_F(FensterTest, InfoZweimalGleichMitDerZeilenfolgeDesInfotextes)
         EXPECT_FALSE(text.contains(s)) << s;
 }
 
-// Was die Info über System und Bildschirm sagt, stimmt: das Fenster samt
-// Menüleiste lässt auf 1024 x 768 Punkten Platz für Titelleiste und Leiste
-// der Arbeitsfläche.
+// Was die Info über den Bildschirm sagt, stimmt: auf 800 x 600 Punkten,
+// abzüglich einer Leiste der Arbeitsfläche, passt das Fenster samt
+// Menüleiste verkleinert hinein, mit Schriften von wenigstens 9 Pixeln.
 TEST_F(FensterTest, FensterPasstAufDenGenanntenBildschirm)
 {
-    EXPECT_LE(form->width(), 1024);
-    EXPECT_LE(form->height() + 60, 768) << form->height();
+    const QRect schirm(0, 32, 800, 568);
+    f().anBildschirmAnpassen(schirm);
+    EXPECT_TRUE(schirm.contains(form->frameGeometry())) << form->width() << "x" << form->height();
+    EXPECT_GE(form->font().pixelSize(), 9);
+    f().setzeMassstab(1.0);
 }
 
 // Version und Datum der Info sind die des obersten Eintrags der
@@ -118,6 +123,49 @@ TEST_F(FensterTest, InfoErsetztDieEinfuehrungImSelbenFeld)
     EXPECT_EQ(sichtbare(), (std::set<QString>{"lblAbout", "cmdAbout"}));
     ok();
     EXPECT_EQ(sichtbare(), (std::set<QString>{"lblAbout"}));
+}
+
+// Nach "In&fo..." und der Neueingabe schaut kein Stück des Infofeldes
+// zwischen den Rahmen hervor: die Fläche sieht aus wie nach einer
+// Neueingabe, vor der kein Infofeld stand.
+TEST_F(FensterTest, NachInfoUndNeueingabeBleibtNichtsVomInfofeld)
+{
+    auto bild = [this](const std::function<void()>& schritte) {
+        form = std::make_unique<HauptForm>(&dialoge);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        schritte();
+        if (QWidget* fokus = QApplication::focusWidget())
+            fokus->clearFocus();
+        EXPECT_EQ(sichtbare(), mit(kEingabeGruppen, {"picGrafik"}));
+        return grund()->grab().toImage();
+    };
+    const QImage ohneInfo = bild([this] {
+        ok();
+        bildschirmLoeschen();
+        neueingabe();
+    });
+    const struct {
+        const char* name;
+        std::function<void()> schritte;
+    } faelle[] = {
+        {"Info in der Einführung", [this] {
+             info();
+             neueingabe();
+             ok();
+         }},
+        {"Info bei einer Geometrie", [this] {
+             ok();
+             neueingabe();
+             info();
+             neueingabe();
+             ok();
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_TRUE(bild(fall.schritte) == ohneInfo) << "ein Stück des Infofeldes ist zu sehen";
+    }
 }
 
 // Die echte Meldung: Titel, Absätze durch Leerzeilen, eine OK-Schaltfläche;

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -260,6 +261,48 @@ TEST_F(Bildschirmleser, JederBegriffKommtImFensterVor)
     const QString alle = QStringLiteral("\n") + hilfen.join('\n');
     for (const Begriff& b : Glossar())
         EXPECT_TRUE(alle.contains(QStringLiteral("\n%1: ").arg(QString::fromUtf8(b.begriff)))) << b.begriff;
+}
+
+// Die Menüleiste und ihre Menüs nennen die Punkte ohne die Füllzeichen der
+// Titel; die Titel selbst bleiben, und die Punkte tun, was ein Klick täte.
+TEST_F(Bildschirmleser, MenuepunkteOhneFuellzeichen)
+{
+    QAccessibleInterface* leiste = Zugang(form->menuBar());
+    ASSERT_EQ(leiste->childCount(), 3);
+    const char* namen[] = {"Datei", "Bearbeiten", "Hilfe"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* punkt = leiste->child(i);
+        ASSERT_NE(punkt, nullptr);
+        EXPECT_EQ(punkt->text(QAccessible::Name), namen[i]);
+        EXPECT_EQ(punkt->role(), QAccessible::MenuItem);
+        EXPECT_EQ(leiste->indexOfChild(punkt), i);
+        EXPECT_EQ(punkt->parent()->object(), form->menuBar());
+        EXPECT_TRUE(punkt->rect().isValid());
+        // Das Menü hängt am Punkt.
+        ASSERT_EQ(punkt->childCount(), 1);
+        EXPECT_EQ(punkt->child(0)->object(), form->menuBar()->actions()[i]->menu());
+        ASSERT_NE(punkt->actionInterface(), nullptr);
+        EXPECT_EQ(punkt->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+    }
+    EXPECT_EQ(leiste->child(0)->text(QAccessible::Accelerator), "Alt+D");
+    EXPECT_EQ(form->menuBar()->actions()[0]->text(), " &Datei     ");
+
+    QAccessibleInterface* hilfe = Zugang(menue("HilfeTeil"));
+    ASSERT_EQ(hilfe->childCount(), 2);
+    EXPECT_EQ(hilfe->child(0)->text(QAccessible::Name), "Anleitung");
+    QAccessibleInterface* info = hilfe->child(1);
+    EXPECT_EQ(info->text(QAccessible::Name), "Info...");
+    EXPECT_EQ(info->object(), befehl("MInfo"));
+    EXPECT_EQ(hilfe->indexOfChild(info), 1);
+    EXPECT_EQ(befehl("MInfo")->text(), "In&fo...        ");
+    ASSERT_NE(info->actionInterface(), nullptr);
+    info->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(bez("lblAbout")->text().startsWith("\nSchwerpunktsberechnung von Flugmodellen\n"));
+    // Ein gesperrter Punkt ist es auch für den Bildschirmleser.
+    QAccessibleInterface* waage =
+        Zugang(menue("BearbeitenTeil"))->child(static_cast<int>(menue("BearbeitenTeil")->actions().indexOf(befehl("MWaage"))));
+    EXPECT_EQ(waage->object(), befehl("MWaage"));
+    EXPECT_TRUE(waage->state().disabled);
 }
 
 }  // namespace
