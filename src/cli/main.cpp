@@ -107,18 +107,23 @@ int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Reche
         return kMitFehlermeldung;
     }
     Datenblattinhalt inhalt;
-    inhalt.modell = lauf.modell();
-    inhalt.ergebnis = lauf.ergebnis();
+    inhalt.rechnung.modell = lauf.modell();
+    inhalt.rechnung.ergebnis = lauf.ergebnis();
+    if (xNZweit) {
+        inhalt.rechnung.hlwHoehe = auftrag.hlwHoehe;
+        inhalt.rechnung.gitter = WirbelgitterErgebnis{};
+        inhalt.rechnung.gitter->ok = true;
+        inhalt.rechnung.gitter->xN = *xNZweit;
+    }
+    if (waage) {
+        inhalt.rechnung.waageEingabe = auftrag.waage;
+        inhalt.rechnung.waage = waage;
+    }
     inhalt.modellname = QString::fromStdString(lauf.modellname());
     inhalt.datei = PfadAlsText(datei);
     inhalt.datum = QDate::currentDate();
     // Ein Blatt für Menschen, auch neben --json.
     inhalt.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
-    inhalt.xNZweit = xNZweit;
-    if (waage) {
-        inhalt.waageEingabe = auftrag.waage;
-        inhalt.waage = waage;
-    }
     std::string grund;
     if (!ausgabe.modul.datenblatt(*auftrag.datenblatt, inhalt, grund))
         return Melden(QString::fromStdString(grund));

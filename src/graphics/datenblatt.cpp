@@ -38,6 +38,12 @@ constexpr double kSpalte = 90;       // Eingaben links, Ergebnisse rechts
 constexpr double kZeile = 3.6;       // Zeilenabstand der Tabellen
 constexpr double kTitel = 5.5;       // Höhe einer Blocküberschrift
 constexpr double kKopf = 21;         // Kopf des ersten Blatts
+
+// Die Wägung steht auf dem Blatt, wenn sie gelang.
+const Waageergebnis* Waage(const Datenblattinhalt& d)
+{
+    return d.rechnung.waage && d.rechnung.waage->ok() ? &*d.rechnung.waage : nullptr;
+}
 constexpr double kFolgekopf = 9;     // Kopf der weiteren Blätter
 constexpr double kMassstabsleiste = 9;
 constexpr double kLegendenzeile = 3.6;
@@ -161,18 +167,18 @@ std::vector<Marke> Marken(const Datenblattinhalt& d)
 {
     const char sep = d.dezimalzeichen;
     std::vector<Marke> m;
-    m.push_back({Markenart::Soll, static_cast<double>(d.modell.RSP), QStringLiteral("SP"),
+    m.push_back({Markenart::Soll, static_cast<double>(d.rechnung.modell.RSP), QStringLiteral("SP"),
                  QStringLiteral("gewünschter Schwerpunkt %1 (Stabilitätsmaß %2 %)")
-                     .arg(Mm(d.modell.RSP, sep), Zahl(100 * d.ergebnis.StabMass, "#0.0", sep))});
-    m.push_back({Markenart::Neutral, d.ergebnis.xNGes, QStringLiteral("N"),
-                 QStringLiteral("Neutralpunkt %1").arg(Mm(d.ergebnis.xNGes, sep))});
-    if (d.xNZweit)
-        m.push_back({Markenart::NeutralZweit, *d.xNZweit, QStringLiteral("N2"),
-                     QStringLiteral("Neutralpunkt (Wirbelgitter) %1").arg(Mm(*d.xNZweit, sep))});
-    if (d.waage)
-        m.push_back({Markenart::Gewogen, d.waage->xS, QStringLiteral("W"),
+                     .arg(Mm(d.rechnung.modell.RSP, sep), Zahl(100 * d.rechnung.ergebnis.StabMass, "#0.0", sep))});
+    m.push_back({Markenart::Neutral, d.rechnung.ergebnis.xNGes, QStringLiteral("N"),
+                 QStringLiteral("Neutralpunkt %1").arg(Mm(d.rechnung.ergebnis.xNGes, sep))});
+    if (d.rechnung.xNZweit())
+        m.push_back({Markenart::NeutralZweit, *d.rechnung.xNZweit(), QStringLiteral("N2"),
+                     QStringLiteral("Neutralpunkt (Wirbelgitter) %1").arg(Mm(*d.rechnung.xNZweit(), sep))});
+    if (Waage(d))
+        m.push_back({Markenart::Gewogen, Waage(d)->xS, QStringLiteral("W"),
                      QStringLiteral("gewogener Schwerpunkt %1 (Stabilitätsmaß %2 %)")
-                         .arg(Mm(d.waage->xS, sep), Zahl(d.waage->StabGewogen, "#0.0", sep))});
+                         .arg(Mm(Waage(d)->xS, sep), Zahl(Waage(d)->StabGewogen, "#0.0", sep))});
     return m;
 }
 
@@ -185,10 +191,10 @@ struct Schablonenbereich {
 
 Schablonenbereich Schablone(const Datenblattinhalt& d)
 {
-    const double tI = d.modell.TF.tI;
+    const double tI = d.rechnung.modell.TF.tI;
     if (!(tI > 0) || !std::isfinite(tI)) return {};
     Schablonenbereich b{0, tI};
-    std::vector<double> lagen = {d.ergebnis.xSVorn, d.ergebnis.xSHinten};
+    std::vector<double> lagen = {d.rechnung.ergebnis.xSVorn, d.rechnung.ergebnis.xSHinten};
     for (const Marke& m : Marken(d)) lagen.push_back(m.x);
     for (double x : lagen)
         if (std::isfinite(x) && x >= -kSchabloneWeitHinaus * tI && x <= (1 + kSchabloneWeitHinaus) * tI) {
@@ -214,12 +220,12 @@ int Legendenzeilen(const Datenblattinhalt& d)
 double Legendenhoehe(const Datenblattinhalt& d) { return Legendenzeilen(d) * kLegendenzeile + 1; }
 
 // Vier Tabellenzeilen für den Satz: mit Warnung und Akku ist er drei Zeilen lang.
-double Waagehoehe(const Datenblattinhalt& d) { return d.waage ? kTitel + 6 * kZeile : 0; }
+double Waagehoehe(const Datenblattinhalt& d) { return Waage(d) ? kTitel + 6 * kZeile : 0; }
 
 double EingabenHoehe(const Datenblattinhalt& d)
 {
     const int zeilenTF = 5;
-    const int zeilenHLW = d.modell.HLW.B > 0 ? 5 : 1;
+    const int zeilenHLW = d.rechnung.modell.HLW.B > 0 ? 5 : 1;
     const int zeilenRumpf = 7;
     return kTitel + (zeilenTF + zeilenHLW + zeilenRumpf) * kZeile + 2 * 1.5;
 }
@@ -227,8 +233,8 @@ double EingabenHoehe(const Datenblattinhalt& d)
 double ErgebnisseHoehe(const Datenblattinhalt& d)
 {
     // Kopf, Raster, Leerzeile, zwei wichtige Werte, Schlusszeile.
-    const int zeilen = 1 + static_cast<int>(Ergebniszeilen().size()) + 4 + (d.xNZweit ? 1 : 0)
-        + (d.ergebnis.instabil ? 1 : 0) + (d.ergebnis.streckungZuKlein ? 1 : 0);
+    const int zeilen = 1 + static_cast<int>(Ergebniszeilen().size()) + 4 + (d.rechnung.xNZweit() ? 1 : 0)
+        + (d.rechnung.ergebnis.instabil ? 1 : 0) + (d.rechnung.ergebnis.streckungZuKlein ? 1 : 0);
     return kTitel + zeilen * kZeile + 0.5 * kZeile;
 }
 
@@ -239,7 +245,7 @@ double NebenDerZeichnung(const Datenblattinhalt& d, bool mitSchablone)
     double h = kTitel + 1 + 2 + kMassstabsleiste + Legendenhoehe(d);
     // Sonst ein Hinweis, wo die Schablone steht.
     h += kAbstand + (mitSchablone ? kSchabloneHoehe : kZeile);
-    if (d.waage) h += kAbstand + Waagehoehe(d);
+    if (Waage(d)) h += kAbstand + Waagehoehe(d);
     return h;
 }
 
@@ -348,7 +354,7 @@ double FlaecheMalen(Blatt& b, const Flaeche& f, int typ, int spalten, const char
 void EingabenMalen(Blatt& b, const Datenblattinhalt& d, double y)
 {
     const double x = kRand;
-    const Modell& m = d.modell;
+    const Modell& m = d.rechnung.modell;
     const char sep = d.dezimalzeichen;
     b.ueberschrift({x, y}, QStringLiteral("Eingaben"));
     y += kTitel;
@@ -368,7 +374,7 @@ void EingabenMalen(Blatt& b, const Datenblattinhalt& d, double y)
         {"Rumpflänge vor VK TF", m.NA, "###0.0", "mm"},
         {"Abstand VK TF / VK HLW", m.RH, "###0.0", "mm"},
         {"Gewicht", m.Gew, "###0.0", "p"},
-        {"Stabilitätsmaß (gewünscht)", 100 * d.ergebnis.StabMass, "#0.0", "% tE"},
+        {"Stabilitätsmaß (gewünscht)", 100 * d.rechnung.ergebnis.StabMass, "#0.0", "% tE"},
     };
     for (const auto& z : zeilen) {
         y += kZeile;
@@ -387,7 +393,7 @@ void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
     std::vector<QString> koepfe;
     for (const Ergebnisspalte& s : kErgebnisspalten) koepfe.push_back(QString::fromUtf8(s.text));
     Tabellenzeile(b, x, y, bez, wert, QString(), koepfe, QString(), true);
-    const ErgebnisTexte texte = FormatiereErgebnis(d.modell, d.ergebnis, sep);
+    const ErgebnisTexte texte = FormatiereErgebnis(d.rechnung.modell, d.rechnung.ergebnis, sep);
     bool unterDemRaster = false;
     for (const Ergebniszeile& z : Ergebniszeilen()) {
         if (z.unterDemRaster && !unterDemRaster) y += 0.5 * kZeile;
@@ -403,11 +409,11 @@ void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
         y += kZeile;
         Tabellenzeile(b, x, y, 50, 36, bezeichnung, {wertText}, QString(), true);
     };
-    wichtig(QStringLiteral("Gewünschtes Stabilitätsmaß"), Zahl(100 * d.ergebnis.StabMass, "#0.0", sep) + " %");
-    wichtig(QStringLiteral("Schwerpunkt dafür"), Mm(d.modell.RSP, sep));
-    if (d.xNZweit) wichtig(QStringLiteral("Neutralpunkt (Wirbelgitter)"), Mm(*d.xNZweit, sep));
-    for (const auto& [an, text] : {std::pair{d.ergebnis.instabil, kWarnungInstabil},
-                                   std::pair{d.ergebnis.streckungZuKlein, kWarnungStreckung}}) {
+    wichtig(QStringLiteral("Gewünschtes Stabilitätsmaß"), Zahl(100 * d.rechnung.ergebnis.StabMass, "#0.0", sep) + " %");
+    wichtig(QStringLiteral("Schwerpunkt dafür"), Mm(d.rechnung.modell.RSP, sep));
+    if (d.rechnung.xNZweit()) wichtig(QStringLiteral("Neutralpunkt (Wirbelgitter)"), Mm(*d.rechnung.xNZweit(), sep));
+    for (const auto& [an, text] : {std::pair{d.rechnung.ergebnis.instabil, kWarnungInstabil},
+                                   std::pair{d.rechnung.ergebnis.streckungZuKlein, kWarnungStreckung}}) {
         if (!an) continue;
         y += kZeile;
         b.zeile({x, y}, kSpalte, QString::fromUtf8(text).trimmed(), Qt::AlignLeft, Farben::Dunkelrot);
@@ -429,7 +435,7 @@ struct Grundriss {
 
 Grundriss GrundrissVon(const Datenblattinhalt& d)
 {
-    const Modell& m = d.modell;
+    const Modell& m = d.rechnung.modell;
     const GrundrissTexte texte = GrundrissTexteAusModell(m);
     Grundriss g;
     g.tf = TragfluegelPunkte(texte, m.TypTF, {0, 0});
@@ -448,7 +454,7 @@ Grundriss GrundrissVon(const Datenblattinhalt& d)
     for (const QPointF& p : g.tf.umriss()) nimm(p);
     if (g.mitLeitwerk)
         for (const QPointF& p : g.hlw.umriss()) nimm(p);
-    for (double x : {d.ergebnis.xSVorn, d.ergebnis.xSHinten}) nimm({x, 0});
+    for (double x : {d.rechnung.ergebnis.xSVorn, d.rechnung.ergebnis.xSHinten}) nimm({x, 0});
     for (const Marke& mk : Marken(d)) nimm({mk.x, 0});
     g.umfang = QRectF(QPointF(xMin, -sMax), QPointF(xMax, sMax));
     return g;
@@ -547,13 +553,13 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
     b.ueberschrift({kRand, oben}, QStringLiteral("Grundriss im Maßstab 1:%1").arg(n));
     const double y0 = oben + kTitel + 1;
     const Abbildung ab(g.umfang, n, y0);
-    const double halbeB = d.modell.TF.B / 2.0;
+    const double halbeB = d.rechnung.modell.TF.B / 2.0;
     QPainter& p = b.maler();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
     // Der Schwerpunktbereich als Band über die Spannweite, unter allem anderen.
-    b.flaeche(QRectF(ab({d.ergebnis.xSVorn, -halbeB}), ab({d.ergebnis.xSHinten, halbeB})), Bereichsfarbe());
+    b.flaeche(QRectF(ab({d.rechnung.ergebnis.xSVorn, -halbeB}), ab({d.rechnung.ergebnis.xSHinten, halbeB})), Bereichsfarbe());
 
     b.stift(Farben::Rot, 0.2, Qt::DashDotDotLine);
     b.linie(ab({-g.NA, 0}), ab({g.lR - g.NA, 0}));
@@ -584,7 +590,7 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
 
     const std::vector<Marke> marken = Marken(d);
     for (auto it = marken.rbegin(); it != marken.rend(); ++it) MarkenlinieGrundriss(b, ab, *it, halbeB);
-    Schwerpunktzeichen(b, ab({static_cast<double>(d.modell.RSP), 0}), 1.8);
+    Schwerpunktzeichen(b, ab({static_cast<double>(d.rechnung.modell.RSP), 0}), 1.8);
     p.restore();
 
     double y = y0 + ab.laenge(g.umfang.width()) + 2;
@@ -599,9 +605,9 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
     };
     std::vector<Eintrag> eintraege;
     eintraege.push_back({std::nullopt, QStringLiteral("Schwerpunktbereich %1 bis %2 (Stabilitätsmaß %3 bis %4 %)")
-                                           .arg(Zahl(d.ergebnis.xSVorn, "####0", sep), Mm(d.ergebnis.xSHinten, sep),
-                                                Zahl(100 * d.ergebnis.StabMax, "####0", sep),
-                                                Zahl(100 * d.ergebnis.StabMin, "####0", sep))});
+                                           .arg(Zahl(d.rechnung.ergebnis.xSVorn, "####0", sep), Mm(d.rechnung.ergebnis.xSHinten, sep),
+                                                Zahl(100 * d.rechnung.ergebnis.StabMax, "####0", sep),
+                                                Zahl(100 * d.rechnung.ergebnis.StabMin, "####0", sep))});
     for (const Marke& m : marken) eintraege.push_back({m, m.lang});
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         const double x = kRand + (i % 2) * (kInhaltB / 2);
@@ -625,7 +631,7 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
 void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich& ganz, double von, double bis,
                     int teil, int teile)
 {
-    const double tI = d.modell.TF.tI;
+    const double tI = d.rechnung.modell.TF.tI;
     const char sep = d.dezimalzeichen;
     auto u = [von](double x) { return x - von; };
     QString titel = QStringLiteral("Schablone der Wurzelrippe 1:1 (Flügeltiefe innen %1)").arg(Mm(tI, sep));
@@ -643,7 +649,7 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
 
     // Die Rippe hell, der Bereich grün; danach nur noch Linien darüber.
     b.flaeche(QRectF(QPointF(u(0), oben), QPointF(u(tI), unten)), Farben::Hellgelb);
-    b.flaeche(QRectF(QPointF(u(d.ergebnis.xSVorn), oben), QPointF(u(d.ergebnis.xSHinten), unten)),
+    b.flaeche(QRectF(QPointF(u(d.rechnung.ergebnis.xSVorn), oben), QPointF(u(d.rechnung.ergebnis.xSHinten), unten)),
               Bereichsfarbe());
 
     // Millimeterteilung von der Vorderkante an, Zahlen alle 10 mm.
@@ -698,21 +704,21 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
                        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignBottom,
                        QStringLiteral("Die 0 bündig an die Vorderkante der Wurzelrippe legen. SP gewünschter "
                                       "Schwerpunkt, N Neutralpunkt%1; grün der Schwerpunktbereich.")
-                           .arg(d.waage ? QStringLiteral(", W gewogener Schwerpunkt") : QString()));
+                           .arg(Waage(d) ? QStringLiteral(", W gewogener Schwerpunkt") : QString()));
 }
 
 // --- Wägung -------------------------------------------------------------------
 
 double WaageMalen(Blatt& b, const Datenblattinhalt& d, double y)
 {
-    const Waageergebnis& w = *d.waage;
+    const Waageergebnis& w = *Waage(d);
     const char sep = d.dezimalzeichen;
     b.ueberschrift({kRand, y}, QStringLiteral("Wägung"));
     y += kTitel;
     QStringList auflagen;
-    if (d.waageEingabe)
-        for (std::size_t i = 0; i < d.waageEingabe->auflagen.size(); ++i) {
-            const Auflage& a = d.waageEingabe->auflagen[i];
+    if (d.rechnung.waageEingabe)
+        for (std::size_t i = 0; i < d.rechnung.waageEingabe->auflagen.size(); ++i) {
+            const Auflage& a = d.rechnung.waageEingabe->auflagen[i];
             auflagen << QStringLiteral("Auflage %1 bei x = %2: %3 p")
                             .arg(i + 1)
                             .arg(Mm(a.x, sep), Zahl(a.masse, "####0", sep));
@@ -738,7 +744,7 @@ double WaageMalen(Blatt& b, const Datenblattinhalt& d, double y)
 // Wo die Schablone steht, wenn nicht auf dem ersten Blatt.
 QString Schablonenhinweis(const Datenblattinhalt& d, const Aufteilung& a)
 {
-    if (!(d.modell.TF.tI > 0))
+    if (!(d.rechnung.modell.TF.tI > 0))
         return QStringLiteral("Keine Schablone: die Flügeltiefe innen ist nicht größer als 0.");
     if (a.schablonenTeile == 0)
         return QStringLiteral("Keine Schablone der Wurzelrippe: sie wäre länger als %1 Blätter.")
@@ -772,7 +778,7 @@ void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
         b.schrift(7.5);
         y += kZeile + kAbstand;
     }
-    if (d.waage) WaageMalen(b, d, y);
+    if (Waage(d)) WaageMalen(b, d, y);
 }
 
 void SchablonenblattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a, int teil)

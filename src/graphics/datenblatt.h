@@ -12,26 +12,20 @@
 #include <QSizeF>
 #include <QString>
 
-#include "calc/berechnung.h"
-#include "calc/waage.h"
-#include "model/modell.h"
+#include "calc/rechnung.h"
 #include "system/dateiergebnis.h"
 
 class QPainter;
 class QPagedPaintDevice;
 
 struct Datenblattinhalt {
-    Modell modell;          // nach einer vollständigen Rechnung
-    Ergebnis ergebnis;      // dieselbe Rechnung
+    // Eine vollständige Rechnung; mit Gitter steht dessen Neutralpunkt N2
+    // auf dem Blatt, mit einer gelungenen Wägung die Wägung.
+    Rechnung rechnung;
     QString modellname;     // Text_Modell
     QString datei;          // die Geometriedatei; leer bei einer neu begonnenen
     QDate datum;
     char dezimalzeichen = '.';
-    // Die Wägung, wenn eine eingegeben ist und gelang.
-    std::optional<Waageeingabe> waageEingabe;
-    std::optional<Waageergebnis> waage;
-    // Ein zweiter Neutralpunkt in mm (etwa aus dem Wirbelgitter), falls es ihn gibt.
-    std::optional<double> xNZweit;
 };
 
 // Der Maßstab 1:n des Grundrisses: n aus 1, 2, 5, 10, 20, 50 ..., das

@@ -61,19 +61,15 @@ void HauptForm::MDatenblatt_Click()
         return;
     }
     Datenblattinhalt d;
-    d.modell = g.modell;
-    d.ergebnis = g.ergebnis;
+    d.rechnung = Rechne(g.modell, rumpf_->stabilitaetsmass().toStdString(), hlwHoehe_);
     d.modellname = kopf_->modellname();
     d.datei = PfadAlsText(geometrieDatei_);
     d.datum = QDate::currentDate();
     d.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
-    d.xNZweit = g.xNZweit;
     // Die Wägung dieser Sitzung, wenn sie zu dieser Geometrie aufgeht.
     Waageeingabe eingabe;
-    if (Waageergebnis w = Wiegen(g, waagewerte_, eingabe); w.ok()) {
-        d.waageEingabe = eingabe;
-        d.waage = std::move(w);
-    }
+    if (const Waageergebnis w = Wiegen(g, waagewerte_, eingabe); w.ok())
+        Wiegen(d.rechnung, eingabe);
     const DruckErgebnis e = DatenblattDrucken(d, dialoge_->druckDialog(), this, ablageordner());
     if (e.art == DruckErgebnis::Art::Fehlgeschlagen)
         dialoge_->meldung(titel, e.meldung);

@@ -15,19 +15,12 @@
 
 namespace {
 
-class StillerMelder : public Melder {
-public:
-    void Piep() override {}
-    void Text1(const std::string&) override {}
-    void Text2(const std::string&) override {}
-};
-
 // Rechteckflügel 1000 mm mit Wurzeltiefe tI ohne Leitwerk; der Rumpf
 // reicht von der Nase bei x = −200 bis 700.
 Datenblattinhalt Brett(float tI, const char* stabilitaetsmass = "8")
 {
     Datenblattinhalt d;
-    Modell& m = d.modell;
+    Modell m;
     m.Pi = static_cast<float>(4 * std::atan(1.0));
     m.TF.B = 1000;
     m.TF.tI = tI;
@@ -38,8 +31,7 @@ Datenblattinhalt Brett(float tI, const char* stabilitaetsmass = "8")
     m.lR = 900;
     m.Dmax = 60;
     m.Gew = 1000;
-    StillerMelder melder;
-    d.ergebnis = Berechne(m, stabilitaetsmass, melder);
+    d.rechnung = Rechne(m, stabilitaetsmass);
     d.modellname = QStringLiteral("Brett");
     d.datei = QStringLiteral("/werkstatt/BRETT.GEO");
     d.datum = QDate(2024, 5, 17);
@@ -140,7 +132,7 @@ TEST(Datenblatt, LaengenAufDemPapier)
         QTemporaryDir ordner;
         const QString pdf = ordner.filePath("blatt.pdf");
         const Datenblattinhalt d = Brett(f.tI);
-        ASSERT_EQ(d.ergebnis.ende, Ergebnis::Ende::Vollstaendig);
+        ASSERT_EQ(d.rechnung.ergebnis.ende, Ergebnis::Ende::Vollstaendig);
         const DateiErgebnis e = DatenblattSchreiben(pdf, d);
         ASSERT_TRUE(e.ok) << e.fehler;
         EXPECT_EQ(DatenblattSeiten(d), static_cast<int>(f.seiten));
@@ -160,7 +152,7 @@ TEST(Datenblatt, LaengenAufDemPapier)
         const QRect band = Ausdehnung(blatt1, Farben::Bereichsgruen, bandOben, bandUnten);
         ASSERT_FALSE(band.isNull());
         EXPECT_NEAR(band.width() / kJeMm, 1000 / n, 0.5);
-        EXPECT_NEAR(band.height() / kJeMm, (d.ergebnis.xSHinten - d.ergebnis.xSVorn) / n, 0.5);
+        EXPECT_NEAR(band.height() / kJeMm, (d.rechnung.ergebnis.xSHinten - d.rechnung.ergebnis.xSVorn) / n, 0.5);
 
         // Die Rippe der Schablone: über alle ihre Blätter so lang wie tI.
         double rippe = 0;
@@ -179,7 +171,7 @@ TEST(Datenblatt, LaengenAufDemPapier)
         const QRect rippenzeilen = Ausdehnung(schablone, Farben::Hellgelb);
         const QRect b = Ausdehnung(schablone, Farben::Bereichsgruen, rippenzeilen.top(), rippenzeilen.bottom());
         EXPECT_NEAR((f.schabloneQuer ? b.height() : b.width()) / kJeMm,
-                    d.ergebnis.xSHinten - d.ergebnis.xSVorn, 0.5);
+                    d.rechnung.ergebnis.xSHinten - d.rechnung.ergebnis.xSVorn, 0.5);
     }
 }
 
@@ -190,9 +182,8 @@ TEST(Datenblatt, TexteMitUndOhneWaegung)
     const QString ohne = ordner.filePath("ohne.pdf");
     ASSERT_TRUE(DatenblattSchreiben(ohne, d).ok);
 
-    d.waageEingabe = Waageeingabe{{{0, 400}, {50, 600}}, {}, 200.0};
-    d.waage = Wiege(d.modell, d.ergebnis, *d.waageEingabe);
-    ASSERT_TRUE(d.waage->ok());
+    Wiegen(d.rechnung, Waageeingabe{{{0, 400}, {50, 600}}, {}, 200.0});
+    ASSERT_TRUE(d.rechnung.waage->ok());
     const QString mit = ordner.filePath("mit.pdf");
     ASSERT_TRUE(DatenblattSchreiben(mit, d).ok);
 
@@ -243,7 +234,7 @@ TEST(Datenblatt, LegendeNenntDasStabilitaetsmassMitEinerNachkommastelle)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.mass);
         Datenblattinhalt d = Brett(200, f.mass);
-        ASSERT_EQ(d.ergebnis.ende, Ergebnis::Ende::Vollstaendig);
+        ASSERT_EQ(d.rechnung.ergebnis.ende, Ergebnis::Ende::Vollstaendig);
         d.dezimalzeichen = f.dezimalzeichen;
         QTemporaryDir ordner;
         const QString pdf = ordner.filePath("blatt.pdf");
@@ -280,14 +271,16 @@ TEST(Datenblatt, WaegungMitWarnungUndOhneRat)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Datenblattinhalt d = Brett(200);
-        StillerMelder melder;
-        d.ergebnis = Berechne(d.modell, f.stab, melder);
-        d.waageEingabe = f.eingabe;
-        d.xNZweit = f.xNZweit;
-        d.waage = Wiege(d.modell, d.ergebnis, f.eingabe, f.xNZweit);
-        ASSERT_TRUE(d.waage->ok()) << d.waage->meldung;
-        const QString satz = QString::fromStdString(Waagesatz(*d.waage, ','));
+        Datenblattinhalt d = Brett(200, f.stab);
+        // Ein Gitter, dessen Neutralpunkt die Wägung mitbewertet.
+        if (f.xNZweit) {
+            d.rechnung.gitter = WirbelgitterErgebnis{};
+            d.rechnung.gitter->ok = true;
+            d.rechnung.gitter->xN = *f.xNZweit;
+        }
+        Wiegen(d.rechnung, f.eingabe);
+        ASSERT_TRUE(d.rechnung.waage->ok()) << d.rechnung.waage->meldung;
+        const QString satz = QString::fromStdString(Waagesatz(*d.rechnung.waage, ','));
         ASSERT_TRUE(satz.startsWith(QString::fromUtf8(f.anfang))) << satz.toStdString();
         QTemporaryDir ordner;
         const QString pdf = ordner.filePath("blatt.pdf");
