@@ -107,9 +107,32 @@ Rechnung Rechne(const Modell& modell, std::string_view textStabopt, std::optiona
     return r;
 }
 
+void Melden(const Rechenmeldungen& meldungen, Melder& melder)
+{
+    for (int i = 0; i < meldungen.piepser; ++i)
+        melder.Piep();
+    if (meldungen.text1)
+        melder.Text1(*meldungen.text1);
+    if (meldungen.text2)
+        melder.Text2(*meldungen.text2);
+}
+
 void Wiegen(Rechnung& r, const Waageeingabe& eingabe)
 {
     r.waageEingabe = eingabe;
     r.waage = Wiege(r.modell, r.ergebnis, eingabe, r.xNZweit());
     r.kenngroessen = KenngroessenVon(r.modell, r.ergebnis, r.gitter ? &*r.gitter : nullptr, &*r.waage);
+}
+
+void Wiegen(Rechnung& r, const Waagetexte& texte)
+{
+    Waageeingabe eingabe;
+    if (Waageergebnis gelesen = WaagetexteLesen(texte, eingabe); !gelesen.ok()) {
+        // Eine frühere Wägung gilt nicht mehr, auch nicht ihre Kenngröße.
+        r.waageEingabe = std::move(eingabe);
+        r.waage = std::move(gelesen);
+        r.kenngroessen = KenngroessenVon(r.modell, r.ergebnis, r.gitter ? &*r.gitter : nullptr, nullptr);
+        return;
+    }
+    Wiegen(r, eingabe);
 }

@@ -72,9 +72,18 @@ struct Rechnung {
 // Wirbelgitter, und setzt die Kenngrößen.
 Rechnung Rechne(const Modell& modell, std::string_view textStabopt, std::optional<double> hlwHoehe = std::nullopt);
 
+// Zeigt die Meldungen einer Rechnung an einem Melder so, wie die Rechnung
+// sie ihm selbst gegeben hätte: dieselben Signaltöne, in jeder Meldezeile
+// derselbe letzte Text.
+void Melden(const Rechenmeldungen& meldungen, Melder& melder);
+
 // Wiegt zu dieser Rechnung; das Ergebnis steht danach in waage, auch ein
 // Fehler mit seiner Meldung, und mit ihm die gewogene Kenngröße.
 void Wiegen(Rechnung& rechnung, const Waageeingabe& eingabe);
+// Dasselbe aus den Texten, so streng gelesen wie die Kommandozeile
+// (WaagetexteLesen): waageEingabe bekommt, was sich lesen ließ, waage nach
+// einem Lesefehler diesen, und die gewogene Kenngröße fehlt dann.
+void Wiegen(Rechnung& rechnung, const Waagetexte& texte);
 
 // Die Lage der mittleren aerodynamischen Tiefe über der halben Spannweite,
 // ∫c(s)·s ds / ∫c(s) ds von der Wurzel zur Spitze, die Tiefe zwischen den

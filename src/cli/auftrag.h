@@ -9,11 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/rechnung.h"
 #include "calc/waage.h"
 
 struct Auftrag {
     QStringList dateien;
-    std::string stab = "8";      // Text für Text_Stabopt, Dezimalkomma schon als Punkt
+    std::string stab = kVorgabeStabilitaetsmass;  // Text für Text_Stabopt, Dezimalkomma schon als Punkt
     bool json = false;
     char dezimalzeichen = '.';   // der Tabelle; JSON immer "."
     std::optional<QString> speichern;

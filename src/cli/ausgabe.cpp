@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "calc/kenngroessentexte.h"
 #include "calc/zahlen.h"
 #include "geofile/laden.h"
 #include "system/pfad.h"
@@ -35,8 +36,6 @@ QJsonObject Flaechenwerte(const Flaeche& f, bool erreicht)
                        {"xN", JsonZahl(Kurz(f.xN), erreicht)}};
 }
 
-QString OhneRandleerzeichen(const std::string& s) { return QString::fromStdString(s).trimmed(); }
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Rechtsbündig in der Spaltenbreite; was breiter ist, behält ein Leerzeichen
@@ -51,6 +50,36 @@ QString OhneEndleerzeichen(QString zeile)
     while (zeile.endsWith(u' '))
         zeile.chop(1);
     return zeile;
+}
+
+// Die Kenngrößen in fester Reihenfolge; was die Rechnung nicht erreichte
+// oder was es nicht gibt, ist null. Die Werte aus float-Feldern (TF.te,
+// TF.xe, HLW.te, HLW.xe) stehen wie dieselben Felder in "werte".
+std::string KenngroessenJson(const Kenngroessen& k)
+{
+    auto kurz = [](const std::optional<double>& w) {
+        return w ? std::optional<double>(Kurz(static_cast<float>(*w))) : std::nullopt;
+    };
+    const std::pair<const char*, std::optional<double>> felder[] = {
+        {"tMAC", kurz(k.tMAC)},
+        {"xMAC", kurz(k.xMAC)},
+        {"sMAC", k.sMAC},
+        {"tMACH", kurz(k.tMACH)},
+        {"xMACH", kurz(k.xMACH)},
+        {"sMACH", k.sMACH},
+        {"xSProzMAC", k.xSProzMAC},
+        {"xSVornProzMAC", k.xSVornProzMAC},
+        {"xSHintenProzMAC", k.xSHintenProzMAC},
+        {"lH", k.lH},
+        {"VH", k.VH},
+    };
+    std::string o = "{";
+    for (const auto& [name, wert] : felder) {
+        if (o.size() > 1)
+            o += ",";
+        o += std::string("\"") + name + "\":" + JsonWert(wert ? QJsonValue(*wert) : QJsonValue());
+    }
+    return o + "}";
 }
 
 }  // namespace
@@ -79,7 +108,7 @@ DateiErgebnis Rechenlauf::Laden(const QString& pfad)
     if (!e.ok)
         return e;
     // Das Feld Text_Stabopt zeigt beim Laden noch seine Vorgabe.
-    GeometrieUebernehmen(modell_, textModell_, "8");
+    GeometrieUebernehmen(modell_, textModell_, kVorgabeStabilitaetsmass);
     return e;
 }
 
@@ -88,31 +117,37 @@ DateiErgebnis Rechenlauf::Speichern(const QString& pfad)
     return DateiSchreiben(pfad, textModell_, modell_);
 }
 
-bool Rechenlauf::Rechnen(const std::string& textStabopt)
+bool Rechenlauf::Rechnen(const std::string& textStabopt, std::optional<double> hlwHoehe)
 {
-    ergebnis_ = Berechne(modell_, textStabopt, *this);
-    return ergebnis_.ende == Ergebnis::Ende::Vollstaendig;
+    rechnung_ = Rechne(modell_, textStabopt, hlwHoehe);
+    return rechnung_.vollstaendig();
+}
+
+bool Rechenlauf::Wiegen(const Waageeingabe& eingabe)
+{
+    ::Wiegen(rechnung_, eingabe);
+    return rechnung_.waage->ok();
 }
 
 std::string Rechenlauf::Json(const QString& datei) const
 {
-    const ErgebnisTexte t = FormatiereErgebnis(modell_, ergebnis_, '.');
+    const Modell& m = rechnung_.modell;
+    const Ergebnis& e = rechnung_.ergebnis;
+    const ErgebnisTexte t = FormatiereErgebnis(m, e, '.');
     QJsonObject felder;
     for (const std::string& name : ErgebnisFeldnamen())
         felder[Q(name)] = QString();  // nach einem Abbruch leer, wie nach dem Laden
     for (const Feldtext& f : t.felder)
         felder[Q(f.name)] = Q(f.text);
-    felder["Text1"] = Q(t.text1.value_or(text1_));
-    felder["Text2"] = Q(t.text2.value_or(text2_));
+    felder["Text1"] = Q(t.text1.value_or(rechnung_.meldungen.text1.value_or(std::string())));
+    felder["Text2"] = Q(t.text2.value_or(rechnung_.meldungen.text2.value_or(std::string())));
 
-    const Modell& m = modell_;
-    const Ergebnis& e = ergebnis_;
     using Stufe = Ergebnis::Stufe;
     const bool fluegel = e.erreicht >= Stufe::Fluegel;
     // Ohne Leitwerk gibt es dessen Werte nicht; HLW hielte Nullen und Reste.
     const bool leitwerk = e.erreicht >= Stufe::Leitwerk && !e.ohneLeitwerk;
     const bool alles = e.erreicht == Stufe::Vollstaendig;
-    QJsonObject werte{
+    const QJsonObject werte{
         {"TF", Flaechenwerte(m.TF, fluegel)}, {"HLW", Flaechenwerte(m.HLW, leitwerk)},
         {"rN", JsonZahl(e.rN, alles)}, {"deda", JsonZahl(e.deda, alles)}, {"caGes", JsonZahl(e.caGes, alles)},
         {"xNGes", JsonZahl(e.xNGes, alles)}, {"xNProz", JsonZahl(e.xNProz, alles)},
@@ -122,13 +157,18 @@ std::string Rechenlauf::Json(const QString& datei) const
     };
     QJsonObject objekt{
         {"datei", PfadAlsText(datei)}, {"modell", Q(textModell_)}, {"typ_tf", m.TypTF}, {"typ_hlw", m.TypHLW},
-        {"felder", felder}, {"werte", werte},
+        {"felder", felder},
     };
     // Nur wo die Rechnung mit einer Meldung endete: vollständige Rechnungen
     // behalten ihr Objekt, wie Skripte es kennen.
-    if (e.ende != Ergebnis::Ende::Vollstaendig)
-        objekt["fehler"] = OhneRandleerzeichen(text1_);
-    return QJsonDocument(objekt).toJson(QJsonDocument::Compact).toStdString() + "\n";
+    if (!rechnung_.vollstaendig())
+        objekt["fehler"] = Q(rechnung_.abbruchmeldung());
+    // QJsonObject ordnet nach dem Alphabet; "werte" stand dort immer zuletzt,
+    // die Kenngrößen folgen ihm.
+    std::string zeile = QJsonDocument(objekt).toJson(QJsonDocument::Compact).toStdString();
+    zeile.insert(zeile.rfind('}'), ",\"werte\":" + QJsonDocument(werte).toJson(QJsonDocument::Compact).toStdString()
+                                       + ",\"kenngroessen\":" + KenngroessenJson(rechnung_.kenngroessen));
+    return zeile + "\n";
 }
 
 std::string JsonWert(const QJsonValue& wert)
@@ -146,7 +186,7 @@ QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalte
 
 std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
 {
-    const ErgebnisTexte t = FormatiereErgebnis(modell_, ergebnis_, sep);
+    const ErgebnisTexte t = FormatiereErgebnis(rechnung_.modell, rechnung_.ergebnis, sep);
 
     QString aus;
     auto zeile = [&](const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit) {
@@ -169,9 +209,19 @@ std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
             spalten[i] = Q(werte[i]);
         zeile(QString::fromUtf8(z.titel()), spalten, QString::fromUtf8(z.einheit));
     }
+    // Die Kenngrößen in denselben Spalten, vor den Meldezeilen: die schließen
+    // die Tabelle wie im Ergebnisfeld.
+    aus += "\n";
+    zeile(QString::fromUtf8(kKenngroessenTitel), koepfe, QString());
+    for (const Kenngroessenzeile& z : Kenngroessentabelle(rechnung_.kenngroessen, sep)) {
+        if (z.abschnitt)
+            aus += "\n";
+        zeile(Q(z.titel), {Q(z.spalten[0]), Q(z.spalten[1]), Q(z.spalten[2])}, Q(z.einheit));
+    }
     // Die Meldezeilen mit ihren eigenen Leerzeichen; eine leere fällt weg.
     aus += "\n";
-    for (const std::string& meldung : {t.text1.value_or(text1_), t.text2.value_or(text2_)})
+    for (const std::string& meldung : {t.text1.value_or(rechnung_.meldungen.text1.value_or(std::string())),
+                                       t.text2.value_or(rechnung_.meldungen.text2.value_or(std::string()))})
         if (!meldung.empty())
             aus += Q(meldung) + "\n";
     return aus.toStdString();

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include <QJsonValue>
 #include <QString>
 
-#include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
+#include "calc/rechnung.h"
 #include "geofile/geodatei.h"
 #include "model/modell.h"
 
@@ -25,7 +26,9 @@ std::string JsonWert(const QJsonValue& wert);
 // das Terminal nicht steuert.
 QString Sichtbar(const QString& text);
 
-class Rechenlauf : public Melder {
+// Ein Lauf hält das geladene Modell und die eine Rechnung dazu; JSON,
+// Tabelle und alle Dateien lesen aus ihr.
+class Rechenlauf {
 public:
     Rechenlauf();
 
@@ -33,25 +36,23 @@ public:
     DateiErgebnis Laden(const QString& pfad);
     // Wie "Speichern unter …" im Fenster.
     DateiErgebnis Speichern(const QString& pfad);
-    // Stabilitätsmaß eintippen und "Weiter mit Berechnung"; true, wenn vollständig.
-    bool Rechnen(const std::string& textStabopt);
+    // Stabilitätsmaß eintippen und "Weiter mit Berechnung", mit hlwHoehe
+    // auch das Wirbelgitter (--vlm); true, wenn vollständig.
+    bool Rechnen(const std::string& textStabopt, std::optional<double> hlwHoehe = std::nullopt);
+    // Wiegt zur Rechnung (--waage); true, wenn die Wägung gelang.
+    bool Wiegen(const Waageeingabe& eingabe);
 
     std::string Json(const QString& datei) const;
     std::string Tabelle(const QString& datei, char dezimalzeichen) const;
 
-    const Modell& modell() const { return modell_; }
-    const Ergebnis& ergebnis() const { return ergebnis_; }
+    // Das Modell nach dem Laden: so stehen seine Werte in den Eingabefeldern.
+    const Modell& geladen() const { return modell_; }
+    const Rechnung& rechnung() const { return rechnung_; }
     // Text_Modell nach dem Laden.
     const std::string& modellname() const { return textModell_; }
-
-    void Piep() override {}
-    void Text1(const std::string& m) override { text1_ = m; }
-    void Text2(const std::string& m) override { text2_ = m; }
 
 private:
     Modell modell_;
     std::string textModell_ = "MÜ 28";  // Vorgabe des Fensters
-    std::string text1_;
-    std::string text2_;
-    Ergebnis ergebnis_;
+    Rechnung rechnung_;
 };

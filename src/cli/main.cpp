@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QFileInfo>
 
-#include "calc/wirbelgittertexte.h"
 #include "cli/auftrag.h"
 #include "cli/ausgabe.h"
 #include "cli/avl.h"
@@ -44,18 +43,19 @@ int Ausgeben(std::string_view text)
     return e.ok ? kVollstaendig : Melden(e);
 }
 
-int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& datei, bool vollstaendig)
+int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& datei)
 {
-    if (!vollstaendig) {
+    const Rechnung& r = lauf.rechnung();
+    if (!r.vollstaendig()) {
         Melden("Keine AVL-Datei geschrieben: Die Rechnung endete mit einer Fehlermeldung (siehe "
                "Ergebnis); Bezugstiefe und Schwerpunkt fehlen.");
         return kMitFehlermeldung;
     }
     // Text_Modell erhält beim Laden Dateifeld(4) unverändert.
-    std::string titel = lauf.modell().Dateifeld[4];
+    std::string titel = r.modell.Dateifeld[4];
     if (titel.empty())
         titel = PfadAlsText(QFileInfo(datei).completeBaseName()).toStdString();
-    const AvlErgebnis a = AvlText(lauf.modell(), titel);
+    const AvlErgebnis a = AvlText(r.modell, titel);
     if (!a.ok) {
         Melden(QString::fromStdString(a.fehler));
         return kMitFehlermeldung;
@@ -66,18 +66,15 @@ int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& date
 
 // Die Wägung gilt nur einem vollständig gerechneten Modell; ein Fehler
 // darin ist einer der Eingabe (die Trimmstelle an der gewünschten Lage).
-int Waegen(const Waageeingabe& eingabe, const Rechenlauf& lauf, bool vollstaendig, std::optional<double> xNZweit,
-           std::optional<Waageergebnis>& waage)
+int Waegen(const Waageeingabe& eingabe, Rechenlauf& lauf)
 {
-    if (!vollstaendig) {
+    if (!lauf.rechnung().vollstaendig()) {
         Melden("Keine Wägung: Die Rechnung endete mit einer Fehlermeldung (siehe Ergebnis); der "
                "gewünschte Schwerpunkt fehlt.");
         return kMitFehlermeldung;
     }
-    Waageergebnis w = Wiege(lauf.modell(), lauf.ergebnis(), eingabe, xNZweit);
-    if (!w.ok())
-        return Melden(QString::fromStdString(w.meldung));
-    waage = std::move(w);
+    if (!lauf.Wiegen(eingabe))
+        return Melden(QString::fromStdString(lauf.rechnung().waage->meldung));
     return kVollstaendig;
 }
 
@@ -85,40 +82,31 @@ struct Bildausgabe {
     BildModul modul;
 };
 
-int BildAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Modell& nachLaden,
-                 const Modell& nachRechnung, bool vollstaendig)
+int BildAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Rechenlauf& lauf)
 {
     BildAuftrag art;
     art.gesamt = auftrag.gesamt;
     art.ersatz = auftrag.ersatz;
-    art.gerechnet = vollstaendig;
+    art.gerechnet = lauf.rechnung().vollstaendig();
     std::string grund;
-    if (!ausgabe.modul.schreiben(*auftrag.bild, nachLaden, nachRechnung, art, grund))
+    // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte nach
+    // dem Laden; die Rechnung ändert nur ihr eigenes Modell.
+    if (!ausgabe.modul.schreiben(*auftrag.bild, lauf.geladen(), lauf.rechnung().modell, art, grund))
         return Melden(QString::fromStdString(grund));
     return kVollstaendig;
 }
 
-int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Rechenlauf& lauf, const QString& datei,
-                       const std::optional<Waageergebnis>& waage, std::optional<double> xNZweit, bool vollstaendig)
+int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Rechenlauf& lauf, const QString& datei)
 {
-    if (!vollstaendig) {
+    if (!lauf.rechnung().vollstaendig()) {
         Melden("Kein Datenblatt geschrieben: Die Rechnung endete mit einer Fehlermeldung (siehe "
                "Ergebnis); Neutralpunkt und Schwerpunkt fehlen.");
         return kMitFehlermeldung;
     }
+    // Dieselbe Rechnung wie für Tabelle und JSON, mit Gitter (--vlm) und
+    // Wägung (--waage), wie das Fenster sie dem Blatt gibt.
     Datenblattinhalt inhalt;
-    inhalt.rechnung.modell = lauf.modell();
-    inhalt.rechnung.ergebnis = lauf.ergebnis();
-    if (xNZweit) {
-        inhalt.rechnung.hlwHoehe = auftrag.hlwHoehe;
-        inhalt.rechnung.gitter = WirbelgitterErgebnis{};
-        inhalt.rechnung.gitter->ok = true;
-        inhalt.rechnung.gitter->xN = *xNZweit;
-    }
-    if (waage) {
-        inhalt.rechnung.waageEingabe = auftrag.waage;
-        inhalt.rechnung.waage = waage;
-    }
+    inhalt.rechnung = lauf.rechnung();
     inhalt.modellname = QString::fromStdString(lauf.modellname());
     inhalt.datei = PfadAlsText(datei);
     inhalt.datum = QDate::currentDate();
@@ -140,36 +128,28 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     if (auftrag.speichern)
         if (const DateiErgebnis e = lauf.Speichern(*auftrag.speichern); !e.ok)
             return Melden(e);
-    // Die Zeichnung liest die Eingabefelder, und die zeigen die Werte nach
-    // dem Laden; die Rechnung ändert danach nur das Modell.
-    std::optional<Modell> nachLaden;
-    if (auftrag.bild)
-        nachLaden = lauf.modell();
-    const bool vollstaendig = lauf.Rechnen(auftrag.stab);
-
+    // Mit --vlm das Gitter in derselben Rechnung, sein Neutralpunkt gilt
+    // auch für Wägung und Datenblatt.
+    const bool vollstaendig =
+        lauf.Rechnen(auftrag.stab, auftrag.vlm ? std::optional<double>(auftrag.hlwHoehe) : std::nullopt);
     int status = vollstaendig ? kVollstaendig : kMitFehlermeldung;
-    std::optional<WirbelgitterErgebnis> gitter;
-    if (auftrag.vlm)
-        gitter = WirbelgitterNachRechnung(lauf.modell(), lauf.ergebnis(), auftrag.hlwHoehe);
-    // Der Neutralpunkt des Gitters, wo es ihn gibt, auch für Wägung und Datenblatt.
-    const std::optional<double> xNZweit = gitter && gitter->ok ? std::optional<double>(gitter->xN) : std::nullopt;
-    std::optional<Waageergebnis> waage;
     if (auftrag.waage)
-        status = std::max(status, Waegen(*auftrag.waage, lauf, vollstaendig, xNZweit, waage));
+        status = std::max(status, Waegen(*auftrag.waage, lauf));
+    const Rechnung& r = lauf.rechnung();
     std::string text = auftrag.json ? lauf.Json(datei) : lauf.Tabelle(datei, auftrag.dezimalzeichen);
-    if (waage)
-        text = auftrag.json ? JsonMitWaage(text, *waage)
-                            : text + Waagetabelle(*auftrag.waage, *waage, auftrag.dezimalzeichen);
-    if (gitter
-        && !WirbelgitterAnhaengen(lauf, *gitter, auftrag.hlwHoehe, auftrag.json, auftrag.dezimalzeichen, text))
+    if (r.waage && r.waage->ok())
+        text = auftrag.json ? JsonMitWaage(text, *r.waage)
+                            : text + Waagetabelle(*r.waageEingabe, *r.waage, auftrag.dezimalzeichen,
+                                                  r.kenngroessen.xSGewogenProzMAC);
+    if (r.gitter && !WirbelgitterAnhaengen(r, auftrag.json, auftrag.dezimalzeichen, text))
         status = std::max(status, kMitFehlermeldung);
     status = std::max(status, Ausgeben(text));
     if (auftrag.avl)
-        status = std::max(status, AvlAusgeben(*auftrag.avl, lauf, datei, vollstaendig));
+        status = std::max(status, AvlAusgeben(*auftrag.avl, lauf, datei));
     if (auftrag.bild)
-        status = std::max(status, BildAusgeben(auftrag, *bild, *nachLaden, lauf.modell(), vollstaendig));
+        status = std::max(status, BildAusgeben(auftrag, *bild, lauf));
     if (auftrag.datenblatt)
-        status = std::max(status, DatenblattAusgeben(auftrag, *bild, lauf, datei, waage, xNZweit, vollstaendig));
+        status = std::max(status, DatenblattAusgeben(auftrag, *bild, lauf, datei));
     return status;
 }
 

@@ -75,7 +75,8 @@ std::string JsonMitWaage(const std::string& json, const Waageergebnis& w)
     return zeile;
 }
 
-std::string Waagetabelle(const Waageeingabe& eingabe, const Waageergebnis& w, char sep)
+std::string Waagetabelle(const Waageeingabe& eingabe, const Waageergebnis& w, char sep,
+                         std::optional<double> xSProzMAC)
 {
     auto zahl = [sep](double wert, const char* muster) { return Q(Formatiere(wert, muster, sep)); };
     QString aus = "\n";
@@ -90,6 +91,8 @@ std::string Waagetabelle(const Waageeingabe& eingabe, const Waageergebnis& w, ch
     }
     zeile(QStringLiteral(" Gesamtmasse"), zahl(w.masse, "####0"), "p");
     zeile(QStringLiteral(" Gewogener Schwerpunkt"), zahl(w.xS, "####0"), "mm");
+    if (xSProzMAC)
+        zeile(QStringLiteral(" Gewogener Schwerpunkt in % MAC"), zahl(*xSProzMAC, "#0.0"), "% MAC");
     zeile(QStringLiteral(" Gewünschter Schwerpunkt"), zahl(w.xSoll, "####0"), "mm");
     zeile(QStringLiteral(" Stabilitätsmaß gewogen"), zahl(w.StabGewogen, "#0.0"), "%");
     if (w.StabGewogenZweit)

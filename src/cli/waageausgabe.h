@@ -23,5 +23,7 @@ QString WaageLesen(const std::optional<QString>& waage, const std::optional<QStr
 // Rat zum Trimmen auch trimmMasse).
 std::string JsonMitWaage(const std::string& json, const Waageergebnis& waage);
 
-// Der Block für die Tabelle, mit Leerzeile davor, endet mit dem Satz.
-std::string Waagetabelle(const Waageeingabe& eingabe, const Waageergebnis& waage, char dezimalzeichen);
+// Der Block für die Tabelle, mit Leerzeile davor, endet mit dem Satz;
+// xSProzMAC ist der gewogene Schwerpunkt in % MAC, wo es ihn gibt.
+std::string Waagetabelle(const Waageeingabe& eingabe, const Waageergebnis& waage, char dezimalzeichen,
+                         std::optional<double> xSProzMAC = std::nullopt);

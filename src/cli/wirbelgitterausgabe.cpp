@@ -9,6 +9,7 @@
 
 #include "calc/wirbelgittertexte.h"
 #include "calc/zahlen.h"
+#include "cli/ausgabe.h"
 
 namespace {
 
@@ -49,23 +50,23 @@ std::string Tabellenzeile(const std::string& titel, const std::string& ersatz, c
     return z.toStdString() + "\n";
 }
 
-void TabelleAnhaengen(const Rechenlauf& lauf, const WirbelgitterErgebnis& g, double hlwHoehe, char sep,
-                      std::string& tabelle)
+void TabelleAnhaengen(const Rechnung& r, char sep, std::string& tabelle)
 {
-    const Modell& m = lauf.modell();
+    const Modell& m = r.modell;
+    const WirbelgitterErgebnis& g = *r.gitter;
     // Genau eine Leerzeile zwischen Tabelle und Block.
     if (!tabelle.ends_with("\n\n"))
         tabelle += "\n";
     tabelle += std::string(kWirbelgitterTitel) + " ("
-        + Leitwerkslage(g.ok ? g.hlwHoehe : hlwHoehe, m.HLW.B > 0, sep) + ")\n";
+        + Leitwerkslage(g.ok ? g.hlwHoehe : r.hlwHoehe.value_or(0), m.HLW.B > 0, sep) + ")\n";
     if (!g.ok) {
         tabelle += "  " + g.meldung + "\n";
         return;
     }
     tabelle += Tabellenzeile("", kVergleichsspalten[0], kVergleichsspalten[1], "");
-    for (const Vergleichszeile& z : Wirbelgittervergleich(m, lauf.ergebnis(), g, sep))
+    for (const Vergleichszeile& z : Wirbelgittervergleich(m, r.ergebnis, g, sep))
         tabelle += Tabellenzeile(z.titel, z.ersatz, z.gitter, z.einheit);
-    tabelle += "\n" + Wirbelgittersatz(m, lauf.ergebnis(), g, sep) + "\n";
+    tabelle += "\n" + Wirbelgittersatz(m, r.ergebnis, g, sep) + "\n";
 }
 
 }  // namespace
@@ -90,12 +91,11 @@ QString LeitwerkshoeheFehler(const QString& text)
              QString::fromStdString(Formatiere(kHlwHoeheGrenze, "0")), text);
 }
 
-bool WirbelgitterAnhaengen(const Rechenlauf& lauf, const WirbelgitterErgebnis& g, double hlwHoehe, bool json,
-                           char dezimalzeichen, std::string& ausgabe)
+bool WirbelgitterAnhaengen(const Rechnung& rechnung, bool json, char dezimalzeichen, std::string& ausgabe)
 {
     if (json)
-        JsonAnhaengen(g, ausgabe);
+        JsonAnhaengen(*rechnung.gitter, ausgabe);
     else
-        TabelleAnhaengen(lauf, g, hlwHoehe, dezimalzeichen, ausgabe);
-    return g.ok;
+        TabelleAnhaengen(rechnung, dezimalzeichen, ausgabe);
+    return rechnung.gitter->ok;
 }

@@ -7,8 +7,7 @@
 
 #include <QString>
 
-#include "calc/wirbelgitter.h"
-#include "cli/ausgabe.h"
+#include "calc/rechnung.h"
 
 // Der Wert von --hlw-hoehe in mm: eine Zahl, ein Komma als Dezimalpunkt
 // gelesen, höchstens kHlwHoeheGrenze vom Wert 0 entfernt. Sonst nichts.
@@ -17,10 +16,9 @@ std::optional<double> LeitwerkshoeheLesen(const QString& text);
 // Warum ein Wert von --hlw-hoehe nicht taugt.
 QString LeitwerkshoeheFehler(const QString& text);
 
-// Hängt das Wirbelgitter g (WirbelgitterNachRechnung auf dem Modell des
-// Laufs, mit der Leitwerkshöhe hlwHoehe) an ausgabe an: an das JSON-Objekt
-// (json) oder an die Tabelle. Ohne vollständige Rechnung und bei einer
-// unbrauchbaren Geometrie steht dort statt der Zahlen die deutsche Meldung;
-// dann ist das Ergebnis false.
-bool WirbelgitterAnhaengen(const Rechenlauf& lauf, const WirbelgitterErgebnis& g, double hlwHoehe, bool json,
-                           char dezimalzeichen, std::string& ausgabe);
+// Hängt das Wirbelgitter der Rechnung (Rechne mit der Höhe von
+// --hlw-hoehe) an ausgabe an: an das JSON-Objekt (json) oder an die
+// Tabelle. Ohne vollständige Rechnung und bei einer unbrauchbaren Geometrie
+// steht dort statt der Zahlen die deutsche Meldung; dann ist das Ergebnis
+// false. Die Rechnung hat ein Gitter.
+bool WirbelgitterAnhaengen(const Rechnung& rechnung, bool json, char dezimalzeichen, std::string& ausgabe);

@@ -264,6 +264,12 @@ void HauptForm::teileVerbinden()
         geometrieBefehleFreigeben();
     });
     connect(&verlauf_->stapel(), &QUndoStack::canUndoChanged, this, &HauptForm::geometrieBefehleFreigeben);
+    // Jede Änderung der Eingaben kann die letzte Rechnung überholen; das
+    // Maß zählt schon beim Tippen, wie die Rechnung es liest.
+    connect(&verlauf_->stapel(), &QUndoStack::indexChanged, this, &HauptForm::rechnungGeaendert);
+    connect(verlauf_, &Verlauf::hergestellt, this, &HauptForm::rechnungGeaendert);
+    if (auto* stabopt = steuerelement<TextBox>(QStringLiteral("Text_Stabopt")))
+        connect(stabopt, &TextBox::textChanged, this, &HauptForm::rechnungGeaendert);
     connect(&verlauf_->stapel(), &QUndoStack::canRedoChanged, this, &HauptForm::geometrieBefehleFreigeben);
     geometrieBefehleFreigeben();
 
@@ -377,6 +383,7 @@ void HauptForm::MCls_Click()
     BildschirmLoeschen();
     modell_.GeoVorhanden = 0;
     geometrieBefehleFreigeben();
+    rechnungVergessen();
 }
 
 void HauptForm::geometrieBefehleFreigeben()
@@ -436,7 +443,7 @@ void HauptForm::MWirbelgitter_Click()
     offeneEingabeUebernehmen();
     auto* dialog = new WirbelgitterDialog(modell_, rumpf_->stabilitaetsmass(), hlwHoehe_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &WirbelgitterDialog::hoeheGewaehlt, this, [this](double mm) { hlwHoehe_ = mm; });
+    connect(dialog, &WirbelgitterDialog::hoeheGewaehlt, this, &HauptForm::leitwerkshoeheSetzen);
     dialog->open();
 }
 
@@ -471,20 +478,57 @@ void HauptForm::Bef_Berechnung_Click()
     grafik_->hide();
     ergebnis_->show();
 
-    const Ergebnis e = Berechne(modell_, stabopt, *ergebnis_);
+    LetzteRechnung l{modell_, stabopt, Rechne(modell_, stabopt, hlwHoehe_), {}};
+    // Das Modell des Fensters hält danach die Rechenwerte, der Ergebnisrahmen
+    // zeigt die Meldungen, wie die Rechnung sie ihm selbst gegeben hätte.
+    modell_ = l.rechnung.modell;
+    Melden(l.rechnung.meldungen, *ergebnis_);
     // Was die Rechnung an den Eingaben angleicht (die Form im Modell, die
     // Spitze des Rechtecks), ist kein Schritt des Benutzers.
     verlauf_->angleichen();
-    if (e.ende != Ergebnis::Ende::Vollstaendig)
-        return;  // Die Felder bleiben, wie sie waren; die Meldung steht in Text1.
-    ergebnis_->Zeigen(FormatiereErgebnis(modell_, e, DezimalzeichenDerLaendereinstellung()));
-    grafik_->ErsatzFreigeben();
+    l.eingaben = Eingaben::Von(modell_);
+    letzte_ = std::move(l);
+    const Rechnung& r = letzte_->rechnung;
+    if (r.vollstaendig()) {
+        ergebnis_->Zeigen(FormatiereErgebnis(modell_, r.ergebnis, DezimalzeichenDerLaendereinstellung()));
+        grafik_->ErsatzFreigeben();
+    }
+    // Sonst bleiben die Felder, wie sie waren; die Meldung steht in Text1.
+    Q_EMIT rechnungGeaendert();
+}
+
+const Rechnung* HauptForm::letzteRechnung() const
+{
+    if (!letzte_ || rumpf_->stabilitaetsmass().toStdString() != letzte_->stabopt)
+        return nullptr;
+    Eingaben jetzt = Eingaben::Von(modell_);
+    // Die Rechnung liest das Maß aus dem Text; das Feld im Modell setzt erst
+    // das Betreten des Kastens.
+    jetzt.Stabopt = letzte_->eingaben.Stabopt;
+    return jetzt == letzte_->eingaben ? &letzte_->rechnung : nullptr;
+}
+
+void HauptForm::rechnungVergessen()
+{
+    letzte_.reset();
+    Q_EMIT rechnungGeaendert();
+}
+
+void HauptForm::leitwerkshoeheSetzen(double mm)
+{
+    hlwHoehe_ = mm;
+    // Eine Rechnung, die noch gilt, bekommt das Gitter bei der neuen Höhe.
+    if (letzteRechnung()) {
+        letzte_->rechnung = Rechne(letzte_->vorher, letzte_->stabopt, hlwHoehe_);
+        Q_EMIT rechnungGeaendert();
+    }
 }
 
 void HauptForm::ErgebnisseLoeschen()
 {
     ErgebnisseLoeschenModell(modell_);
     ergebnis_->Loeschen();
+    rechnungVergessen();
 }
 
 // --- Zeichnung -----------------------------------------------------------------------

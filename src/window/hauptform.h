@@ -31,9 +31,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/rechnung.h"
 #include "graphics/grundriss.h"
 #include "model/modell.h"
 #include "window/dialoge.h"
@@ -62,6 +64,21 @@ public:
     // Zum Lesen: geschrieben wird das Modell nur von Befehlen und Teilen.
     const Modell& modell() const { return modell_; }
 
+    // Die Rechnung des letzten "Weiter mit Berechnung", auch eine, die mit
+    // einer Meldung abbrach, samt dem Wirbelgitter bei der Höhe des
+    // Leitwerks aus der zweiten Meinung. Leer vor der ersten Rechnung, nach
+    // Laden, Neueingabe und "Bildschirm löschen", und solange die Eingaben
+    // des Modells (auch nach Rückgängig) oder der Text des Stabilitätsmaßes
+    // nicht mehr die sind, mit denen gerechnet wurde. Eine andere Höhe des
+    // Leitwerks rechnet sie neu.
+    const Rechnung* letzteRechnung() const;
+
+Q_SIGNALS:
+    // letzteRechnung() kann eine andere sein: nach einer Rechnung, nach dem
+    // Laden oder Löschen und nach jeder Änderung der Eingaben.
+    void rechnungGeaendert();
+
+public:
     // --- Anzeigezustände ------------------------------------------------------
     // Alles verbergen / die Gruppen einer Maske zeigen (32 Kopf, 16 fra_TF,
     // 8 fra_HLW, 4 fra_Rumpf, 2 Ergebnisleiste, 1 ChkGrafik).
@@ -169,10 +186,15 @@ private:
     // gespeicherten Datei, außer es ist der Beispielordner; sonst in den
     // Dokumentenordner.
     QString ablageordner() const;
-    // Die Rechnung mit den Eingaben des Fensters auf einer Kopie des Modells:
-    // Wägung und Datenblatt passen so immer zur Geometrie, und Modell wie
-    // Ergebnisfeld des Fensters bleiben, wie sie sind.
-    Gerechnet kopieGerechnet() const;
+    // Die Rechnung mit den Eingaben des Fensters auf einer Kopie des Modells,
+    // mit dem Wirbelgitter bei hlwHoehe_: Wägung und Datenblatt passen so
+    // immer zur Geometrie, und Modell wie Ergebnisfeld des Fensters bleiben,
+    // wie sie sind.
+    Rechnung kopieGerechnet() const;
+    // Die zweite Meinung hat eine andere Höhe des Leitwerks gewählt.
+    void leitwerkshoeheSetzen(double mm);
+    // letzteRechnung() gilt nicht mehr.
+    void rechnungVergessen();
     // "Geometrie speichern" in die aktuelle Datei, ohne eine "Speichern
     // unter", das immer fragt; true, wenn die Datei geschrieben ist.
     bool speichern();
@@ -229,6 +251,16 @@ private:
     // der zweiten Meinung; sie gilt auch für Wägung und Datenblatt, bis eine
     // andere Geometrie geladen oder neu eingegeben wird.
     double hlwHoehe_ = 0;
+    // Das letzte "Weiter mit Berechnung": das Modell davor, der Text des
+    // Maßes, die Rechnung und die Eingaben danach (die Rechnung gleicht
+    // Form und Spitze an), an denen letzteRechnung() sieht, ob sie noch gilt.
+    struct LetzteRechnung {
+        Modell vorher;
+        std::string stabopt;
+        Rechnung rechnung;
+        Eingaben eingaben;
+    };
+    std::optional<LetzteRechnung> letzte_;
     // Die Eingaben der Wägung, für die Sitzung.
     Waagewerte waagewerte_;
     WaageDialog* waageDialog_ = nullptr;

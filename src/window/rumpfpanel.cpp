@@ -1,5 +1,6 @@
 #include "window/rumpfpanel.h"
 
+#include "calc/rechnung.h"
 #include "window/feldtexte.h"
 #include "window/zugang.h"
 
@@ -21,7 +22,7 @@ const Rumpfzeile kZeilen[] = {
     {"Bezeichnung2", " Max. Rumpfbreite", "Text_Dmax", "0", 600, &Modell::Dmax},
     {"Bezeichnung1", " Rumpflänge vor VK TF", "Text_NA", "0", 900, &Modell::NA},
     {"Bez_RH(0)", " Abstand VK TF / VK HLW", "Text_RH", "0", 1200, &Modell::RH},
-    {"Bez_Stab", " Stabilitätsmaß (% tE)", "Text_Stabopt", "8", 1620, &Modell::Stabopt},
+    {"Bez_Stab", " Stabilitätsmaß (% tE)", "Text_Stabopt", kVorgabeStabilitaetsmass, 1620, &Modell::Stabopt},
 };
 
 }  // namespace

@@ -40,13 +40,6 @@ Waagetexte TexteAus(const Waagewerte& werte)
     return t;
 }
 
-Waageergebnis Wiegen(const Gerechnet& g, const Waagewerte& werte, Waageeingabe& eingabe)
-{
-    if (Waageergebnis gelesen = WaagetexteLesen(TexteAus(werte), eingabe); !gelesen.ok())
-        return gelesen;
-    return Wiege(g.modell, g.ergebnis, eingabe, g.xNZweit);
-}
-
 class WaageDialog::Ansicht : public QWidget {
 public:
     explicit Ansicht(QWidget* eltern) : QWidget(eltern)
@@ -152,13 +145,13 @@ QLineEdit* WaageDialog::feld(const QString& name, const QString& text)
     return f;
 }
 
-void WaageDialog::setzeModell(const Gerechnet& gerechnet)
+void WaageDialog::setzeModell(const Rechnung& rechnung)
 {
-    gerechnet_ = gerechnet;
+    rechnung_ = rechnung;
     // Die Vorgabe der Trimmstelle ist die Nase dieses Modells; eine Nase
     // jenseits der Grenzen weist die Wägung ohnehin ab.
     const char sep = DezimalzeichenDerLaendereinstellung();
-    const double nase = -static_cast<double>(gerechnet_.modell.NA);
+    const double nase = -static_cast<double>(rechnung_.modell.NA);
     trimm_->setPlaceholderText(std::fabs(nase) <= kWaageGrenze
                                    ? QStringLiteral("Nase (x = %1)").arg(Text(nase, "####0", sep))
                                    : QStringLiteral("Nase"));
@@ -175,11 +168,12 @@ void WaageDialog::neuRechnen()
     werte_.trimmBei = trimm_->text();
     werte_.akku = akku_->text();
 
-    Waageeingabe eingabe;
-    ergebnis_ = Wiegen(gerechnet_, werte_, eingabe);
-    const Modell& m = gerechnet_.modell;
-    const Ergebnis& e = gerechnet_.ergebnis;
-    const bool gerechnet = e.ende == Ergebnis::Ende::Vollstaendig;
+    Wiegen(rechnung_, TexteAus(werte_));
+    ergebnis_ = *rechnung_.waage;
+    const Waageeingabe& eingabe = *rechnung_.waageEingabe;
+    const Modell& m = rechnung_.modell;
+    const Ergebnis& e = rechnung_.ergebnis;
+    const bool gerechnet = rechnung_.vollstaendig();
     const char sep = DezimalzeichenDerLaendereinstellung();
 
     Seitenansicht s;
@@ -192,7 +186,7 @@ void WaageDialog::neuRechnen()
         s.bereich = std::pair{e.xSVorn, e.xSHinten};
         s.xSoll = static_cast<double>(m.RSP);
         s.xN = e.xNGes;
-        s.xNZweit = gerechnet_.xNZweit;
+        s.xNZweit = rechnung_.xNZweit();
     }
     if (ergebnis_.ok()) {
         masseText_->setText(Text(ergebnis_.masse, "####0", sep) + QStringLiteral(" p"));
@@ -211,8 +205,8 @@ void WaageDialog::neuRechnen()
         stabText_->clear();
     }
     // Ohne Rechnung zählt deren eigene Meldung, etwa "Fläche ist Null".
-    const std::string satz = !gerechnet && !gerechnet_.meldung.empty() ? gerechnet_.meldung
-                                                                        : Waagesatz(ergebnis_, sep);
+    const std::string satz = !gerechnet && !rechnung_.abbruchmeldung().empty() ? rechnung_.abbruchmeldung()
+                                                                              : Waagesatz(ergebnis_, sep);
     satz_->setText(QString::fromStdString(satz).trimmed());
     ansicht_->setzen(s);
     // Mit der Warnung wird der Satz drei Zeilen lang: dann wächst der Dialog,

@@ -13,10 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "calc/berechnung.h"
+#include "calc/rechnung.h"
 #include "calc/waage.h"
 #include "graphics/seitenansicht.h"
-#include "model/modell.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,27 +33,15 @@ struct Waagewerte {
 // kein Akku.
 Waagetexte TexteAus(const Waagewerte& werte);
 
-// Ein Modell mit einer eigenen Rechnung und deren Meldung bei einem Abbruch,
-// dazu der Neutralpunkt des Wirbelgitters (mm), wo es einen gibt.
-struct Gerechnet {
-    Modell modell;
-    Ergebnis ergebnis;
-    std::string meldung;
-    std::optional<double> xNZweit;
-};
-
-// Liest die Werte so streng wie die Kommandozeile und wiegt damit; für
-// Dialog und Datenblatt. eingabe bekommt, was sich lesen ließ.
-Waageergebnis Wiegen(const Gerechnet& gerechnet, const Waagewerte& werte, Waageeingabe& eingabe);
-
 class WaageDialog : public QDialog {
     Q_OBJECT
 public:
     // piep antwortet auf ein Zeichen, das in kein Zahlenfeld passt; leer: QApplication::beep.
     WaageDialog(Waagewerte& werte, QWidget* eltern, std::function<void()> piep = {});
 
-    // Das Modell, zu dem gewogen wird; füllt die Felder aus den Werten und rechnet.
-    void setzeModell(const Gerechnet& gerechnet);
+    // Die Rechnung, zu der gewogen wird (mit dem Wirbelgitter, wenn es eines
+    // gibt); füllt die Felder aus den Werten und wiegt.
+    void setzeModell(const Rechnung& rechnung);
     const Waageergebnis& ergebnis() const { return ergebnis_; }
 
 private:
@@ -63,7 +50,7 @@ private:
 
     Waagewerte& werte_;
     std::function<void()> piep_;
-    Gerechnet gerechnet_;
+    Rechnung rechnung_;  // mit der Wägung der Felder
     Waageergebnis ergebnis_;
     std::array<QLineEdit*, Waagewerte::kAuflagen> x_{}, masse_{};
     QLineEdit* trimm_ = nullptr;

@@ -18,15 +18,6 @@ namespace {
 // Logische Pixel des Bildes der Auftriebsverteilung.
 const QSize kBildgroesse(520, 220);
 
-// Sammelt die Meldung einer abgebrochenen Rechnung; der Dialog piept nicht.
-class Meldungen : public Melder {
-public:
-    void Piep() override {}
-    void Text1(const std::string& m) override { text1 = m; }
-    void Text2(const std::string&) override {}
-    std::string text1;
-};
-
 QLabel* Zelle(const std::string& text, const QString& name, Qt::Alignment ausrichtung = Qt::AlignLeft)
 {
     auto* l = new QLabel(QString::fromStdString(text));
@@ -55,13 +46,14 @@ QString Getrimmt(const std::string& s)
 
 WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stabopt, double hlwHoehe,
                                        QWidget* eltern)
-    : QDialog(eltern), modell_(modell), dezimalzeichen_(DezimalzeichenDerLaendereinstellung())
+    : QDialog(eltern), modell_(modell), stabopt_(stabopt.toStdString()),
+      dezimalzeichen_(DezimalzeichenDerLaendereinstellung())
 {
     setObjectName(QStringLiteral("WirbelgitterDialog"));
     setWindowTitle(QStringLiteral("Neutralpunkt mit Wirbelgitter prüfen"));
-    Meldungen melder;
-    ergebnis_ = Berechne(modell_, stabopt.toStdString(), melder);
-    meldungDerRechnung_ = melder.text1;
+    // Für Titel und Einheiten reicht die Rechnung ohne Gitter; das Gitter
+    // rechnet rechnen() bei der Höhe des Kastens. Der Dialog piept nicht.
+    rechnung_ = Rechne(modell_, stabopt_);
 
     auto* spalten = new QVBoxLayout(this);
     // Der Dialog hat genau die Größe seines Inhalts, samt umbrochener
@@ -85,7 +77,7 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     }
     // Titel und Einheiten hängen nicht vom Gitter ab.
     const std::vector<Vergleichszeile> zeilen =
-        Wirbelgittervergleich(modell_, ergebnis_, WirbelgitterErgebnis{}, dezimalzeichen_);
+        Wirbelgittervergleich(rechnung_.modell, rechnung_.ergebnis, WirbelgitterErgebnis{}, dezimalzeichen_);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         raster->addWidget(Zelle(zeilen[i].titel, QString()), r, 0);
@@ -154,21 +146,24 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
 
 void WirbelgitterDialog::rechnen()
 {
-    gitter_ = WirbelgitterNachRechnung(modell_, ergebnis_, hoehe_->value());
-    vergleich_->setVisible(gitter_.ok);
-    meldung_->setVisible(!gitter_.ok);
-    if (!gitter_.ok) {
-        QString text = QString::fromStdString(gitter_.meldung);
-        if (!Getrimmt(meldungDerRechnung_).isEmpty())
-            text = Getrimmt(meldungDerRechnung_) + u'\n' + text;
+    rechnung_ = Rechne(modell_, stabopt_, hoehe_->value());
+    const Modell& m = rechnung_.modell;
+    const Ergebnis& e = rechnung_.ergebnis;
+    const WirbelgitterErgebnis& gitter = *rechnung_.gitter;
+    vergleich_->setVisible(gitter.ok);
+    meldung_->setVisible(!gitter.ok);
+    if (!gitter.ok) {
+        QString text = QString::fromStdString(gitter.meldung);
+        if (const QString rechnung = Getrimmt(rechnung_.meldungen.text1.value_or(std::string())); !rechnung.isEmpty())
+            text = rechnung + u'\n' + text;
         meldung_->setText(text);
         return;
     }
-    const std::vector<Vergleichszeile> zeilen = Wirbelgittervergleich(modell_, ergebnis_, gitter_, dezimalzeichen_);
+    const std::vector<Vergleichszeile> zeilen = Wirbelgittervergleich(m, e, gitter, dezimalzeichen_);
     for (std::size_t i = 0; i < zeilen.size() && i < werte_.size(); ++i) {
         ersatz_[i]->setText(Getrimmt(zeilen[i].ersatz));
         werte_[i]->setText(Getrimmt(zeilen[i].gitter));
     }
-    satz_->setText(QString::fromStdString(Wirbelgittersatz(modell_, ergebnis_, gitter_, dezimalzeichen_)));
-    bild_->setPixmap(QPixmap::fromImage(Auftriebsbild(gitter_, kBildgroesse, devicePixelRatioF(), dezimalzeichen_)));
+    satz_->setText(QString::fromStdString(Wirbelgittersatz(m, e, gitter, dezimalzeichen_)));
+    bild_->setPixmap(QPixmap::fromImage(Auftriebsbild(gitter, kBildgroesse, devicePixelRatioF(), dezimalzeichen_)));
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/berechnung.h"
+#include "calc/rechnung.h"
 #include "calc/wirbelgitter.h"
 #include "model/modell.h"
 
@@ -27,7 +27,9 @@ public:
     WirbelgitterDialog(const Modell& modell, const QString& stabopt, double hlwHoehe = 0,
                        QWidget* eltern = nullptr);
 
-    const WirbelgitterErgebnis& gitter() const { return gitter_; }
+    // Die Rechnung bei der gewählten Höhe, mit ihrem Gitter.
+    const Rechnung& rechnung() const { return rechnung_; }
+    const WirbelgitterErgebnis& gitter() const { return *rechnung_.gitter; }
 
 Q_SIGNALS:
     // Der Benutzer hat eine andere Höhe des Leitwerks gewählt.
@@ -36,10 +38,9 @@ Q_SIGNALS:
 private:
     void rechnen();
 
-    Modell modell_;
-    Ergebnis ergebnis_;
-    std::string meldungDerRechnung_;  // Text1 nach einem Abbruch
-    WirbelgitterErgebnis gitter_;
+    Modell modell_;        // wie im Fenster, vor der Rechnung
+    std::string stabopt_;  // der Text von Text_Stabopt
+    Rechnung rechnung_;
     char dezimalzeichen_;
 
     QWidget* vergleich_ = nullptr;  // Tabelle, Satz und Bild

@@ -8,8 +8,10 @@
 #include <QString>
 
 #include "calc/ergebnistexte.h"
+#include "calc/kenngroessentexte.h"
 #include "calc/rechnung.h"
 #include "geofile/laden.h"
+#include "melder_aufzeichnung.h"
 
 namespace {
 
@@ -196,4 +198,96 @@ TEST(Rechnung, GitterUndWaegung)
                 "xSGewogenProzMAC");
     ASSERT_TRUE(r.waage->StabGewogenZweit) << "die Wägung kennt den Neutralpunkt des Gitters";
     EXPECT_TRUE(r.kenngroessen.xNZweitProzMAC) << "das Gitter bleibt";
+}
+
+// Die Meldungen, an einen Melder weitergegeben, lassen ihn stehen, wie die
+// Rechnung selbst ihn hinterlassen hätte: so viele Signaltöne, in jeder
+// Meldezeile derselbe letzte Text. Auch das Modell danach ist dasselbe.
+TEST(Rechnung, MeldungenWieVonDerRechnungSelbst)
+{
+    Modell ohneLeitwerk = Modell1(1000, 200, 200, 0);
+    ohneLeitwerk.TypTF = 0;
+    Modell leitwerkOhneFlaeche = Modell1(2000, 200, 100, 50);
+    leitwerkOhneFlaeche.HLW.B = 500;
+    leitwerkOhneFlaeche.TypHLW = 1;
+    const struct {
+        const char* name;
+        Modell modell;
+        const char* stab;
+    } faelle[] = {
+        {"Segler 4", Geladen("SEGLER4.GEO"), "8"},
+        {"instabil", Geladen("SEGLER4.GEO"), "-5"},
+        {"Maß außerhalb", Geladen("SEGLER4.GEO"), "5000"},
+        {"ohne Leitwerk, kleine Streckung", ohneLeitwerk, "0"},
+        {"Flügel ohne Fläche", Modell1(1000, 0, 0, 0), "8"},
+        {"Leitwerk ohne Fläche", leitwerkOhneFlaeche, "8"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Modell direkt = f.modell;
+        MelderAufzeichnung selbst;
+        const Ergebnis e = Berechne(direkt, f.stab, selbst);
+        const Rechnung r = Rechne(f.modell, f.stab);
+        MelderAufzeichnung weiter;
+        Melden(r.meldungen, weiter);
+        EXPECT_EQ(weiter.piepse, selbst.piepse);
+        for (const auto& [w, s] : {std::pair{&weiter.text1, &selbst.text1}, std::pair{&weiter.text2, &selbst.text2}}) {
+            EXPECT_EQ(w->empty(), s->empty());
+            if (!w->empty() && !s->empty()) {
+                EXPECT_EQ(w->back(), s->back());
+            }
+        }
+        EXPECT_EQ(r.ergebnis.ende, e.ende);
+        EXPECT_EQ(r.modell.RSP, direkt.RSP);
+        EXPECT_TRUE(Eingaben::Von(r.modell) == Eingaben::Von(direkt));
+    }
+}
+
+// Aus den Texten gewogen: ein Lesefehler gilt vor dem Folgefehler, und eine
+// frühere gelungene Wägung nimmt ihre Kenngröße mit.
+TEST(Rechnung, WiegenAusTextenVergisstDieFruehereWaegung)
+{
+    Rechnung r = Rechne(Geladen("SEGLER4.GEO"), "8", 0.0);
+    Waagetexte texte;
+    texte.auflagen = {{"80", "2030"}, {"950", "120"}};
+    Wiegen(r, texte);
+    ASSERT_TRUE(r.waage && r.waage->ok()) << r.waage->meldung;
+    ASSERT_TRUE(r.kenngroessen.xSGewogenProzMAC);
+    ASSERT_TRUE(r.waage->StabGewogenZweit);
+
+    // Die dritte Auflage ist keine Zahl: die beiden ersten ließen sich
+    // wiegen, aber es zählt der Fehler der dritten.
+    texte.auflagen.push_back({"abc", "50"});
+    Wiegen(r, texte);
+    ASSERT_TRUE(r.waage);
+    EXPECT_EQ(r.waage->fehler, Waagefehler::StelleKeineZahl);
+    EXPECT_EQ(r.waageEingabe->auflagen.size(), 2u);
+    EXPECT_FALSE(r.kenngroessen.xSGewogenProzMAC);
+    EXPECT_TRUE(r.kenngroessen.xNZweitProzMAC) << "das Gitter bleibt";
+    EXPECT_TRUE(r.kenngroessen.xSProzMAC);
+}
+
+// Die Zeilen des Blocks: immer dieselben, leer, was fehlt, der Bereich
+// von vorn nach hinten.
+TEST(Kenngroessen, TabelleLaesstFehlendesLeer)
+{
+    const std::vector<Kenngroessenzeile> voll = Kenngroessentabelle(Rechne(Geladen("SEGLER4.GEO"), "8").kenngroessen, ',');
+    ASSERT_EQ(voll.size(), 7u);
+    EXPECT_EQ(voll[0].titel, " MAC (mittlere aerodynamische Tiefe)");
+    EXPECT_EQ(voll[0].spalten, (std::array<std::string, 3>{"206,0", "134,3", ""}));
+    EXPECT_EQ(voll[4].spalten, (std::array<std::string, 3>{"42,2", "bis", "50,2"}));
+    EXPECT_EQ(voll[4].einheit, "% MAC");
+    EXPECT_EQ(voll[6].spalten[0], "0,73");
+    EXPECT_EQ(voll[6].einheit, "–");
+
+    Modell rechteck = Modell1(1000, 200, 200, 0);
+    rechteck.TypTF = 0;
+    const std::vector<Kenngroessenzeile> ohne = Kenngroessentabelle(Rechne(rechteck, "8").kenngroessen, '.');
+    ASSERT_EQ(ohne.size(), voll.size());
+    EXPECT_EQ(ohne[1].spalten, (std::array<std::string, 3>{"250.0", "", ""}));
+    EXPECT_EQ(ohne[5].spalten[0], "");
+    EXPECT_EQ(ohne[6].spalten[0], "");
+    const std::vector<Kenngroessenzeile> keine = Kenngroessentabelle(Kenngroessen{}, '.');
+    for (const Kenngroessenzeile& z : keine)
+        EXPECT_EQ(z.spalten, (std::array<std::string, 3>{})) << z.titel;
 }

@@ -36,7 +36,7 @@ TEST(Kommandozeile, JsonFormUndTexte)
     ASSERT_EQ(l.status, 0) << l.fehler.constData();
     ASSERT_EQ(l.aus.count('\n'), 1);
     const QJsonObject o = QJsonDocument::fromJson(l.aus).object();
-    EXPECT_EQ(o.keys(), (QStringList{"datei", "felder", "modell", "typ_hlw", "typ_tf", "werte"}));
+    EXPECT_EQ(o.keys(), (QStringList{"datei", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf", "werte"}));
     EXPECT_EQ(o["datei"].toString(), pfad);
     EXPECT_EQ(o["modell"].toString(), "Brett");
     EXPECT_EQ(o["typ_tf"].toInt(), 1);
@@ -491,7 +491,8 @@ TEST(Kommandozeile, AbgebrocheneRechnungNenntFehlerUndNull)
         const Lauf l = Starte({"--json", GeoDatei(dir, "ABBRUCH.GEO", f.zeilen)});
         EXPECT_EQ(l.status, 1);
         const QJsonObject o = QJsonDocument::fromJson(l.aus).object();
-        EXPECT_EQ(o.keys(), (QStringList{"datei", "fehler", "felder", "modell", "typ_hlw", "typ_tf", "werte"}));
+        EXPECT_EQ(o.keys(), (QStringList{"datei", "fehler", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf",
+                                          "werte"}));
         EXPECT_EQ(o["fehler"].toString(), QString::fromUtf8(f.fehler));
         EXPECT_EQ(o["felder"].toObject()["Text1"].toString(), "  " + QString::fromUtf8(f.fehler) + " ");
         const QJsonObject werte = o["werte"].toObject();
@@ -509,7 +510,7 @@ TEST(Kommandozeile, AbgebrocheneRechnungNenntFehlerUndNull)
     const Lauf gut = Starte({"--json", GeoDatei(dir, "GUT.GEO", MitLeitwerk())});
     ASSERT_EQ(gut.status, 0);
     const QJsonObject o = QJsonDocument::fromJson(gut.aus).object();
-    EXPECT_EQ(o.keys(), (QStringList{"datei", "felder", "modell", "typ_hlw", "typ_tf", "werte"}));
+    EXPECT_EQ(o.keys(), (QStringList{"datei", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf", "werte"}));
     const QJsonObject werte = o["werte"].toObject();
     for (const QString& k : modellwerte)
         EXPECT_TRUE(werte[k].isDouble()) << k.toStdString();
@@ -572,6 +573,16 @@ Ergebnisse                              Tragflügel       HLW    Gesamt
  Mögliche Schwerpunktlage                       89       bis       103  mm
  Stabilitätsmaß  / Ersatzflügeltiefe            16                   8  %
  Flächenbelastung (ohne HLW)                    46                      p/dm²
+
+Kenngrößen                              Tragflügel       HLW    Gesamt
+ MAC (mittlere aerodynamische Tiefe)         176.2     105.7            mm
+ Lage der MAC über der Halbspannweite        357.1     119.0            mm
+ Vorderkante der MAC                          14.3      11.9            mm
+
+ Schwerpunkt in % MAC                         50.5                      % MAC
+ Schwerpunktbereich in % MAC                  42.5       bis      50.5  % MAC
+ Leitwerkshebelarm lH                        680.0                      mm
+ Leitwerksvolumen VH                          0.77                      –
 
   Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      103 mm
 )");

@@ -423,7 +423,17 @@ TEST(WaageDialogZahlen, HoechstensSiebenZiffern)
             if (testing::Test::HasFatalFailure())
                 return;
             if (zuletzt != &m) {
-                d.setzeModell({m.modell, m.ergebnis, {}, m.xNZweit});
+                // Die Rechnung des extremen Modells, mit dessen zweitem
+                // Neutralpunkt als Gitter.
+                Rechnung r;
+                r.modell = m.modell;
+                r.ergebnis = m.ergebnis;
+                if (m.xNZweit) {
+                    r.gitter.emplace();
+                    r.gitter->ok = true;
+                    r.gitter->xN = *m.xNZweit;
+                }
+                d.setzeModell(r);
                 zuletzt = &m;
             }
             const QString texte[] = {
