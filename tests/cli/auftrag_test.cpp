@@ -38,3 +38,13 @@ TEST(GleicheDatei, UeberVerknuepfungenLinksUndNochFehlendeDateien)
         EXPECT_EQ(GleicheDatei(f.y, f.x), f.gleich) << f.y.toStdString() << " / " << f.x.toStdString();
     }
 }
+
+// Ohne --stab rechnet die Kommandozeile mit dem Maß, mit dem das Feld des
+// Fensters beginnt, und die Hilfe nennt dasselbe.
+TEST(Auftrag, VorgabeDesStabilitaetsmassesWieImFenster)
+{
+    const Aufruf a = AufrufLesen({QStringLiteral("MODELL.GEO")});
+    ASSERT_EQ(a.art, Aufruf::Art::Rechnen) << a.fehler.toStdString();
+    EXPECT_EQ(a.auftrag.stab, kVorgabeStabilitaetsmass);
+    EXPECT_TRUE(HilfeText().contains(QStringLiteral("(Vorgabe %1,").arg(QLatin1String(kVorgabeStabilitaetsmass))));
+}
