@@ -271,7 +271,8 @@ TEST(Rechnung, WiegenAusTextenVergisstDieFruehereWaegung)
 // von vorn nach hinten.
 TEST(Kenngroessen, TabelleLaesstFehlendesLeer)
 {
-    const std::vector<Kenngroessenzeile> voll = Kenngroessentabelle(Rechne(Geladen("SEGLER4.GEO"), "8").kenngroessen, ',');
+    const std::vector<Kenngroessenzeile> voll =
+        Kenngroessentabelle(Rechne(Geladen("SEGLER4.GEO"), "8").kenngroessen, ',');
     ASSERT_EQ(voll.size(), 7u);
     EXPECT_EQ(voll[0].titel, " MAC (mittlere aerodynamische Tiefe)");
     EXPECT_EQ(voll[0].spalten, (std::array<std::string, 3>{"206,0", "134,3", ""}));

@@ -100,7 +100,8 @@ TEST(KommandozeileKenngroessen, JsonSchluesselFolgeUndNull)
     }
 
     // Mit Wägung und Gitter: "waage" vor "werte", das Gitter zuletzt.
-    const Lauf alles = Starte({"--json", "--vlm", "--waage", "80:2030,950:120", QUELLVERZEICHNIS "/beispiele/SEGLER4.GEO"});
+    const Lauf alles =
+        Starte({"--json", "--vlm", "--waage", "80:2030,950:120", QUELLVERZEICHNIS "/beispiele/SEGLER4.GEO"});
     ASSERT_EQ(alles.status, 0) << alles.fehler.constData();
     const QStringList oben = ObersteSchluessel(alles.aus);
     EXPECT_EQ(oben.mid(oben.size() - 4), (QStringList{"waage", "werte", "kenngroessen", "vlm"}));

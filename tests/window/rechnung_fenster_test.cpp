@@ -196,7 +196,8 @@ TEST_F(EineRechnung, DatenblattWieAufDerKommandozeile)
             wiegen("80", "2030", "950", "120");
         ++i;
         const auto fenster = blattDesFensters(QStringLiteral("fenster%1.pdf").arg(i));
-        const auto cli = blattDerKommandozeile(QStringLiteral("cli%1.pdf").arg(i), fall.optionen, fall.geo, fall.status);
+        const auto cli =
+            blattDerKommandozeile(QStringLiteral("cli%1.pdf").arg(i), fall.optionen, fall.geo, fall.status);
         if (!fenster || !cli)
             GTEST_SKIP() << "poppler-utils fehlen";
         ASSERT_FALSE(fenster->trimmed().isEmpty());
