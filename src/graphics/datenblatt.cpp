@@ -46,7 +46,7 @@ const Waageergebnis* Waage(const Datenblattinhalt& d)
     return d.rechnung.waage && d.rechnung.waage->ok() ? &*d.rechnung.waage : nullptr;
 }
 constexpr double kFolgekopf = 9;     // Kopf der weiteren Blätter
-constexpr double kMassstabsleiste = 9;
+constexpr double kMassstabsleiste = 7.5;
 constexpr double kLegendenzeile = 3.6;
 // Unter dieser Höhe bekommt der Grundriss das erste Blatt allein, und die
 // Schablone geht auf ein eigenes.
@@ -379,9 +379,8 @@ std::vector<Legendeneintrag> Legende(const Datenblattinhalt& d)
     for (const Marke& m : Marken(d))
         (m.art == Markenart::NeutralZweit ? breit : halb).push_back({m.art, false, m.kurz, m.lang});
     if (const auto mac = MAC(d))
-        breit.push_back({std::nullopt, true, QStringLiteral("MAC"),
-                         QStringLiteral("mittlere aerodynamische Tiefe %1 bei s = %2, Vorderkante bei x = %3")
-                             .arg(Mm(mac->t, sep), Mm(mac->s, sep), Mm(mac->x, sep))});
+        halb.push_back({std::nullopt, true, QStringLiteral("MAC"),
+                        QStringLiteral("mittlere aerodynamische Tiefe bei s = %1").arg(Mm(mac->s, sep))});
     for (Legendeneintrag& b : breit) b.breit = true;
     halb.insert(halb.end(), breit.begin(), breit.end());
     return halb;
@@ -407,7 +406,9 @@ double EingabenHoehe(const Datenblattinhalt& d)
     return kTitel + (zeilenTF + zeilenHLW + zeilenRumpf) * kZeile + 2 * 1.5;
 }
 
-// Die Kenngrößen unter dem Raster der Ergebnisse, in dessen Spalten.
+// Die Kenngrößen unter dem Raster der Ergebnisse, in dessen Spalten. Tiefe
+// und Vorderkante der MAC sind Ersatz-Profiltiefe und x-Lage des
+// Ersatzflügels; das Raster nennt sie dort, statt sie zu wiederholen.
 struct Kennzeile {
     QString titel;
     std::array<QString, 3> werte;
@@ -427,8 +428,6 @@ std::vector<Kennzeile> Kennzeilen(const Datenblattinhalt& d)
     };
     const QString bis = k.xSVornProzMAC && k.xSHintenProzMAC ? QStringLiteral("bis") : QString();
     std::vector<Kennzeile> z = {
-        zeile(QStringLiteral("MAC-Tiefe"), text(k.tMAC, "####0"), text(k.tMACH, "####0"), {}, mm),
-        zeile(QStringLiteral("MAC-Vorderkante x"), text(k.xMAC, "####0"), text(k.xMACH, "####0"), {}, mm),
         zeile(QStringLiteral("MAC-Lage s"), text(k.sMAC, "####0"), text(k.sMACH, "####0"), {}, mm),
         zeile(QStringLiteral("Schwerpunkt"), {}, {}, text(k.xSProzMAC, "####0.0"), mac),
         zeile(QStringLiteral("Schwerpunktbereich"), text(k.xSVornProzMAC, "####0.0"), bis,
@@ -455,13 +454,19 @@ double ErgebnisseHoehe(const Datenblattinhalt& d)
 }
 
 // Unter den Eingaben das Wichtigste: gewünschtes Maß, der Schwerpunkt dafür,
-// der Neutralpunkt des Gitters und die Warnungen, dann in zwei Zeilen, von
-// wo das Blatt die Lagen misst. So sind beide Spalten etwa gleich lang.
+// der Neutralpunkt des Gitters und die Warnungen. So sind beide Spalten
+// etwa gleich lang.
 double SchwerpunktHoehe(const Datenblattinhalt& d)
 {
     const int zeilen = 2 + (d.rechnung.xNZweit() ? 1 : 0) + (d.rechnung.ergebnis.instabil ? 1 : 0)
-        + (d.rechnung.ergebnis.streckungZuKlein ? 1 : 0) + 2;
+        + (d.rechnung.ergebnis.streckungZuKlein ? 1 : 0);
     return kZeile + zeilen * kZeile;
+}
+
+// Unter beiden Spalten, über die ganze Breite: von wo das Blatt die Lagen misst.
+double SpaltenHoehe(const Datenblattinhalt& d)
+{
+    return std::max(EingabenHoehe(d) + SchwerpunktHoehe(d), ErgebnisseHoehe(d)) + kZeile;
 }
 
 // Was auf dem ersten Blatt außer der Zeichnung des Grundrisses noch Platz
@@ -480,7 +485,7 @@ double GrundrissOben(const Aufteilung& a) { return a.spaltenEnde + kAbstand; }
 Aufteilung Aufteilen(const Datenblattinhalt& d)
 {
     Aufteilung a;
-    a.spaltenEnde = kRand + kKopf + std::max(EingabenHoehe(d) + SchwerpunktHoehe(d), ErgebnisseHoehe(d));
+    a.spaltenEnde = kRand + kKopf + SpaltenHoehe(d);
     const Schablonenbereich s = Schablone(d);
     if (!s.gueltig()) return a;
     const double frei = kUnten - GrundrissOben(a) - NebenDerZeichnung(d, true);
@@ -606,6 +611,14 @@ void EingabenMalen(Blatt& b, const Datenblattinhalt& d, double y)
     }
 }
 
+// Die zwei Zeilen des Rasters, die zugleich die MAC angeben.
+QString MACZusatz(std::string_view bezeichnung)
+{
+    if (bezeichnung == "Bez_te") return QStringLiteral(" = MAC");
+    if (bezeichnung == "Bez_xE") return QStringLiteral(" = VK MAC");
+    return {};
+}
+
 void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
 {
     const double x = kRand + kInhaltB - kSpalte;
@@ -624,7 +637,8 @@ void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
         y += kZeile;
         std::vector<QString> werte;
         for (const std::string& w : Tabellenspalten(z, texte)) werte.push_back(Q(w));
-        Tabellenzeile(b, x, y, bez, wert, QString::fromUtf8(z.titel()).trimmed(), werte, BlattEinheit(z.einheit));
+        Tabellenzeile(b, x, y, bez, wert, QString::fromUtf8(z.titel()).trimmed() + MACZusatz(z.bezeichnung), werte,
+                      BlattEinheit(z.einheit));
     }
     if (const std::vector<Kennzeile> kenn = Kennzeilen(d); !kenn.empty()) {
         y += 0.5 * kZeile + kZeile;
@@ -659,12 +673,6 @@ void SchwerpunktMalen(Blatt& b, const Datenblattinhalt& d, double y)
         y += kZeile;
         b.zeile({x, y}, kSpalte, QString::fromUtf8(text).trimmed(), Qt::AlignLeft, Farben::Dunkelrot);
     }
-    y += kZeile;
-    b.zeile({x, y}, kSpalte, QStringLiteral("Lagen in mm hinter der Vorderkante der Flügelwurzel,"), Qt::AlignLeft,
-            Farben::Grautext);
-    y += kZeile;
-    b.zeile({x, y}, kSpalte, QStringLiteral("die des HLW hinter der seiner Wurzel; s ab der Rumpfmitte"),
-            Qt::AlignLeft, Farben::Grautext);
 }
 
 // --- Grundriss ----------------------------------------------------------------
@@ -1132,6 +1140,11 @@ void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
     EingabenMalen(b, d, kRand + kKopf);
     SchwerpunktMalen(b, d, kRand + kKopf + EingabenHoehe(d));
     ErgebnisseMalen(b, d, kRand + kKopf);
+    b.schrift(7.5);
+    b.zeile({kRand, kRand + kKopf + SpaltenHoehe(d) - kZeile}, kInhaltB,
+            QStringLiteral("Lagen in mm hinter der Vorderkante der Flügelwurzel, die des HLW hinter der seiner "
+                           "Wurzel; s ab der Rumpfmitte"),
+            Qt::AlignLeft, Farben::Grautext);
 
     double y = GrundrissOben(a);
     const double zeichnung = kUnten - y - NebenDerZeichnung(d, a.schabloneAufBlatt1);

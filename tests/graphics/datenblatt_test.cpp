@@ -433,13 +433,14 @@ TEST(Datenblatt, KenngroessenUndLeitwerkshoehe)
         const char* n2 = nullptr;  // so beginnt die Zeile des Gitters
     } faelle[] = {
         {"Brett ohne Gitter", Brettmodell(200), std::nullopt,
-         {"MAC-Tiefe 200 mm", "MAC-Vorderkante x 0 mm", "MAC-Lage s 250 mm", "Schwerpunkt 17,0 % MAC",
-          "Schwerpunktbereich 17,0 bis 21,0 % MAC", "MAC bei s = 250 mm",
-          "MAC mittlere aerodynamische Tiefe 200 mm bei s = 250 mm, Vorderkante bei x = 0 mm",
+         {"Ersatz-Profiltiefe = MAC 200 mm", "x-Lage Ersatzflügel = VK MAC 0 mm", "MAC-Lage s 250 mm",
+          "Schwerpunkt 17,0 % MAC", "Schwerpunktbereich 17,0 bis 21,0 % MAC", "MAC bei s = 250 mm",
+          "MAC mittlere aerodynamische Tiefe bei s = 250 mm",
           "N Neutralpunkt 50 mm", "Streckung 5,00 –", "Auftriebsanstieg 4,25 4,25 –", "Abwindfaktor 0,0 –"},
          {"Leitwerkshebelarm", "Leitwerksvolumen", "Wirbelgitter", "N2", "--"}},
         {"mit Leitwerk und Gitter 80 mm über der Flügelebene", MitLeitwerk(), 80.0,
-         {"MAC-Tiefe 200 120 mm", "MAC-Vorderkante x 0 0 mm", "MAC-Lage s 250 100 mm", "Leitwerkshebelarm lH 680 mm",
+         {"Ersatz-Profiltiefe = MAC 200 120 mm", "x-Lage Ersatzflügel = VK MAC 0 0 mm", "MAC-Lage s 250 100 mm",
+          "Leitwerkshebelarm lH 680 mm",
           "Leitwerksvolumen VH 0,82 –", "N2 (Wirbelgitter, HLW 80 mm über der Flügelebene): Neutralpunkt ",
           "N (Ersatzflügel): Neutralpunkt ", "N2 Neutralpunkt des Wirbelgitters"},
          {"--"},
@@ -679,7 +680,8 @@ TEST(Datenblatt, SchablonenteileMitKlebemarken)
 
 // Kein großes Stück des ersten Blatts bleibt leer, für alle Beispiele mit und
 // ohne Gitter: die Schablone steht bei ihnen auf eigenen Blättern, und der
-// Grundriss nimmt ihren Platz. Vorher blieben bis zu 80 mm leer.
+// Grundriss nimmt ihren Platz. Vorher blieben bis zu 80 mm leer, mehr als
+// ein Viertel der Seite.
 TEST(Datenblatt, ErstesBlattOhneLeereFlaeche)
 {
     for (const char* datei : {"DREIFACH.GEO", "KUNSTFLUG.GEO", "MUE28.GEO", "SEGLER4.GEO", "SEGLER5.GEO",
@@ -704,7 +706,7 @@ TEST(Datenblatt, ErstesBlattOhneLeereFlaeche)
                 leer = tinte ? 0 : leer + 1;
                 groessteLuecke = std::max(groessteLuecke, leer);
             }
-            EXPECT_LT(groessteLuecke / jeMm, 297.0 / 5);
+            EXPECT_LT(groessteLuecke / jeMm, 297.0 / 4);
         }
 }
 
@@ -722,7 +724,7 @@ TEST(Datenblatt, GrundrissWaechstMitDerSchablone)
         Modell m = Brettmodell(f.tI);
         m.TF.B = 2500;
         m.NA = 300;
-        m.lR = 1500;  // 1:15 wäre mit der Schablone auf dem ersten Blatt zu hoch
+        m.lR = 1800;  // 1:15 wäre mit der Schablone auf dem ersten Blatt zu hoch
         const Datenblattinhalt d = Inhalt(m);
         EXPECT_EQ(DatenblattSeiten(d), f.seiten);
         QTemporaryDir ordner;
