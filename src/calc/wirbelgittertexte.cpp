@@ -65,12 +65,13 @@ std::string Wirbelgittersatz(const Modell& m, const Ergebnis& e, const Wirbelgit
         + (static_cast<double>(m.RSP) < g.xN ? "." : " und liegt nicht mehr vor dem Neutralpunkt.");
 }
 
-std::string Leitwerkslage(double hlwHoehe, bool mitLeitwerk, char sep)
+std::string Leitwerkslage(double hlwHoehe, bool mitLeitwerk, char sep, Leitwerksname name)
 {
+    const std::string hlw = name == Leitwerksname::Kurz ? "HLW" : "Höhenleitwerk";
     if (!mitLeitwerk)
-        return "ohne Höhenleitwerk";
+        return "ohne " + hlw;
     if (hlwHoehe == 0)
-        return "Höhenleitwerk in der Flügelebene";
-    return "Höhenleitwerk " + Hoehe(std::fabs(hlwHoehe), sep) + " mm " + (hlwHoehe > 0 ? "über" : "unter")
+        return hlw + " in der Flügelebene";
+    return hlw + " " + Hoehe(std::fabs(hlwHoehe), sep) + " mm " + (hlwHoehe > 0 ? "über" : "unter")
         + " der Flügelebene";
 }

@@ -50,5 +50,11 @@ std::vector<Vergleichszeile> Wirbelgittervergleich(const Modell& modell, const E
 std::string Wirbelgittersatz(const Modell& modell, const Ergebnis& ergebnis, const WirbelgitterErgebnis& gitter,
                              char dezimalzeichen);
 
-// "Leitwerk 100 mm über der Flügelebene" und die anderen Lagen.
-std::string Leitwerkslage(double hlwHoehe, bool mitLeitwerk, char dezimalzeichen);
+// Wie die Lage das Leitwerk nennt: ausgeschrieben, oder kurz "HLW", wo
+// sie neben einem Wert in einer Zeile steht (Datenblatt).
+enum class Leitwerksname { Lang, Kurz };
+
+// "Höhenleitwerk 100 mm über der Flügelebene" und die anderen Lagen; kurz
+// "HLW 100 mm über der Flügelebene". 0 mm ist die Flügelebene.
+std::string Leitwerkslage(double hlwHoehe, bool mitLeitwerk, char dezimalzeichen,
+                          Leitwerksname name = Leitwerksname::Lang);

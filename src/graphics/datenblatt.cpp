@@ -19,6 +19,7 @@
 
 #include "calc/ergebnistexte.h"
 #include "calc/stationen.h"
+#include "calc/wirbelgittertexte.h"
 #include "calc/zahlen.h"
 #include "graphics/entwurf.h"
 #include "graphics/grundriss.h"
@@ -45,30 +46,43 @@ const Waageergebnis* Waage(const Datenblattinhalt& d)
     return d.rechnung.waage && d.rechnung.waage->ok() ? &*d.rechnung.waage : nullptr;
 }
 constexpr double kFolgekopf = 9;     // Kopf der weiteren Blätter
-constexpr double kMassstabsleiste = 9;
+constexpr double kMassstabsleiste = 7.5;
 constexpr double kLegendenzeile = 3.6;
 // Unter dieser Höhe bekommt der Grundriss das erste Blatt allein, und die
 // Schablone geht auf ein eigenes.
 constexpr double kGrundrissMindestens = 70;
 // Die Linien von Schwerpunkt und Neutralpunkt ragen so weit über die Spitzen.
 constexpr double kUeberstand = 3;
+// Rechts neben dem Grundriss stehen die Kürzel der Linien; ihre Hinweislinie
+// läuft so weit vom Ende der Linie zum Kürzel.
+constexpr double kLeiter = 2.5;
+constexpr double kMarkenspalte = 8;
 
-// Die Schablone: Streifen in Wurzeltiefe, darüber Zahlen, darunter Marken.
+// Die Schablone: Streifen in Wurzeltiefe, darüber Zahlen, darunter Marken,
+// deren Beschriftungen in einer Reihe, seitlich auseinandergerückt, wo sie
+// sich sonst überdecken; die Hinweislinie führt von der Marke zu ihr.
 constexpr double kStreifenOben = 5;
 constexpr double kStreifenHoehe = 12;
-constexpr double kMarkeUnten = 3;
+constexpr double kMarkeUnten = 4.5;
 constexpr double kMarkenzeile = 3.4;
-constexpr int kMarkenzeilen = 3;
 constexpr double kHinweiszeile = 3;
-constexpr double kHinweisBreite = 110;
+constexpr int kHinweiszeilen = 3;
 constexpr double kSchabloneHoehe =
-    kTitel + kStreifenOben + kStreifenHoehe + kMarkeUnten + kMarkenzeilen * kMarkenzeile + 2 * kHinweiszeile;
+    kTitel + kStreifenOben + kStreifenHoehe + kMarkeUnten + kMarkenzeile + kHinweiszeilen * kHinweiszeile;
 // Quer auf einem eigenen Blatt hat sie die Seitenhöhe.
 constexpr double kSchabloneQuer = kSeiteH - 2 * kRand - kFolgekopf - 6;
 constexpr int kSchablonenblaetterHoechstens = 4;
 // Marken weiter als eine halbe Wurzeltiefe vor oder hinter der Rippe
 // verlängern die Schablone nicht mehr.
 constexpr double kSchabloneWeitHinaus = 0.5;
+// Teile einer Schablone überlappen sich so weit; die Klebemarke steht in der
+// Mitte der Überlappung. Sie rückt bis kFugenspiel von der gleichmäßigen
+// Teilung weg, damit keine Marke näher als kFugenfrei an ihr liegt.
+constexpr double kUeberlappung = 10;
+constexpr double kFugenspiel = 4;
+constexpr double kFugenfrei = 4;
+// Beschriftungen an den äußeren Enden dürfen so weit über die Schablone.
+constexpr double kAussenFrei = 6;
 
 const QString kSchrift = QStringLiteral("Liberation Sans");
 
@@ -77,6 +91,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Zahl(double wert, const char* muster, char sep) { return Q(Formatiere(wert, muster, sep)); }
 
 QString Mm(double wert, char sep) { return Zahl(wert, "####0", sep) + QStringLiteral(" mm"); }
+
+// Auf dem Papier steht für "ohne Einheit" ein Gedankenstrich statt der zwei
+// Striche des Ergebnisfeldes.
+QString BlattEinheit(const char* einheit)
+{
+    const QString e = QString::fromUtf8(einheit);
+    return e == QStringLiteral("--") ? QStringLiteral("–") : e;
+}
 
 // --- Zeichnen in mm -----------------------------------------------------------
 
@@ -143,7 +165,7 @@ private:
 
 // --- Maßstab ------------------------------------------------------------------
 
-// 1, 2, 5, 10, 20, 50 ...: das i-te Glied.
+// 1, 2, 5, 10, 20, 50 ...: das i-te Glied der Hauptstufen.
 long long Rund(int i)
 {
     static constexpr long long stufen[] = {1, 2, 5};
@@ -153,33 +175,107 @@ long long Rund(int i)
 }
 constexpr int kRundeStufen = 3 * 17;  // bis 5·10^16
 
+// Die Zwischenstufe nach dem i-ten Glied ab 10: 15 nach 10, 25 nach 20;
+// 0, wo es keine gibt. Ohne sie springt der Grundriss von 1:10 gleich auf
+// 1:20 und lässt ein Viertel der Seite leer.
+long long Zwischenstufe(int i)
+{
+    const long long n = Rund(i);
+    if (n < 10 || i % 3 == 2) return 0;
+    return i % 3 == 0 ? n / 2 * 3 : n / 4 * 5;
+}
+
+// --- Beschriftungen staffeln --------------------------------------------------
+
+// Die Mitten von Beschriftungen längs einer Achse, in der Folge ihrer Marken
+// (lage aufsteigend): keine überdeckt die nächste (halbe Ausdehnung halb,
+// dazwischen luecke), jede so nah an ihrer Marke wie möglich, alle zwischen
+// von und bis, soweit sie dort Platz haben.
+std::vector<double> Staffeln(const std::vector<double>& lage, double halb, double luecke, double von, double bis)
+{
+    const std::size_t n = lage.size();
+    if (n == 0) return {};
+    // Mit y = Mitte − i·Schritt genügt eine nicht fallende Folge y; die
+    // kleinste Summe der Verschiebungsquadrate gibt das Zusammenlegen
+    // benachbarter Verletzer zu ihrem Mittel.
+    const double schritt = 2 * halb + luecke;
+    struct Block {
+        double summe;
+        std::size_t anzahl;
+        double mittel() const { return summe / static_cast<double>(anzahl); }
+    };
+    std::vector<Block> bloecke;
+    for (std::size_t i = 0; i < n; ++i) {
+        bloecke.push_back({lage[i] - static_cast<double>(i) * schritt, 1});
+        while (bloecke.size() > 1 && bloecke[bloecke.size() - 2].mittel() > bloecke.back().mittel()) {
+            bloecke[bloecke.size() - 2].summe += bloecke.back().summe;
+            bloecke[bloecke.size() - 2].anzahl += bloecke.back().anzahl;
+            bloecke.pop_back();
+        }
+    }
+    double unten = von + halb;
+    double oben = bis - halb - static_cast<double>(n - 1) * schritt;
+    if (unten > oben) unten = oben = (unten + oben) / 2;  // zu eng: mittig
+    std::vector<double> mitten;
+    for (const Block& b : bloecke)
+        for (std::size_t k = 0; k < b.anzahl; ++k) {
+            const double i = static_cast<double>(mitten.size());
+            mitten.push_back(std::clamp(b.mittel(), unten, oben) + i * schritt);
+        }
+    return mitten;
+}
+
 // --- Aufteilung ---------------------------------------------------------------
 
 // Die Marken auf Grundriss und Schablone: x in mm ab der Wurzelvorderkante.
 struct Marke {
     Markenart art;
     double x;
-    QString kurz;   // auf der Schablone
-    QString lang;   // in der Legende
+    QString kurz;   // an der Linie
+    QString lang;   // in der Legende hinter dem Kürzel
 };
+
+// "(Wirbelgitter, HLW 80 mm über der Flügelebene)": für welche Höhe des
+// Leitwerks das Gitter gerechnet ist, in den Worten des Kerns.
+QString GitterZusatz(const Datenblattinhalt& d)
+{
+    QString zusatz = QStringLiteral("(Wirbelgitter");
+    if (d.rechnung.hlwHoehe)
+        zusatz += QStringLiteral(", ") + Q(Leitwerkslage(*d.rechnung.hlwHoehe, d.rechnung.modell.HLW.B > 0,
+                                                         d.dezimalzeichen, Leitwerksname::Kurz));
+    return zusatz + QStringLiteral(")");
+}
 
 std::vector<Marke> Marken(const Datenblattinhalt& d)
 {
     const char sep = d.dezimalzeichen;
+    const Rechnung& r = d.rechnung;
     std::vector<Marke> m;
-    m.push_back({Markenart::Soll, static_cast<double>(d.rechnung.modell.RSP), QStringLiteral("SP"),
+    m.push_back({Markenart::Soll, static_cast<double>(r.modell.RSP), QStringLiteral("SP"),
                  QStringLiteral("gewünschter Schwerpunkt %1 (Stabilitätsmaß %2 %)")
-                     .arg(Mm(d.rechnung.modell.RSP, sep), Zahl(100 * d.rechnung.ergebnis.StabMass, "#0.0", sep))});
-    m.push_back({Markenart::Neutral, d.rechnung.ergebnis.xNGes, QStringLiteral("N"),
-                 QStringLiteral("Neutralpunkt %1").arg(Mm(d.rechnung.ergebnis.xNGes, sep))});
-    if (d.rechnung.xNZweit())
-        m.push_back({Markenart::NeutralZweit, *d.rechnung.xNZweit(), QStringLiteral("N2"),
-                     QStringLiteral("Neutralpunkt (Wirbelgitter) %1").arg(Mm(*d.rechnung.xNZweit(), sep))});
+                     .arg(Mm(r.modell.RSP, sep), Zahl(100 * r.ergebnis.StabMass, "#0.0", sep))});
+    const QString neutral = QStringLiteral("Neutralpunkt %1").arg(Mm(r.ergebnis.xNGes, sep));
+    m.push_back({Markenart::Neutral, r.ergebnis.xNGes, QStringLiteral("N"),
+                 r.xNZweit() ? QStringLiteral("(Ersatzflügel): ") + neutral : neutral});
+    if (r.xNZweit())
+        m.push_back({Markenart::NeutralZweit, *r.xNZweit(), QStringLiteral("N2"),
+                     GitterZusatz(d) + QStringLiteral(": Neutralpunkt %1").arg(Mm(*r.xNZweit(), sep))});
     if (Waage(d))
         m.push_back({Markenart::Gewogen, Waage(d)->xS, QStringLiteral("W"),
                      QStringLiteral("gewogener Schwerpunkt %1 (Stabilitätsmaß %2 %)")
                          .arg(Mm(Waage(d)->xS, sep), Zahl(Waage(d)->StabGewogen, "#0.0", sep))});
     return m;
+}
+
+// Die MAC als Linie im Grundriss, wenn die Rechnung sie ergab.
+struct MACLinie {
+    double x, t, s;
+};
+std::optional<MACLinie> MAC(const Datenblattinhalt& d)
+{
+    const Kenngroessen& k = d.rechnung.kenngroessen;
+    if (!k.xMAC || !k.tMAC || !k.sMAC || !(*k.tMAC > 0)) return std::nullopt;
+    return MACLinie{*k.xMAC, *k.tMAC, *k.sMAC};
 }
 
 // Der Bereich der Schablone in x: die Wurzelrippe und die Marken in ihrer Nähe.
@@ -204,17 +300,97 @@ Schablonenbereich Schablone(const Datenblattinhalt& d)
     return b;
 }
 
+// Eine Klebemarke zwischen zwei Teilen: in beiden an derselben Stelle x.
+struct Fuge {
+    double x;
+    QString marke;  // "A|A", "B|B" ...
+};
+
+// Ein Teil der Schablone von von bis bis; mit einer Fuge vorn oder hinten
+// überlappt er den Nachbarn um kUeberlappung.
+struct Schablonenteil {
+    double von = 0, bis = 0;
+    std::optional<Fuge> vorn, hinten;
+};
+
 struct Aufteilung {
     double spaltenEnde = 0;          // unter Eingaben und Ergebnissen
     bool schabloneAufBlatt1 = false;
-    int schablonenTeile = 0;         // 0: keine Schablone
+    std::vector<Schablonenteil> teile;  // leer: keine Schablone
     int seiten = 1;
 };
 
+// Die Stelle einer Fuge: nahe der gleichmäßigen Teilung auf ganzen mm, wo
+// keine Marke die Klebemarke verdeckt.
+double Fugenstelle(double gleichmaessig, const std::vector<Marke>& marken)
+{
+    const double mitte = std::round(gleichmaessig);
+    for (int i = 0; i <= 2 * static_cast<int>(kFugenspiel); ++i) {
+        const double x = mitte + (i % 2 == 0 ? 1.0 : -1.0) * ((i + 1) / 2);
+        if (std::none_of(marken.begin(), marken.end(),
+                         [x](const Marke& m) { return std::abs(m.x - x) < kFugenfrei; }))
+            return x;
+    }
+    return mitte;
+}
+
+std::vector<Schablonenteil> Schablonenteile(const Datenblattinhalt& d, const Schablonenbereich& s, double teil)
+{
+    if (s.laenge() <= teil) return {{s.von, s.bis, std::nullopt, std::nullopt}};
+    int anzahl = 0;
+    for (int n = 2; n <= kSchablonenblaetterHoechstens && anzahl == 0; ++n)
+        if (s.laenge() / n + kUeberlappung + 2 * kFugenspiel + 1 <= teil) anzahl = n;
+    if (anzahl == 0) return {};
+    const std::vector<Marke> marken = Marken(d);
+    std::vector<Schablonenteil> teile(static_cast<std::size_t>(anzahl));
+    teile.front().von = s.von;
+    teile.back().bis = s.bis;
+    for (int k = 1; k < anzahl; ++k) {
+        const Fuge f{Fugenstelle(s.von + k * s.laenge() / anzahl, marken),
+                     QStringLiteral("%1|%1").arg(QChar(u'A' + (k - 1)))};
+        Schablonenteil& davor = teile[static_cast<std::size_t>(k - 1)];
+        Schablonenteil& danach = teile[static_cast<std::size_t>(k)];
+        davor.bis = f.x + kUeberlappung / 2;
+        davor.hinten = f;
+        danach.von = f.x - kUeberlappung / 2;
+        danach.vorn = f;
+    }
+    return teile;
+}
+
+// Die Legende: halbe Einträge in zwei Spalten, breite über die ganze Zeile.
+struct Legendeneintrag {
+    std::optional<Markenart> art;  // leer: Bereich oder MAC
+    bool mac = false;
+    QString kurz;
+    QString text;
+    bool breit = false;
+};
+
+std::vector<Legendeneintrag> Legende(const Datenblattinhalt& d)
+{
+    const char sep = d.dezimalzeichen;
+    const Ergebnis& e = d.rechnung.ergebnis;
+    std::vector<Legendeneintrag> halb, breit;
+    halb.push_back({std::nullopt, false, QString(),
+                    QStringLiteral("Schwerpunktbereich %1 bis %2 (Stabilitätsmaß %3 bis %4 %)")
+                        .arg(Zahl(e.xSVorn, "####0", sep), Mm(e.xSHinten, sep), Zahl(100 * e.StabMax, "####0", sep),
+                             Zahl(100 * e.StabMin, "####0", sep))});
+    for (const Marke& m : Marken(d))
+        (m.art == Markenart::NeutralZweit ? breit : halb).push_back({m.art, false, m.kurz, m.lang});
+    if (const auto mac = MAC(d))
+        halb.push_back({std::nullopt, true, QStringLiteral("MAC"),
+                        QStringLiteral("mittlere aerodynamische Tiefe bei s = %1").arg(Mm(mac->s, sep))});
+    for (Legendeneintrag& b : breit) b.breit = true;
+    halb.insert(halb.end(), breit.begin(), breit.end());
+    return halb;
+}
+
 int Legendenzeilen(const Datenblattinhalt& d)
 {
-    const int eintraege = 1 + static_cast<int>(Marken(d).size());  // dazu der Bereich
-    return (eintraege + 1) / 2;
+    int halbe = 0, breite = 0;
+    for (const Legendeneintrag& e : Legende(d)) (e.breit ? breite : halbe) += 1;
+    return (halbe + 1) / 2 + breite;
 }
 
 double Legendenhoehe(const Datenblattinhalt& d) { return Legendenzeilen(d) * kLegendenzeile + 1; }
@@ -230,12 +406,67 @@ double EingabenHoehe(const Datenblattinhalt& d)
     return kTitel + (zeilenTF + zeilenHLW + zeilenRumpf) * kZeile + 2 * 1.5;
 }
 
+// Die Kenngrößen unter dem Raster der Ergebnisse, in dessen Spalten. Tiefe
+// und Vorderkante der MAC sind Ersatz-Profiltiefe und x-Lage des
+// Ersatzflügels; das Raster nennt sie dort, statt sie zu wiederholen.
+struct Kennzeile {
+    QString titel;
+    std::array<QString, 3> werte;
+    QString einheit;
+};
+
+std::vector<Kennzeile> Kennzeilen(const Datenblattinhalt& d)
+{
+    const char sep = d.dezimalzeichen;
+    const Kenngroessen& k = d.rechnung.kenngroessen;
+    auto text = [sep](const std::optional<double>& w, const char* muster) {
+        return w ? Zahl(*w, muster, sep) : QString();
+    };
+    const QString mm = QStringLiteral("mm"), mac = QStringLiteral("% MAC");
+    auto zeile = [](QString titel, QString tf, QString hlw, QString gesamt, QString einheit) {
+        return Kennzeile{std::move(titel), {std::move(tf), std::move(hlw), std::move(gesamt)}, std::move(einheit)};
+    };
+    const QString bis = k.xSVornProzMAC && k.xSHintenProzMAC ? QStringLiteral("bis") : QString();
+    std::vector<Kennzeile> z = {
+        zeile(QStringLiteral("MAC-Lage s"), text(k.sMAC, "####0"), text(k.sMACH, "####0"), {}, mm),
+        zeile(QStringLiteral("Schwerpunkt"), {}, {}, text(k.xSProzMAC, "####0.0"), mac),
+        zeile(QStringLiteral("Schwerpunktbereich"), text(k.xSVornProzMAC, "####0.0"), bis,
+              text(k.xSHintenProzMAC, "####0.0"), mac),
+        zeile(QStringLiteral("Neutralpunkt N2 (Wirbelgitter)"), {}, {}, text(k.xNZweitProzMAC, "####0.0"), mac),
+        zeile(QStringLiteral("gewogener Schwerpunkt"), {}, {}, text(k.xSGewogenProzMAC, "####0.0"), mac),
+        zeile(QStringLiteral("Leitwerkshebelarm lH"), {}, {}, text(k.lH, "####0"), mm),
+        zeile(QStringLiteral("Leitwerksvolumen VH"), {}, {}, text(k.VH, "####0.00"), BlattEinheit("--")),
+    };
+    // Was es nicht gibt (ohne Leitwerk lH und VH), fehlt ganz.
+    std::erase_if(z, [](const Kennzeile& zeile) {
+        return std::all_of(zeile.werte.begin(), zeile.werte.end(), [](const QString& w) { return w.isEmpty(); });
+    });
+    return z;
+}
+
 double ErgebnisseHoehe(const Datenblattinhalt& d)
 {
-    // Kopf, Raster, Leerzeile, zwei wichtige Werte, Schlusszeile.
-    const int zeilen = 1 + static_cast<int>(Ergebniszeilen().size()) + 4 + (d.rechnung.xNZweit() ? 1 : 0)
-        + (d.rechnung.ergebnis.instabil ? 1 : 0) + (d.rechnung.ergebnis.streckungZuKlein ? 1 : 0);
-    return kTitel + zeilen * kZeile + 0.5 * kZeile;
+    // Kopf und Raster, mit einer halben Zeile vor dem Teil unter ihm; die
+    // Kenngrößen mit ihrer Überschrift nach einer halben Zeile.
+    const std::size_t kenn = Kennzeilen(d).size();
+    const int zeilen = 1 + static_cast<int>(Ergebniszeilen().size()) + (kenn > 0 ? 1 + static_cast<int>(kenn) : 0);
+    return kTitel + zeilen * kZeile + (kenn > 0 ? 2 : 1) * 0.5 * kZeile;
+}
+
+// Unter den Eingaben das Wichtigste: gewünschtes Maß, der Schwerpunkt dafür,
+// der Neutralpunkt des Gitters und die Warnungen. So sind beide Spalten
+// etwa gleich lang.
+double SchwerpunktHoehe(const Datenblattinhalt& d)
+{
+    const int zeilen = 2 + (d.rechnung.xNZweit() ? 1 : 0) + (d.rechnung.ergebnis.instabil ? 1 : 0)
+        + (d.rechnung.ergebnis.streckungZuKlein ? 1 : 0);
+    return kZeile + zeilen * kZeile;
+}
+
+// Unter beiden Spalten, über die ganze Breite: von wo das Blatt die Lagen misst.
+double SpaltenHoehe(const Datenblattinhalt& d)
+{
+    return std::max(EingabenHoehe(d) + SchwerpunktHoehe(d), ErgebnisseHoehe(d)) + kZeile;
 }
 
 // Was auf dem ersten Blatt außer der Zeichnung des Grundrisses noch Platz
@@ -254,20 +485,17 @@ double GrundrissOben(const Aufteilung& a) { return a.spaltenEnde + kAbstand; }
 Aufteilung Aufteilen(const Datenblattinhalt& d)
 {
     Aufteilung a;
-    a.spaltenEnde = kRand + kKopf + std::max(EingabenHoehe(d), ErgebnisseHoehe(d));
+    a.spaltenEnde = kRand + kKopf + SpaltenHoehe(d);
     const Schablonenbereich s = Schablone(d);
     if (!s.gueltig()) return a;
     const double frei = kUnten - GrundrissOben(a) - NebenDerZeichnung(d, true);
     if (s.laenge() <= kInhaltB && frei >= kGrundrissMindestens) {
         a.schabloneAufBlatt1 = true;
-        a.schablonenTeile = 1;
+        a.teile = {{s.von, s.bis, std::nullopt, std::nullopt}};
         return a;
     }
-    const double teil = s.laenge() <= kInhaltB ? kInhaltB : kSchabloneQuer;
-    if (s.laenge() > kSchablonenblaetterHoechstens * teil) return a;
-    const int teile = static_cast<int>(std::ceil(s.laenge() / teil - 1e-9));
-    a.schablonenTeile = teile;
-    a.seiten = 1 + teile;
+    a.teile = Schablonenteile(d, s, s.laenge() <= kInhaltB ? kInhaltB : kSchabloneQuer);
+    a.seiten = 1 + static_cast<int>(a.teile.size());
     return a;
 }
 
@@ -383,6 +611,14 @@ void EingabenMalen(Blatt& b, const Datenblattinhalt& d, double y)
     }
 }
 
+// Die zwei Zeilen des Rasters, die zugleich die MAC angeben.
+QString MACZusatz(std::string_view bezeichnung)
+{
+    if (bezeichnung == "Bez_te") return QStringLiteral(" = MAC");
+    if (bezeichnung == "Bez_xE") return QStringLiteral(" = VK MAC");
+    return {};
+}
+
 void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
 {
     const double x = kRand + kInhaltB - kSpalte;
@@ -401,26 +637,42 @@ void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
         y += kZeile;
         std::vector<QString> werte;
         for (const std::string& w : Tabellenspalten(z, texte)) werte.push_back(Q(w));
-        Tabellenzeile(b, x, y, bez, wert, QString::fromUtf8(z.titel()).trimmed(), werte,
-                      QString::fromUtf8(z.einheit));
+        Tabellenzeile(b, x, y, bez, wert, QString::fromUtf8(z.titel()).trimmed() + MACZusatz(z.bezeichnung), werte,
+                      BlattEinheit(z.einheit));
     }
-    y += kZeile;
-    auto wichtig = [&](const QString& bezeichnung, const QString& wertText) {
+    if (const std::vector<Kennzeile> kenn = Kennzeilen(d); !kenn.empty()) {
+        y += 0.5 * kZeile + kZeile;
+        b.schrift(7.5, true);
+        b.zeile({x, y}, bez, QStringLiteral("Kenngrößen"));
+        b.schrift(7.5);
+        b.zeile({x + bez, y}, kSpalte - bez, QStringLiteral("MAC: mittlere aerodynamische Tiefe"), Qt::AlignLeft,
+                Farben::Grautext);
+        for (const Kennzeile& z : kenn) {
+            y += kZeile;
+            Tabellenzeile(b, x, y, bez, wert, z.titel, std::vector<QString>(z.werte.begin(), z.werte.end()), z.einheit);
+        }
+    }
+}
+
+void SchwerpunktMalen(Blatt& b, const Datenblattinhalt& d, double y)
+{
+    const double x = kRand;
+    const char sep = d.dezimalzeichen;
+    auto wichtig = [&](const QString& bezeichnung, const QString& wertText, double bezBreite = 50) {
         y += kZeile;
-        Tabellenzeile(b, x, y, 50, 36, bezeichnung, {wertText}, QString(), true);
+        Tabellenzeile(b, x, y, bezBreite, 86 - bezBreite, bezeichnung, {wertText}, QString(), true);
     };
-    wichtig(QStringLiteral("Gewünschtes Stabilitätsmaß"), Zahl(100 * d.rechnung.ergebnis.StabMass, "#0.0", sep) + " %");
+    wichtig(QStringLiteral("Gewünschtes Stabilitätsmaß"),
+            Zahl(100 * d.rechnung.ergebnis.StabMass, "#0.0", sep) + " %");
     wichtig(QStringLiteral("Schwerpunkt dafür"), Mm(d.rechnung.modell.RSP, sep));
-    if (d.rechnung.xNZweit()) wichtig(QStringLiteral("Neutralpunkt (Wirbelgitter)"), Mm(*d.rechnung.xNZweit(), sep));
+    if (d.rechnung.xNZweit())
+        wichtig(QStringLiteral("N2 ") + GitterZusatz(d), Mm(*d.rechnung.xNZweit(), sep), 72);
     for (const auto& [an, text] : {std::pair{d.rechnung.ergebnis.instabil, kWarnungInstabil},
                                    std::pair{d.rechnung.ergebnis.streckungZuKlein, kWarnungStreckung}}) {
         if (!an) continue;
         y += kZeile;
         b.zeile({x, y}, kSpalte, QString::fromUtf8(text).trimmed(), Qt::AlignLeft, Farben::Dunkelrot);
     }
-    y += kZeile;
-    b.zeile({x, y}, kSpalte, QStringLiteral("Lagen in mm hinter der Vorderkante der Flügelwurzel"),
-            Qt::AlignLeft, Farben::Grautext);
 }
 
 // --- Grundriss ----------------------------------------------------------------
@@ -456,17 +708,22 @@ Grundriss GrundrissVon(const Datenblattinhalt& d)
         for (const QPointF& p : g.hlw.umriss()) nimm(p);
     for (double x : {d.rechnung.ergebnis.xSVorn, d.rechnung.ergebnis.xSHinten}) nimm({x, 0});
     for (const Marke& mk : Marken(d)) nimm({mk.x, 0});
+    if (const auto mac = MAC(d)) {
+        nimm({mac->x, mac->s});
+        nimm({mac->x + mac->t, mac->s});
+    }
     g.umfang = QRectF(QPointF(xMin, -sMax), QPointF(xMax, sMax));
     return g;
 }
 
-// Modell (x längs, s quer) auf das Papier: die Nase oben, die Spannweite quer.
+// Modell (x längs, s quer) auf das Papier: die Nase oben, die Spannweite
+// quer, die Mitte so weit links, dass rechts die Kürzel der Linien Platz haben.
 class Abbildung {
 public:
     Abbildung(const QRectF& umfang, long long n, double oben)
         : xMin_(umfang.left()), n_(static_cast<double>(n)), oben_(oben) {}
     QPointF operator()(QPointF modell) const {
-        return {kRand + kInhaltB / 2 + modell.y() / n_, oben_ + (modell.x() - xMin_) / n_};
+        return {kRand + (kInhaltB - kMarkenspalte) / 2 + modell.y() / n_, oben_ + (modell.x() - xMin_) / n_};
     }
     QPolygonF operator()(std::span<const QPointF> punkte, double spiegel = 1) const {
         QPolygonF p;
@@ -491,12 +748,72 @@ void Schwerpunktzeichen(Blatt& b, QPointF mitte, double r)
     b.fuellung(std::nullopt);
 }
 
+double Markenstaerke(Markenart art) { return art == Markenart::Soll ? 0.4 : 0.3; }
+
 void MarkenlinieGrundriss(Blatt& b, const Abbildung& ab, const Marke& m, double halbeSpannweite)
 {
     const QPointF a = ab({m.x, -halbeSpannweite}) - QPointF(kUeberstand, 0);
     const QPointF e = ab({m.x, halbeSpannweite}) + QPointF(kUeberstand, 0);
-    b.stift(Markenfarbe(m.art), m.art == Markenart::Soll ? 0.4 : 0.3, Markenlinie(m.art));
+    b.stift(Markenfarbe(m.art), Markenstaerke(m.art), Markenlinie(m.art));
     b.linie(a, e);
+}
+
+// Die Kürzel rechts am Ende der Linien; liegen Linien enger, als die
+// Kürzel hoch sind, rücken die Kürzel auseinander, und eine Hinweislinie
+// führt vom Ende der Linie zu ihrem.
+void MarkenkuerzelGrundriss(Blatt& b, const Abbildung& ab, std::vector<Marke> marken, double halbeSpannweite,
+                            double oben, double unten)
+{
+    std::sort(marken.begin(), marken.end(), [](const Marke& a, const Marke& c) { return a.x < c.x; });
+    const double ende = ab({0, halbeSpannweite}).x() + kUeberstand;
+    std::vector<double> lagen;
+    for (const Marke& m : marken) lagen.push_back(ab({m.x, 0}).y());
+    const std::vector<double> mitten = Staffeln(lagen, kMarkenzeile * 0.4, 0.3, oben, unten);
+    b.schrift(6.5, true);
+    for (std::size_t i = 0; i < marken.size(); ++i) {
+        const QColor farbe = Markenfarbe(marken[i].art);
+        b.stift(farbe, 0.15);
+        b.linie({ende, lagen[i]}, {ende + kLeiter - 0.3, mitten[i]});
+        b.text(QRectF(ende + kLeiter, mitten[i] - kMarkenzeile / 2, kMarkenspalte, kMarkenzeile),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, marken[i].kurz, farbe);
+    }
+}
+
+// Die vorderste Lage der Flügelvorderkante zwischen den Spannweiten s0 und s1.
+double VorderkanteVorn(const Flaechenpunkte& tf, double s0, double s1)
+{
+    double vorn = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < tf.P.size(); ++i) {
+        const QPointF a = tf.P[i - 1], e = tf.P[i];
+        const double von = std::max(s0, std::min(a.y(), e.y())), bis = std::min(s1, std::max(a.y(), e.y()));
+        if (von > bis) continue;
+        for (double s : {von, bis}) {
+            const double t = e.y() == a.y() ? 0 : (s - a.y()) / (e.y() - a.y());
+            vorn = std::min(vorn, a.x() + t * (e.x() - a.x()));
+        }
+    }
+    return vorn;
+}
+
+// Die MAC auf der rechten Flügelhälfte bei s = sMAC, von ihrer Vorderkante
+// bis zur Hinterkante; darüber ihr Name und ihre Lage, über der Vorderkante
+// auch eines gepfeilten Flügels, mit einer Hinweislinie zur MAC.
+void MACMalen(Blatt& b, const Abbildung& ab, const Flaechenpunkte& tf, const MACLinie& mac, char sep)
+{
+    const QPointF vorn = ab({mac.x, mac.s}), hinten = ab({mac.x + mac.t, mac.s});
+    b.stift(MACFarbe(), 0.4);
+    b.linie(vorn, hinten);
+    b.schrift(6.5, true);
+    const QString name = QStringLiteral("MAC bei s = %1").arg(Mm(mac.s, sep));
+    const double halb = (b.breite(name) + 1) / 2 / ab.laenge(1);
+    const double kante = VorderkanteVorn(tf, mac.s - halb, mac.s + halb);
+    const double unten = std::min(vorn.y(), std::isfinite(kante) ? ab({kante, mac.s}).y() : vorn.y()) - 1;
+    if (unten < vorn.y() - 1.1) {
+        b.stift(MACFarbe(), 0.15);
+        b.linie({vorn.x(), unten}, vorn);
+    }
+    b.text(QRectF(vorn.x() - 20, unten - kMarkenzeile, 40, kMarkenzeile),
+           Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, name, MACFarbe());
 }
 
 // Eine Länge aus 1, 2, 5 ... mm des Modells, die auf dem Papier höchstens
@@ -536,6 +853,43 @@ void MassstabsleisteMalen(Blatt& b, long long n, double y, char sep)
     b.zeile({kRand + lang + 10, y + 1.5}, kInhaltB - lang - 10, hinweis);
 }
 
+void LegendeMalen(Blatt& b, const Datenblattinhalt& d, double y)
+{
+    b.schrift(7.5);
+    int spalte = 0;
+    for (const Legendeneintrag& e : Legende(d)) {
+        if (e.breit && spalte == 1) {
+            spalte = 0;
+            y += kLegendenzeile;
+        }
+        const double x = kRand + spalte * (kInhaltB / 2);
+        if (e.art) {
+            b.stift(Markenfarbe(*e.art), 0.4, Markenlinie(*e.art));
+            b.linie({x, y + kZeile / 2}, {x + 7, y + kZeile / 2});
+        } else if (e.mac) {
+            b.stift(MACFarbe(), 0.4);
+            b.linie({x, y + kZeile / 2}, {x + 7, y + kZeile / 2});
+        } else {
+            b.flaeche(QRectF(x, y + 0.6, 7, kZeile - 1.2), Bereichsfarbe());
+        }
+        double links = x + 9;
+        if (!e.kurz.isEmpty()) {
+            b.schrift(7.5, true);
+            b.zeile({links, y}, 12, e.kurz, Qt::AlignLeft,
+                    e.art ? Markenfarbe(*e.art) : e.mac ? MACFarbe() : Farben::Fenstertext);
+            links += b.breite(e.kurz + QStringLiteral(" "));
+            b.schrift(7.5);
+        }
+        b.zeile({links, y}, (e.breit ? kInhaltB : kInhaltB / 2) - (links - x) - 1, e.text);
+        if (e.breit || spalte == 1) {
+            spalte = 0;
+            y += kLegendenzeile;
+        } else {
+            spalte = 1;
+        }
+    }
+}
+
 // Die Zeichnung bekommt höchstens zeichenHoehe; ergibt die Höhe, die der
 // Grundriss samt Überschrift, Leiste und Legende brauchte.
 double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double zeichenHoehe)
@@ -543,7 +897,7 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
     const Grundriss g = GrundrissVon(d);
     const char sep = d.dezimalzeichen;
     const long long n = RunderMassstab(g.umfang.size().transposed(),
-                                       QSizeF(kInhaltB - 2 * kUeberstand - 1, zeichenHoehe));
+                                       QSizeF(kInhaltB - kMarkenspalte - 2 * kUeberstand - 1, zeichenHoehe));
     if (n == 0) {
         b.ueberschrift({kRand, oben}, QStringLiteral("Grundriss"));
         b.zeile({kRand, oben + kTitel}, kInhaltB,
@@ -554,12 +908,14 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
     const double y0 = oben + kTitel + 1;
     const Abbildung ab(g.umfang, n, y0);
     const double halbeB = d.rechnung.modell.TF.B / 2.0;
+    const double hoehe = ab.laenge(g.umfang.width());
     QPainter& p = b.maler();
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
     // Der Schwerpunktbereich als Band über die Spannweite, unter allem anderen.
-    b.flaeche(QRectF(ab({d.rechnung.ergebnis.xSVorn, -halbeB}), ab({d.rechnung.ergebnis.xSHinten, halbeB})), Bereichsfarbe());
+    b.flaeche(QRectF(ab({d.rechnung.ergebnis.xSVorn, -halbeB}), ab({d.rechnung.ergebnis.xSHinten, halbeB})),
+              Bereichsfarbe());
 
     b.stift(Farben::Rot, 0.2, Qt::DashDotDotLine);
     b.linie(ab({-g.NA, 0}), ab({g.lR - g.NA, 0}));
@@ -588,51 +944,32 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
         }
     }
 
+    if (const auto mac = MAC(d)) MACMalen(b, ab, g.tf, *mac, sep);
     const std::vector<Marke> marken = Marken(d);
     for (auto it = marken.rbegin(); it != marken.rend(); ++it) MarkenlinieGrundriss(b, ab, *it, halbeB);
     Schwerpunktzeichen(b, ab({static_cast<double>(d.rechnung.modell.RSP), 0}), 1.8);
+    MarkenkuerzelGrundriss(b, ab, marken, halbeB, y0, y0 + hoehe);
     p.restore();
 
-    double y = y0 + ab.laenge(g.umfang.width()) + 2;
+    double y = y0 + hoehe + 2;
     MassstabsleisteMalen(b, n, y, sep);
     y += kMassstabsleiste;
-
-    // Legende in zwei Spalten.
-    b.schrift(7.5);
-    struct Eintrag {
-        std::optional<Marke> marke;
-        QString text;
-    };
-    std::vector<Eintrag> eintraege;
-    eintraege.push_back({std::nullopt, QStringLiteral("Schwerpunktbereich %1 bis %2 (Stabilitätsmaß %3 bis %4 %)")
-                                           .arg(Zahl(d.rechnung.ergebnis.xSVorn, "####0", sep), Mm(d.rechnung.ergebnis.xSHinten, sep),
-                                                Zahl(100 * d.rechnung.ergebnis.StabMax, "####0", sep),
-                                                Zahl(100 * d.rechnung.ergebnis.StabMin, "####0", sep))});
-    for (const Marke& m : marken) eintraege.push_back({m, m.lang});
-    for (std::size_t i = 0; i < eintraege.size(); ++i) {
-        const double x = kRand + (i % 2) * (kInhaltB / 2);
-        const double yz = y + static_cast<double>(i / 2) * kLegendenzeile;
-        const Eintrag& e = eintraege[i];
-        if (e.marke) {
-            b.stift(Markenfarbe(e.marke->art), 0.4, Markenlinie(e.marke->art));
-            b.linie({x, yz + kZeile / 2}, {x + 7, yz + kZeile / 2});
-        } else {
-            b.flaeche(QRectF(x, yz + 0.6, 7, kZeile - 1.2), Bereichsfarbe());
-        }
-        b.zeile({x + 9, yz}, kInhaltB / 2 - 10, e.text);
-    }
+    LegendeMalen(b, d, y);
     return y + Legendenhoehe(d) - oben;
 }
 
 // --- Schablone ----------------------------------------------------------------
 
-// Malt den Teil [von, bis] der Schablone mit der linken oberen Ecke bei
-// (0, 0) der aktuellen Lage des Malers: u längs der Sehne, v quer.
-void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich& ganz, double von, double bis,
-                    int teil, int teile)
+// Malt einen Teil der Schablone mit der linken oberen Ecke bei (0, 0) der
+// aktuellen Lage des Malers: u längs der Sehne, v quer. Nur Streifen,
+// Teilung und Linien enden an den Schnittkanten; jede Beschriftung steht
+// ganz in dem Teil, in dem sie gezeigt wird.
+void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich& ganz, const Schablonenteil& t,
+                    int teil, int teile, double hinweisBreite)
 {
     const double tI = d.rechnung.modell.TF.tI;
     const char sep = d.dezimalzeichen;
+    const double von = t.von, bis = t.bis;
     auto u = [von](double x) { return x - von; };
     QString titel = QStringLiteral("Schablone der Wurzelrippe 1:1 (Flügeltiefe innen %1)").arg(Mm(tI, sep));
     if (teile > 1)
@@ -641,29 +978,31 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
     b.ueberschrift({0, 0}, titel);
     const double oben = kTitel + kStreifenOben;
     const double unten = oben + kStreifenHoehe;
+    const double fuss = unten + 1;           // dort endet die Marke, die Hinweislinie beginnt
+    const double reihe = unten + kMarkeUnten;  // Oberkante der Beschriftungen
+    // Wie weit Beschriftungen reichen dürfen: an einer Fuge bis zur Schnittkante.
+    const double links = t.vorn ? u(von) : u(von) - kAussenFrei;
+    const double rechts = t.hinten ? u(bis) : u(bis) + kAussenFrei;
 
     QPainter& p = b.maler();
     p.save();
-    // Ein Teil von mehreren endet an seinen Schnittkanten.
-    if (teile > 1) p.setClipRect(b.g(QRectF(QPointF(u(von), 0), QPointF(u(bis), kSchabloneHoehe))));
+    if (teile > 1) p.setClipRect(b.g(QRectF(QPointF(u(von), 0), QPointF(u(bis), reihe + kMarkenzeile))));
 
     // Die Rippe hell, der Bereich grün; danach nur noch Linien darüber.
     b.flaeche(QRectF(QPointF(u(0), oben), QPointF(u(tI), unten)), Farben::Hellgelb);
     b.flaeche(QRectF(QPointF(u(d.rechnung.ergebnis.xSVorn), oben), QPointF(u(d.rechnung.ergebnis.xSHinten), unten)),
               Bereichsfarbe());
 
-    // Millimeterteilung von der Vorderkante an, Zahlen alle 10 mm.
-    b.schrift(6);
+    // Millimeterteilung von der Vorderkante an.
     const double zahlenAbstand = tI > 300 ? 20 : 10;
+    std::vector<double> zahlen;
     for (long long mm = static_cast<long long>(std::ceil(ganz.von)); mm <= static_cast<long long>(ganz.bis); ++mm) {
         const double x = static_cast<double>(mm);
         if (x < von - 1e-9 || x > bis + 1e-9) continue;
         const bool zehn = mm % 10 == 0, fuenf = mm % 5 == 0;
         b.stift(Farben::Fenstertext, zehn ? 0.2 : 0.1);
         b.linie({u(x), oben}, {u(x), oben + (zehn ? 3.0 : fuenf ? 2.0 : 1.0)});
-        if (mm % static_cast<long long>(zahlenAbstand) == 0)
-            b.text(QRectF(u(x) - 6, kTitel, 12, kStreifenOben - 0.5), Qt::AlignHCenter | Qt::AlignBottom,
-                   Zahl(x, "####0", sep));
+        if (mm % static_cast<long long>(zahlenAbstand) == 0) zahlen.push_back(x);
     }
     // Außerhalb der Rippe nur eine gestrichelte Grundlinie.
     b.stift(Farben::Fenstertext, 0.3);
@@ -673,38 +1012,80 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
     if (ganz.von < 0) b.linie({u(ganz.von), unten}, {u(0), unten});
     if (ganz.bis > tI) b.linie({u(tI), unten}, {u(ganz.bis), unten});
 
-    // Die Marken; ihre Beschriftungen in bis zu drei Zeilen, ohne Überlappung.
+    // Die Marken dieses Teils, auch die in einer Überlappung.
     std::vector<Marke> marken = Marken(d);
+    std::erase_if(marken, [&](const Marke& m) {
+        return !(m.x >= ganz.von && m.x <= ganz.bis && m.x >= von - 1e-9 && m.x <= bis + 1e-9);
+    });
     std::sort(marken.begin(), marken.end(), [](const Marke& a, const Marke& c) { return a.x < c.x; });
-    std::array<double, kMarkenzeilen> belegtBis;
-    belegtBis.fill(-std::numeric_limits<double>::infinity());
-    b.schrift(6.5, true);
     for (const Marke& m : marken) {
-        if (!(m.x >= ganz.von && m.x <= ganz.bis)) continue;
-        const QString text = m.kurz + QStringLiteral(" ") + Zahl(m.x, "####0", sep);
-        const double breite = b.breite(text) + 1;
-        std::size_t zeile = 0;
-        while (zeile + 1 < belegtBis.size() && belegtBis[zeile] > u(m.x) - breite / 2) ++zeile;
-        belegtBis[zeile] = u(m.x) + breite / 2;
-        const double ende = unten + kMarkeUnten + static_cast<double>(zeile) * kMarkenzeile;
-        b.stift(Markenfarbe(m.art), m.art == Markenart::Soll ? 0.4 : 0.3, Markenlinie(m.art));
-        b.linie({u(m.x), oben}, {u(m.x), ende});
-        b.text(QRectF(u(m.x) - breite / 2, ende, breite, kMarkenzeile), Qt::AlignCenter, text, Markenfarbe(m.art));
+        b.stift(Markenfarbe(m.art), Markenstaerke(m.art), Markenlinie(m.art));
+        b.linie({u(m.x), oben}, {u(m.x), fuss});
     }
-    // Schnittkanten zwischen den Teilen.
-    b.stift(Farben::Grautext, 0.2, Qt::DashDotLine);
-    if (teil > 1) b.linie({u(von), kTitel}, {u(von), kSchabloneHoehe - 2 * kHinweiszeile});
-    if (teil < teile) b.linie({u(bis), kTitel}, {u(bis), kSchabloneHoehe - 2 * kHinweiszeile});
+    // Die Klebemarken mitten in der Überlappung, und die Schnittkanten.
+    for (const std::optional<Fuge>& f : {t.vorn, t.hinten})
+        if (f) {
+            b.stift(Farben::Fenstertext, 0.2, Qt::DashDotLine);
+            b.linie({u(f->x), oben}, {u(f->x), unten});
+        }
+    b.stift(Farben::Grautext, 0.2, Qt::DashLine);
+    if (t.vorn) b.linie({u(von), kTitel}, {u(von), reihe + kMarkenzeile});
+    if (t.hinten) b.linie({u(bis), kTitel}, {u(bis), reihe + kMarkenzeile});
     p.restore();
+
+    // Die Zahlen der Teilung, die ganz in diesen Teil passen.
+    b.schrift(6);
+    for (double x : zahlen) {
+        const QString z = Zahl(x, "####0", sep);
+        const double halb = b.breite(z) / 2 + 0.3;
+        if (u(x) - halb < links || u(x) + halb > rechts) continue;
+        b.text(QRectF(u(x) - 6, kTitel, 12, kStreifenOben - 0.5), Qt::AlignHCenter | Qt::AlignBottom, z);
+    }
+    b.schrift(7, true);
+    for (const std::optional<Fuge>& f : {t.vorn, t.hinten})
+        if (f) {
+            // Der Strich der Marke liegt auf der Linie der Fuge.
+            const double vor = b.breite(f->marke.left(1)) + b.breite(QStringLiteral("|")) / 2;
+            b.text(QRectF(u(f->x) - vor, oben + kStreifenHoehe / 2, 2 * b.breite(f->marke), kStreifenHoehe / 2),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, f->marke);
+        }
+
+    // Die Beschriftungen in einer Reihe, auseinandergerückt, wo sie sich
+    // sonst überdecken.
+    b.schrift(6.5, true);
+    std::vector<QString> texte;
+    double breiteste = 0;
+    std::vector<double> lagen;
+    for (const Marke& m : marken) {
+        texte.push_back(m.kurz + QStringLiteral(" ") + Zahl(m.x, "####0", sep));
+        breiteste = std::max(breiteste, b.breite(texte.back()) + 1);
+        lagen.push_back(u(m.x));
+    }
+    const std::vector<double> mitten = Staffeln(lagen, breiteste / 2, 0.5, links, rechts);
+    for (std::size_t i = 0; i < marken.size(); ++i) {
+        const QColor farbe = Markenfarbe(marken[i].art);
+        b.stift(farbe, 0.15);
+        b.linie({lagen[i], fuss}, {mitten[i], reihe});
+        b.text(QRectF(mitten[i] - breiteste / 2, reihe, breiteste, kMarkenzeile), Qt::AlignCenter, texte[i], farbe);
+    }
 
     b.schrift(6.5);
     b.maler().setPen(Farben::Grautext);
-    b.maler().drawText(b.g(QRectF(0, kSchabloneHoehe - 2 * kHinweiszeile, std::max(u(bis), kHinweisBreite),
-                                  2 * kHinweiszeile)),
-                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignBottom,
-                       QStringLiteral("Die 0 bündig an die Vorderkante der Wurzelrippe legen. SP gewünschter "
-                                      "Schwerpunkt, N Neutralpunkt%1; grün der Schwerpunktbereich.")
-                           .arg(Waage(d) ? QStringLiteral(", W gewogener Schwerpunkt") : QString()));
+    QString hinweis = QStringLiteral("Die 0 bündig an die Vorderkante der Wurzelrippe legen. SP gewünschter "
+                                     "Schwerpunkt, N Neutralpunkt%1%2%3; grün der Schwerpunktbereich.")
+                          .arg(d.rechnung.xNZweit() ? QStringLiteral(" (Ersatzflügel)") : QString(),
+                               d.rechnung.xNZweit() ? QStringLiteral(", N2 Neutralpunkt des Wirbelgitters")
+                                                    : QString(),
+                               Waage(d) ? QStringLiteral(", W gewogener Schwerpunkt") : QString());
+    if (teile > 1)
+        hinweis += QStringLiteral(" Die Teile an den gestrichelten Schnittkanten ausschneiden und %1 mm "
+                                  "überlappend so aufkleben, dass die Klebemarken (A|A …) übereinanderliegen.")
+                       .arg(Zahl(kUeberlappung, "####0", sep));
+    // Ein Teil vor einer Fuge hält auch den Hinweis vor seiner Schnittkante;
+    // auf eigenen Blättern hat er eine Zeile mehr.
+    b.maler().drawText(b.g(QRectF(0, reihe + kMarkenzeile, t.hinten ? u(bis) : std::max(u(bis), hinweisBreite),
+                                  (kHinweiszeilen + (teile > 1 ? 1 : 0)) * kHinweiszeile)),
+                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, hinweis);
 }
 
 // --- Wägung -------------------------------------------------------------------
@@ -746,10 +1127,10 @@ QString Schablonenhinweis(const Datenblattinhalt& d, const Aufteilung& a)
 {
     if (!(d.rechnung.modell.TF.tI > 0))
         return QStringLiteral("Keine Schablone: die Flügeltiefe innen ist nicht größer als 0.");
-    if (a.schablonenTeile == 0)
+    if (a.teile.empty())
         return QStringLiteral("Keine Schablone der Wurzelrippe: sie wäre länger als %1 Blätter.")
             .arg(kSchablonenblaetterHoechstens);
-    if (a.schablonenTeile == 1) return QStringLiteral("Die Schablone der Wurzelrippe 1:1 steht auf Blatt 2.");
+    if (a.teile.size() == 1) return QStringLiteral("Die Schablone der Wurzelrippe 1:1 steht auf Blatt 2.");
     return QStringLiteral("Die Schablone der Wurzelrippe 1:1 steht auf den Blättern 2 bis %1.").arg(a.seiten);
 }
 
@@ -757,10 +1138,18 @@ void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
 {
     KopfMalen(b, d, 1, a.seiten);
     EingabenMalen(b, d, kRand + kKopf);
+    SchwerpunktMalen(b, d, kRand + kKopf + EingabenHoehe(d));
     ErgebnisseMalen(b, d, kRand + kKopf);
+    b.schrift(7.5);
+    b.zeile({kRand, kRand + kKopf + SpaltenHoehe(d) - kZeile}, kInhaltB,
+            QStringLiteral("Lagen in mm hinter der Vorderkante der Flügelwurzel, die des HLW hinter der seiner "
+                           "Wurzel; s ab der Rumpfmitte"),
+            Qt::AlignLeft, Farben::Grautext);
 
     double y = GrundrissOben(a);
     const double zeichnung = kUnten - y - NebenDerZeichnung(d, a.schabloneAufBlatt1);
+    // Steht die Schablone auf einem eigenen Blatt, nimmt der Grundriss ihren
+    // Platz und wächst um eine Stufe des Maßstabs, wo er dann passt.
     y += GrundrissMalen(b, d, y, zeichnung) + kAbstand;
 
     if (a.schabloneAufBlatt1) {
@@ -769,7 +1158,7 @@ void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
         p.save();
         // Mittig, damit Beschriftungen vor der Vorderkante Platz haben.
         p.translate(b.g(QPointF(kRand + (kInhaltB - s.laenge()) / 2, y)));
-        SchabloneMalen(b, d, s, s.von, s.bis, 1, 1);
+        SchabloneMalen(b, d, s, a.teile.front(), 1, 1, (kInhaltB + s.laenge()) / 2);
         p.restore();
         y += kSchabloneHoehe + kAbstand;
     } else {
@@ -785,19 +1174,19 @@ void SchablonenblattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung&
 {
     KopfMalen(b, d, teil + 1, a.seiten);
     const Schablonenbereich s = Schablone(d);
-    const double laenge = s.laenge() / a.schablonenTeile;
-    const double von = s.von + (teil - 1) * laenge;
-    const double bis = teil == a.schablonenTeile ? s.bis : von + laenge;
+    const Schablonenteil& t = a.teile[static_cast<std::size_t>(teil - 1)];
     QPainter& p = b.maler();
     p.save();
+    double hinweisBreite = kSchabloneQuer;
     if (s.laenge() <= kInhaltB) {
-        p.translate(b.g(QPointF(kRand + (kInhaltB - laenge) / 2, kRand + kFolgekopf)));
+        p.translate(b.g(QPointF(kRand + (kInhaltB - (t.bis - t.von)) / 2, kRand + kFolgekopf)));
+        hinweisBreite = (kInhaltB + t.bis - t.von) / 2;
     } else {
         // Quer: die Sehne läuft von oben nach unten, die Zahlen stehen rechts.
         p.translate(b.g(QPointF(kRand + kSchabloneHoehe + 20, kRand + kFolgekopf + 4)));
         p.rotate(90);
     }
-    SchabloneMalen(b, d, s, von, bis, teil, a.schablonenTeile);
+    SchabloneMalen(b, d, s, t, teil, static_cast<int>(a.teile.size()), hinweisBreite);
     p.restore();
 }
 
@@ -808,9 +1197,13 @@ long long RunderMassstab(QSizeF modell, QSizeF papier)
     if (!(modell.width() >= 0 && modell.height() >= 0 && papier.width() > 0 && papier.height() > 0) ||
         !std::isfinite(modell.width()) || !std::isfinite(modell.height()))
         return 0;
+    auto passt = [&](long long n) {
+        const double k = static_cast<double>(n);
+        return modell.width() / k <= papier.width() && modell.height() / k <= papier.height();
+    };
     for (int i = 0; i < kRundeStufen; ++i) {
-        const double n = static_cast<double>(Rund(i));
-        if (modell.width() / n <= papier.width() && modell.height() / n <= papier.height()) return Rund(i);
+        if (passt(Rund(i))) return Rund(i);
+        if (const long long z = Zwischenstufe(i); z > 0 && passt(z)) return z;
     }
     return 0;
 }
@@ -822,7 +1215,7 @@ bool DatenblattMalen(QPainter& maler, QPagedPaintDevice& geraet, const Datenblat
     const Aufteilung a = Aufteilen(inhalt);
     Blatt b(maler, geraet.logicalDpiX() / 25.4);
     ErstesBlattMalen(b, inhalt, a);
-    for (int teil = 1; teil <= a.schablonenTeile && !a.schabloneAufBlatt1; ++teil) {
+    for (int teil = 1; teil <= static_cast<int>(a.teile.size()) && !a.schabloneAufBlatt1; ++teil) {
         if (!geraet.newPage()) return false;
         SchablonenblattMalen(b, inhalt, a, teil);
     }

@@ -1,7 +1,9 @@
 // Das Datenblatt für die Werkstatt: A4 hoch mit Modellname, Datei und
-// Datum, allen Eingaben und Ergebnissen, dem Grundriss in einem runden
-// Maßstab und der Schablone der Wurzelrippe in natürlicher Größe (auf
-// eigenen Blättern, wenn sie nicht auf das erste passt), dazu die Wägung.
+// Datum, allen Eingaben, Ergebnissen und Kenngrößen, dem Grundriss in einem
+// runden Maßstab mit MAC und den beschrifteten Lagen und der Schablone der
+// Wurzelrippe in natürlicher Größe (auf eigenen Blättern, wenn sie nicht auf
+// das erste passt, in überlappenden Teilen mit Klebemarken, wenn nicht auf
+// eines), dazu die Wägung.
 //
 // Nur QtCore in dieser Schnittstelle; das Malen braucht Qt Gui.
 #pragma once
@@ -28,9 +30,10 @@ struct Datenblattinhalt {
     char dezimalzeichen = '.';
 };
 
-// Der Maßstab 1:n des Grundrisses: n aus 1, 2, 5, 10, 20, 50 ..., das
-// kleinste, bei dem das Modell (mm) in die Fläche auf dem Papier (mm) passt;
-// 0, wenn keines passt (leere oder nicht endliche Maße).
+// Der Maßstab 1:n des Grundrisses: n aus 1, 2, 5, 10, 15, 20, 25, 50, 100,
+// 150, 200, 250, 500 ..., das kleinste, bei dem das Modell (mm) in die
+// Fläche auf dem Papier (mm) passt; 0, wenn keines passt (leere oder nicht
+// endliche Maße).
 long long RunderMassstab(QSizeF modell, QSizeF papier);
 
 // Wie viele Blätter das Datenblatt braucht: 1, oder mehr, wenn die

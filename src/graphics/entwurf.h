@@ -40,4 +40,8 @@ inline const QColor Namensfeld{254, 255, 255};
 // Nur auf Papier: der Schwerpunktbereich und der gewogene Schwerpunkt.
 inline const QColor Bereichsgruen{176, 224, 176};
 inline const QColor Magenta{192, 0, 192};
+// Der Neutralpunkt des Wirbelgitters neben dem blauen der Ersatzflügel,
+// und die mittlere aerodynamische Tiefe.
+inline const QColor Petrol{0, 128, 128};
+inline const QColor Ocker{204, 122, 0};
 }  // namespace Farben

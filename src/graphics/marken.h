@@ -1,5 +1,7 @@
 // Die Marken der Lagen längs des Rumpfes, gleich auf dem Datenblatt und in
-// der Seitenansicht der Wägung: Farbe und Linienart je Art.
+// der Seitenansicht der Wägung: Farbe und Linienart je Art. Die beiden
+// Neutralpunkte unterscheiden sich in beidem, damit sie auch dort
+// auseinanderzuhalten sind, wo ihre Linien fast zusammenfallen.
 #pragma once
 
 #include <Qt>
@@ -18,8 +20,8 @@ inline QColor Markenfarbe(Markenart art)
 {
     switch (art) {
     case Markenart::Soll: return Farben::Dunkelrot;
-    case Markenart::Neutral:
-    case Markenart::NeutralZweit: return Farben::Blau;
+    case Markenart::Neutral: return Farben::Blau;
+    case Markenart::NeutralZweit: return Farben::Petrol;
     case Markenart::Gewogen: return Farben::Magenta;
     }
     return Farben::Fenstertext;
@@ -38,3 +40,5 @@ inline Qt::PenStyle Markenlinie(Markenart art)
 
 // Der Schwerpunktbereich als Fläche.
 inline const QColor& Bereichsfarbe() { return Farben::Bereichsgruen; }
+// Die mittlere aerodynamische Tiefe (MAC) als Linie über die Flügeltiefe.
+inline const QColor& MACFarbe() { return Farben::Ocker; }

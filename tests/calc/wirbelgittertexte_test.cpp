@@ -93,6 +93,11 @@ TEST(Wirbelgittertexte, LageDesLeitwerks)
     EXPECT_EQ(Leitwerkslage(100, true, ','), "Höhenleitwerk 100 mm über der Flügelebene");
     EXPECT_EQ(Leitwerkslage(-12.5, true, ','), "Höhenleitwerk 12,5 mm unter der Flügelebene");
     EXPECT_EQ(Leitwerkslage(100, false, ','), "ohne Höhenleitwerk");
+    // Kurz, wie das Datenblatt sie neben den Neutralpunkt des Gitters stellt.
+    EXPECT_EQ(Leitwerkslage(80, true, ',', Leitwerksname::Kurz), "HLW 80 mm über der Flügelebene");
+    EXPECT_EQ(Leitwerkslage(0, true, ',', Leitwerksname::Kurz), "HLW in der Flügelebene");
+    EXPECT_EQ(Leitwerkslage(-12.5, true, '.', Leitwerksname::Kurz), "HLW 12.5 mm unter der Flügelebene");
+    EXPECT_EQ(Leitwerkslage(80, false, ',', Leitwerksname::Kurz), "ohne HLW");
 }
 
 // Ohne vollständige Rechnung fehlen Bezugstiefe und Schwerpunkt: keine

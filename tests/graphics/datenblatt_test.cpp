@@ -9,17 +9,19 @@
 #include <limits>
 
 #include "calc/berechnung.h"
+#include "calc/zahlen.h"
+#include "geofile/laden.h"
 #include "graphics/datenblatt.h"
 #include "graphics/entwurf.h"
+#include "graphics/marken.h"
 #include "pdf_seiten.h"
 
 namespace {
 
 // Rechteckflügel 1000 mm mit Wurzeltiefe tI ohne Leitwerk; der Rumpf
 // reicht von der Nase bei x = −200 bis 700.
-Datenblattinhalt Brett(float tI, const char* stabilitaetsmass = "8")
+Modell Brettmodell(float tI)
 {
-    Datenblattinhalt d;
     Modell m;
     m.Pi = static_cast<float>(4 * std::atan(1.0));
     m.TF.B = 1000;
@@ -31,12 +33,57 @@ Datenblattinhalt Brett(float tI, const char* stabilitaetsmass = "8")
     m.lR = 900;
     m.Dmax = 60;
     m.Gew = 1000;
-    d.rechnung = Rechne(m, stabilitaetsmass);
+    return m;
+}
+
+Datenblattinhalt Inhalt(const Modell& m, const char* stabilitaetsmass = "8",
+                        std::optional<double> hlwHoehe = std::nullopt)
+{
+    Datenblattinhalt d;
+    d.rechnung = Rechne(m, stabilitaetsmass, hlwHoehe);
     d.modellname = QStringLiteral("Brett");
     d.datei = QStringLiteral("/werkstatt/BRETT.GEO");
     d.datum = QDate(2024, 5, 17);
     d.dezimalzeichen = ',';
     return d;
+}
+
+Datenblattinhalt Brett(float tI, const char* stabilitaetsmass = "8")
+{
+    return Inhalt(Brettmodell(tI), stabilitaetsmass);
+}
+
+// Das Brett mit einem Rechteckleitwerk 400 × 120 mm, 700 mm hinter dem
+// Flügel: MAC des Leitwerks 120 mm bei s = 100 mm, lH = 700 + 120/4 − 200/4
+// = 680 mm, VH = 480 cm² · 680 mm / (2000 cm² · 200 mm) = 0,816.
+Modell MitLeitwerk()
+{
+    Modell m = Brettmodell(200);
+    m.HLW.B = 400;
+    m.HLW.tI = 120;
+    m.HLW.tA = 120;
+    m.TypHLW = 0;
+    m.RH = 700;
+    m.lR = 1000;
+    return m;
+}
+
+// Ein Neutralpunkt des Gitters an der Stelle xN, ohne es zu rechnen: so
+// liegt er so nah am anderen, wie der Fall es braucht.
+void GitterBei(Datenblattinhalt& d, double xN, double hlwHoehe)
+{
+    d.rechnung.hlwHoehe = hlwHoehe;
+    d.rechnung.gitter = WirbelgitterErgebnis{};
+    d.rechnung.gitter->ok = true;
+    d.rechnung.gitter->xN = xN;
+    d.rechnung.kenngroessen = KenngroessenVon(d.rechnung.modell, d.rechnung.ergebnis, &*d.rechnung.gitter, nullptr);
+}
+
+QString ZeilenEinfach(const QString& text)
+{
+    QStringList zeilen;
+    for (const QString& z : text.split('\n')) zeilen << z.simplified();
+    return zeilen.join('\n');
 }
 
 constexpr int kDpi = 254;  // 10 Bildpunkte je mm
@@ -98,9 +145,14 @@ TEST(Datenblatt, RunderMassstab)
         long long n;
     } faelle[] = {
         {{1000, 900}, {186, 100}, 10},
-        {{1000, 900}, {186, 80}, 20},
+        // Zwischen 1:10 und 1:20 liegt 1:15, zwischen 1:20 und 1:50 1:25.
+        {{1000, 900}, {186, 80}, 15},
+        {{1000, 900}, {186, 59}, 20},
         {{3000, 1400}, {150, 100}, 20},
-        {{3001, 1400}, {150, 100}, 50},
+        {{3001, 1400}, {150, 100}, 25},
+        {{3751, 1400}, {150, 100}, 50},
+        {{25000, 100}, {170, 100}, 150},
+        {{600, 80}, {186, 100}, 5},  // unter 1:10 keine Zwischenstufe
         {{120, 80}, {186, 100}, 1},
         {{0, 0}, {186, 100}, 1},
         {{1e7, 10}, {100, 100}, 100000},
@@ -114,7 +166,9 @@ TEST(Datenblatt, RunderMassstab)
 }
 
 // Gemessen auf dem gedruckten Blatt: die Spannweite im Schwerpunktband des
-// Grundrisses und die Rippe der Schablone, quer oder geteilt.
+// Grundrisses und die Rippe der Schablone, quer oder geteilt; geteilt
+// überlappen sich die Teile um 10 mm, die Rippe ist auf allen zusammen
+// um so viel länger.
 TEST(Datenblatt, LaengenAufDemPapier)
 {
     struct Fall {
@@ -165,7 +219,8 @@ TEST(Datenblatt, LaengenAufDemPapier)
             }
             rippe += teil;
         }
-        EXPECT_NEAR(rippe, f.tI, 1.0);
+        const double ueberlappungen = f.schabloneQuer ? static_cast<double>(f.seiten) - 2 : 0;
+        EXPECT_NEAR(rippe, f.tI + 10 * ueberlappungen, 1.0);
         // Der Bereich auf der Schablone 1:1.
         const QImage& schablone = seiten->at(f.schabloneQuer ? 1 : 0);
         const QRect rippenzeilen = Ausdehnung(schablone, Farben::Hellgelb);
@@ -288,5 +343,398 @@ TEST(Datenblatt, WaegungMitWarnungUndOhneRat)
         const auto text = PdfText(pdf);
         if (!text) GTEST_SKIP() << "poppler-utils fehlen";
         EXPECT_TRUE(text->simplified().contains(satz)) << satz.toStdString() << "\n" << text->toStdString();
+    }
+}
+
+namespace {
+
+// Die Bildpunkte einer Farbe je Spalte und je Zeile in einem Ausschnitt.
+struct Zaehlung {
+    std::vector<int> spalten, zeilen;
+    int summe = 0;
+};
+
+Zaehlung Zaehle(const QImage& bild, const QColor& farbe, QRect ausschnitt = {})
+{
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    if (ausschnitt.isNull()) ausschnitt = rgb.rect();
+    ausschnitt &= rgb.rect();
+    Zaehlung z{std::vector<int>(static_cast<std::size_t>(rgb.width())),
+               std::vector<int>(static_cast<std::size_t>(rgb.height())), 0};
+    for (int y = ausschnitt.top(); y <= ausschnitt.bottom(); ++y) {
+        const auto* punkte = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = ausschnitt.left(); x <= ausschnitt.right(); ++x)
+            if (Gleich(punkte[x], farbe)) {
+                ++z.spalten[static_cast<std::size_t>(x)];
+                ++z.zeilen[static_cast<std::size_t>(y)];
+                ++z.summe;
+            }
+    }
+    return z;
+}
+
+int Meiste(const std::vector<int>& anzahl)
+{
+    return static_cast<int>(std::max_element(anzahl.begin(), anzahl.end()) - anzahl.begin());
+}
+
+// Die Mitte der Bildpunkte in y, gewichtet nach ihrer Zahl je Zeile.
+double MitteY(const Zaehlung& z)
+{
+    double summe = 0;
+    for (std::size_t y = 0; y < z.zeilen.size(); ++y) summe += static_cast<double>(y) * z.zeilen[y];
+    return z.summe > 0 ? summe / z.summe : -1;
+}
+
+// Die längste Folge von Zeilen mit der Farbe in einer Spalte; Lücken bis
+// luecke Bildpunkte (wo andere Linien kreuzen) zählen mit.
+std::pair<int, int> Strecke(const QImage& bild, const QColor& farbe, int x, int luecke)
+{
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    std::pair<int, int> beste{-1, -2}, jetzt{-1, -2};
+    for (int y = 0; y < rgb.height(); ++y) {
+        if (!Gleich(rgb.pixel(x, y), farbe)) continue;
+        if (jetzt.first >= 0 && y - jetzt.second <= luecke + 1) {
+            jetzt.second = y;
+        } else {
+            jetzt = {y, y};
+        }
+        if (jetzt.second - jetzt.first > beste.second - beste.first) beste = jetzt;
+    }
+    return beste;
+}
+
+Datenblattinhalt Beispiel(const char* datei, std::optional<double> hlwHoehe)
+{
+    Modell m;
+    m.Pi = static_cast<float>(4 * std::atan(1.0));
+    const DateiErgebnis e = GeometrieEinlesen(QStringLiteral(QUELLVERZEICHNIS "/beispiele/") + datei, m);
+    EXPECT_TRUE(e.ok) << e.fehler;
+    std::string name;
+    GeometrieUebernehmen(m, name, "8");
+    Datenblattinhalt d = Inhalt(m, "8", hlwHoehe);
+    d.modellname = QString::fromStdString(name);
+    return d;
+}
+
+}  // namespace
+
+// Die Kenngrößen stehen in der Tabelle der Ergebnisse, die MAC mit ihrer
+// Lage im Grundriss, und der Neutralpunkt des Gitters nennt die Höhe des
+// Leitwerks, für die er gerechnet ist, mit den Worten des Kerns. Größen
+// ohne Einheit zeigen auf Papier einen Gedankenstrich statt "--".
+TEST(Datenblatt, KenngroessenUndLeitwerkshoehe)
+{
+    struct Fall {
+        const char* name;
+        Modell modell;
+        std::optional<double> hlwHoehe;
+        std::vector<const char*> erwartet, nicht;
+        const char* n2 = nullptr;  // so beginnt die Zeile des Gitters
+    } faelle[] = {
+        {"Brett ohne Gitter", Brettmodell(200), std::nullopt,
+         {"Ersatz-Profiltiefe = MAC 200 mm", "x-Lage Ersatzflügel = VK MAC 0 mm", "MAC-Lage s 250 mm",
+          "Schwerpunkt 17,0 % MAC", "Schwerpunktbereich 17,0 bis 21,0 % MAC", "MAC bei s = 250 mm",
+          "MAC mittlere aerodynamische Tiefe bei s = 250 mm",
+          "N Neutralpunkt 50 mm", "Streckung 5,00 –", "Auftriebsanstieg 4,25 4,25 –", "Abwindfaktor 0,0 –"},
+         {"Leitwerkshebelarm", "Leitwerksvolumen", "Wirbelgitter", "N2", "--"}},
+        {"mit Leitwerk und Gitter 80 mm über der Flügelebene", MitLeitwerk(), 80.0,
+         {"Ersatz-Profiltiefe = MAC 200 120 mm", "x-Lage Ersatzflügel = VK MAC 0 0 mm", "MAC-Lage s 250 100 mm",
+          "Leitwerkshebelarm lH 680 mm",
+          "Leitwerksvolumen VH 0,82 –", "N2 (Wirbelgitter, HLW 80 mm über der Flügelebene): Neutralpunkt ",
+          "N (Ersatzflügel): Neutralpunkt ", "N2 Neutralpunkt des Wirbelgitters"},
+         {"--"},
+         "N2 (Wirbelgitter, HLW 80 mm über der Flügelebene) "},
+        {"Gitter in der Flügelebene", MitLeitwerk(), 0.0, {}, {"--"}, "N2 (Wirbelgitter, HLW in der Flügelebene) "},
+        {"Gitter ohne Leitwerk", Brettmodell(200), -30.0, {}, {"Leitwerkshebelarm", "--"},
+         "N2 (Wirbelgitter, ohne HLW) "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Datenblattinhalt d = Inhalt(f.modell, "8", f.hlwHoehe);
+        ASSERT_TRUE(d.rechnung.vollstaendig());
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("blatt.pdf");
+        ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+        const auto text = PdfText(pdf);
+        if (!text) GTEST_SKIP() << "poppler-utils fehlen";
+        const QString alles = ZeilenEinfach(*text);
+        for (const char* e : f.erwartet)
+            EXPECT_TRUE(alles.contains(QString::fromUtf8(e))) << e << "\n" << alles.toStdString();
+        for (const char* e : f.nicht) EXPECT_FALSE(alles.contains(QString::fromUtf8(e))) << e;
+        ASSERT_EQ(d.rechnung.xNZweit().has_value(), f.n2 != nullptr);
+        if (f.n2) {
+            // Dahinter der Neutralpunkt des Gitters in mm, in der Tabelle in % MAC.
+            const QString mm = QString::fromStdString(Formatiere(*d.rechnung.xNZweit(), "####0", ',')) + " mm";
+            EXPECT_TRUE(alles.contains(QString::fromUtf8(f.n2) + mm)) << f.n2 << mm.toStdString();
+            const double prozent = 100 * (*d.rechnung.xNZweit() - d.rechnung.modell.TF.xe) / d.rechnung.modell.TF.te;
+            EXPECT_TRUE(alles.contains("Neutralpunkt N2 (Wirbelgitter) "
+                                       + QString::fromStdString(Formatiere(prozent, "####0.0", ',')) + " % MAC"));
+        }
+    }
+}
+
+// Im Grundriss gemessen: die MAC liegt bei s = sMAC auf der rechten
+// Hälfte, von ihrer Vorderkante bis zur Hinterkante; N und N2 haben
+// verschiedene Farben; liegen ihre Linien (und die von SP) enger als 2 mm,
+// stehen ihre Kürzel gestaffelt, mit Hinweislinien dorthin. Ohne Gitter
+// gibt es die Farbe von N2 auf dem Blatt nicht.
+TEST(Datenblatt, MarkenImGrundriss)
+{
+    for (const bool mitGitter : {false, true}) {
+        SCOPED_TRACE(mitGitter ? "mit Gitter" : "ohne Gitter");
+        Datenblattinhalt d = Brett(200);  // 1:10; SP 34, N 50 mm: 1,6 mm auf dem Papier
+        const double xN2 = d.rechnung.ergebnis.xNGes + 5;  // 0,5 mm neben N
+        if (mitGitter) GitterBei(d, xN2, 0);
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("blatt.pdf");
+        ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+        const auto seiten = PdfSeiten(pdf, kDpi);
+        const auto text = PdfText(pdf);
+        if (!seiten || !text) GTEST_SKIP() << "poppler-utils fehlen";
+        ASSERT_TRUE(text->contains("Grundriss im Maßstab 1:10"));
+        constexpr double n = 10;
+        const QImage& blatt = seiten->front();
+
+        // Die Achse des Rumpfes ist s = 0, das Band beginnt bei xSVorn.
+        const int achse = Meiste(Zaehle(blatt, Farben::Rot).spalten);
+        const int bandOben = ErsteZeilen(blatt, Farben::Bereichsgruen).first;
+        auto zeileBei = [&](double x) { return bandOben + (x - d.rechnung.ergebnis.xSVorn) / n * kJeMm; };
+
+        const Kenngroessen& k = d.rechnung.kenngroessen;
+        ASSERT_TRUE(k.sMAC && k.tMAC && k.xMAC);
+        EXPECT_NEAR(*k.sMAC, 250, 1e-9);
+        const int mac = Meiste(Zaehle(blatt, MACFarbe()).spalten);
+        EXPECT_NEAR((mac - achse) / kJeMm * n, *k.sMAC, 0.3 * n);
+        const auto [von, bis] = Strecke(blatt, MACFarbe(), mac, 8);
+        EXPECT_NEAR(von, zeileBei(*k.xMAC), 0.4 * kJeMm);
+        EXPECT_NEAR(bis, zeileBei(*k.xMAC + *k.tMAC), 0.4 * kJeMm);
+
+        // Die Linien enden 3 mm hinter der Spitze, wo das Band endet; rechts
+        // davon die Kürzel.
+        const QRect band =
+            Ausdehnung(blatt, Farben::Bereichsgruen, bandOben, ErsteZeilen(blatt, Farben::Bereichsgruen).second);
+        EXPECT_NEAR((band.right() - achse) / kJeMm * n, 500, 0.3 * n);
+        const int ende = band.right() + static_cast<int>(3 * kJeMm);
+        const int kuerzelLinks = ende + static_cast<int>(2.3 * kJeMm);
+        const QRect kuerzel(kuerzelLinks, bandOben - static_cast<int>(20 * kJeMm), static_cast<int>(8 * kJeMm),
+                            static_cast<int>(40 * kJeMm));
+        const QRect leiter(ende + static_cast<int>(0.5 * kJeMm), kuerzel.top(), static_cast<int>(1.5 * kJeMm),
+                           kuerzel.height());
+        const double sp = MitteY(Zaehle(blatt, Markenfarbe(Markenart::Soll), kuerzel));
+        const double nMitte = MitteY(Zaehle(blatt, Markenfarbe(Markenart::Neutral), kuerzel));
+        ASSERT_GT(sp, 0);
+        ASSERT_GT(nMitte, 0);
+        EXPECT_GE((nMitte - sp) / kJeMm, 2.5) << "SP und N 1,6 mm auseinander";
+        const Zaehlung n2 = Zaehle(blatt, Farben::Petrol);
+        if (!mitGitter) {
+            EXPECT_EQ(n2.summe, 0);
+            continue;
+        }
+        EXPECT_NE(Markenfarbe(Markenart::NeutralZweit), Markenfarbe(Markenart::Neutral));
+        EXPECT_EQ(Markenfarbe(Markenart::NeutralZweit), Farben::Petrol);
+        const double n2Mitte = MitteY(Zaehle(blatt, Farben::Petrol, kuerzel));
+        ASSERT_GT(n2Mitte, 0);
+        EXPECT_GE((n2Mitte - nMitte) / kJeMm, 2.5) << "N und N2 0,5 mm auseinander";
+        // Die Hinweislinie von N2 führt schräg von seiner Linie zum Kürzel.
+        const Zaehlung weg = Zaehle(blatt, Farben::Petrol, leiter);
+        ASSERT_GT(weg.summe, 0);
+        int wegOben = -1, wegUnten = -1;
+        for (std::size_t y = 0; y < weg.zeilen.size(); ++y)
+            if (weg.zeilen[y] > 0) {
+                if (wegOben < 0) wegOben = static_cast<int>(y);
+                wegUnten = static_cast<int>(y);
+            }
+        EXPECT_NEAR(wegOben, zeileBei(xN2), 0.4 * kJeMm);
+        EXPECT_GE((wegUnten - wegOben) / kJeMm, 0.8);
+    }
+}
+
+// Auf der Schablone 1:1 liegen N und N2 1 mm auseinander: ihre
+// Beschriftungen stehen nebeneinander, nicht übereinander, in ihrer
+// Reihenfolge, jede in der Farbe ihrer Marke.
+TEST(Datenblatt, GestaffelteBeschriftungAufDerSchablone)
+{
+    Datenblattinhalt d = Brett(150);  // Schablone auf dem ersten Blatt
+    GitterBei(d, d.rechnung.ergebnis.xNGes + 1, 0);
+    ASSERT_EQ(DatenblattSeiten(d), 1);
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath("blatt.pdf");
+    ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+    const auto woerter = PdfWoerter(pdf, 1);
+    const auto seiten = PdfSeiten(pdf, kDpi);
+    if (!woerter || !seiten) GTEST_SKIP() << "poppler-utils fehlen";
+    double schablone = -1;
+    for (const PdfWort& w : *woerter)
+        if (w.text == "Schablone") schablone = w.mm.top();
+    ASSERT_GT(schablone, 0);
+    // Kürzel und Zahl jeder Beschriftung der Schablone (der Hinweis darunter
+    // nennt die Kürzel noch einmal).
+    auto beschriftung = [&](const QString& kurz) {
+        for (std::size_t i = 0; i + 1 < woerter->size(); ++i)
+            if ((*woerter)[i].text == kurz && (*woerter)[i].mm.top() > schablone)
+                return (*woerter)[i].mm.united((*woerter)[i + 1].mm);
+        return QRectF();
+    };
+    const QRectF sp = beschriftung("SP"), n = beschriftung("N"), n2 = beschriftung("N2");
+    ASSERT_FALSE(sp.isNull() || n.isNull() || n2.isNull());
+    EXPECT_LT(sp.right(), n.left());
+    EXPECT_LT(n.right(), n2.left());
+    EXPECT_NEAR(n.center().y(), n2.center().y(), 0.2);  // in einer Reihe
+    EXPECT_GE(n2.center().x() - n.center().x(), n.width());
+    // Die Farben der Beschriftungen.
+    const QImage& blatt = seiten->front();
+    auto bildpunkte = [&](const QRectF& mm) {
+        return QRect(QPoint(static_cast<int>(mm.left() * kJeMm), static_cast<int>(mm.top() * kJeMm)),
+                     QPoint(static_cast<int>(mm.right() * kJeMm), static_cast<int>(mm.bottom() * kJeMm)));
+    };
+    EXPECT_GT(Zaehle(blatt, Markenfarbe(Markenart::NeutralZweit), bildpunkte(n2)).summe, 20);
+    EXPECT_EQ(Zaehle(blatt, Markenfarbe(Markenart::Neutral), bildpunkte(n2)).summe, 0);
+    EXPECT_GT(Zaehle(blatt, Markenfarbe(Markenart::Neutral), bildpunkte(n)).summe, 20);
+}
+
+// Eine geteilte Schablone: die Teile überlappen sich um 10 mm, in der Mitte
+// jeder Überlappung steht auf beiden Teilen dieselbe Klebemarke an derselben
+// Stelle, und keine Schrift reicht über eine Schnittkante.
+TEST(Datenblatt, SchablonenteileMitKlebemarken)
+{
+    struct Fall {
+        float tI;
+        int teile;
+    } faelle[] = {{420, 2}, {650, 3}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tI);
+        Datenblattinhalt d = Brett(f.tI);
+        // Eine Marke genau an der gleichmäßigen Teilung rückt die Fuge weg.
+        GitterBei(d, f.tI / f.teile, 0);
+        ASSERT_EQ(DatenblattSeiten(d), 1 + f.teile);
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("blatt.pdf");
+        ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+        const auto seiten = PdfSeiten(pdf, kDpi);
+        const auto text = PdfText(pdf);
+        if (!seiten || !text) GTEST_SKIP() << "poppler-utils fehlen";
+        ASSERT_EQ(static_cast<int>(seiten->size()), 1 + f.teile);
+
+        struct Teil {
+            double von, bis;      // x laut Überschrift
+            double oben, unten;   // die Rippe auf dem Blatt, mm
+            std::vector<PdfWort> woerter;
+        };
+        std::vector<Teil> teile;
+        const QRegularExpression titel(QStringLiteral("Teil (\\d) von %1: x = (-?\\d+) bis (-?\\d+) mm").arg(f.teile));
+        for (int i = 1; i <= f.teile; ++i) {
+            const auto woerter = PdfWoerter(pdf, i + 1);
+            ASSERT_TRUE(woerter);
+            QStringList zeile;
+            for (const PdfWort& w : *woerter) zeile << w.text;
+            const QRegularExpressionMatch m = titel.match(zeile.join(' '));
+            ASSERT_TRUE(m.hasMatch()) << zeile.join(' ').toStdString();
+            EXPECT_EQ(m.captured(1).toInt(), i);
+            const QRect rippe = Ausdehnung((*seiten)[static_cast<std::size_t>(i)], Farben::Hellgelb);
+            teile.push_back({m.captured(2).toDouble(), m.captured(3).toDouble(), rippe.top() / kJeMm,
+                             (rippe.bottom() + 1) / kJeMm, *woerter});
+            // Die Rippe füllt den Teil 1:1 (alle Marken liegen in ihr).
+            EXPECT_NEAR(teile.back().unten - teile.back().oben, teile.back().bis - teile.back().von, 0.3);
+        }
+        EXPECT_EQ(teile.front().von, 0);
+        EXPECT_EQ(teile.back().bis, f.tI);
+        for (int i = 0; i + 1 < f.teile; ++i) {
+            SCOPED_TRACE(i + 1);
+            const Teil& a = teile[static_cast<std::size_t>(i)];
+            const Teil& b = teile[static_cast<std::size_t>(i + 1)];
+            EXPECT_EQ(a.bis - b.von, 10);
+            // Die Klebemarke: auf beiden Teilen bei derselben Stelle x.
+            const QString marke = QStringLiteral("%1|%1").arg(QChar(u'A' + i));
+            auto stelle = [&](const Teil& t) {
+                std::vector<double> x;
+                for (const PdfWort& w : t.woerter)
+                    if (w.text == marke) x.push_back(t.von + w.mm.center().y() - t.oben);
+                return x;
+            };
+            const std::vector<double> inA = stelle(a), inB = stelle(b);
+            ASSERT_EQ(inA.size(), 1u) << marke.toStdString();
+            ASSERT_EQ(inB.size(), 1u) << marke.toStdString();
+            EXPECT_NEAR(inA[0], inB[0], 0.5);
+            EXPECT_NEAR(inA[0], a.bis - 5, 0.5);
+            // Die Marke von N2 an der Teilung liegt nicht unter der Klebemarke.
+            EXPECT_GE(std::abs(inA[0] - *d.rechnung.xNZweit()), 3.0);
+        }
+        // Keine Schrift über eine Schnittkante: an einer Fuge endet alles
+        // im Teil (der Kopf des Blatts steht über der Schablone).
+        for (int i = 0; i < f.teile; ++i) {
+            const Teil& t = teile[static_cast<std::size_t>(i)];
+            for (const PdfWort& w : t.woerter) {
+                if (w.mm.bottom() < t.oben - 0.5) continue;
+                if (i > 0) {
+                    EXPECT_GE(w.mm.top(), t.oben - 0.2) << w.text.toStdString() << " in Teil " << i + 1;
+                }
+                if (i + 1 < f.teile) {
+                    EXPECT_LE(w.mm.bottom(), t.unten + 0.2) << w.text.toStdString() << " in Teil " << i + 1;
+                }
+            }
+        }
+        EXPECT_TRUE(text->simplified().contains("Klebemarken (A|A …) übereinanderliegen"));
+    }
+}
+
+// Kein großes Stück des ersten Blatts bleibt leer, für alle Beispiele mit und
+// ohne Gitter: die Schablone steht bei ihnen auf eigenen Blättern, und der
+// Grundriss nimmt ihren Platz. Vorher blieben bis zu 80 mm leer, mehr als
+// ein Viertel der Seite.
+TEST(Datenblatt, ErstesBlattOhneLeereFlaeche)
+{
+    for (const char* datei : {"DREIFACH.GEO", "KUNSTFLUG.GEO", "MUE28.GEO", "SEGLER4.GEO", "SEGLER5.GEO",
+                              "THERMIK.GEO", "TRAINER.GEO"})
+        for (const std::optional<double> hoehe : {std::optional<double>(), std::optional<double>(80)}) {
+            SCOPED_TRACE(std::string(datei) + (hoehe ? " mit Gitter" : ""));
+            const Datenblattinhalt d = Beispiel(datei, hoehe);
+            ASSERT_TRUE(d.rechnung.vollstaendig());
+            EXPECT_GE(DatenblattSeiten(d), 2);
+            QTemporaryDir ordner;
+            const QString pdf = ordner.filePath("blatt.pdf");
+            ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+            constexpr int dpi = 50;
+            const auto seiten = PdfSeiten(pdf, dpi);
+            if (!seiten) GTEST_SKIP() << "poppler-utils fehlen";
+            const QImage blatt = seiten->front().convertToFormat(QImage::Format_Grayscale8);
+            const double jeMm = dpi / 25.4;
+            int leer = 0, groessteLuecke = 0;
+            for (int y = static_cast<int>(12 * jeMm); y < static_cast<int>((297 - 12) * jeMm); ++y) {
+                const uchar* zeile = blatt.constScanLine(y);
+                const bool tinte = std::any_of(zeile, zeile + blatt.width(), [](uchar g) { return g < 200; });
+                leer = tinte ? 0 : leer + 1;
+                groessteLuecke = std::max(groessteLuecke, leer);
+            }
+            EXPECT_LT(groessteLuecke / jeMm, 297.0 / 4);
+        }
+}
+
+// Geht die Schablone auf ein eigenes Blatt, wächst der Grundriss in den
+// frei gewordenen Platz, um die nächste runde Stufe: hier von 1:20 auf 1:15.
+TEST(Datenblatt, GrundrissWaechstMitDerSchablone)
+{
+    struct Fall {
+        float tI;
+        int seiten;
+        double n;
+    } faelle[] = {{150, 1, 20}, {240, 2, 15}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tI);
+        Modell m = Brettmodell(f.tI);
+        m.TF.B = 2500;
+        m.NA = 300;
+        m.lR = 1800;  // 1:15 wäre mit der Schablone auf dem ersten Blatt zu hoch
+        const Datenblattinhalt d = Inhalt(m);
+        EXPECT_EQ(DatenblattSeiten(d), f.seiten);
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("blatt.pdf");
+        ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+        const auto seiten = PdfSeiten(pdf, kDpi);
+        const auto text = PdfText(pdf);
+        if (!seiten || !text) GTEST_SKIP() << "poppler-utils fehlen";
+        EXPECT_TRUE(text->contains(QStringLiteral("Grundriss im Maßstab 1:%1").arg(f.n))) << text->toStdString();
+        const auto [oben, unten] = ErsteZeilen(seiten->front(), Farben::Bereichsgruen);
+        EXPECT_NEAR(Ausdehnung(seiten->front(), Farben::Bereichsgruen, oben, unten).width() / kJeMm, 2500 / f.n, 0.5);
     }
 }

@@ -225,7 +225,7 @@ TEST_F(Werkstatt, DatenblattAusDemMenueMitDerWaegung)
     for (const char* erwartet : {"Segler 4", "Datei: " QUELLVERZEICHNIS "/beispiele/SEGLER4.GEO", "Gewicht 2222.0 p",
                                  "Mögliche Schwerpunktlage 104 bis 121 mm", "Wägung",
                                  "Auflage 1 bei x = 80 mm: 2030 p · Auflage 2 bei x = 950 mm: 120 p",
-                                 "Neutralpunkt (Wirbelgitter) 141 mm"})
+                                 "N2 (Wirbelgitter, HLW in der Flügelebene) 141 mm"})
         EXPECT_TRUE(alles.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << alles.toStdString();
     EXPECT_TRUE(text->simplified().contains("Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; 39 p Blei an der Nase."));
     // Das Fenster zeigt weiter die Eingabe ohne Ergebnisse.
@@ -269,7 +269,8 @@ TEST_F(Werkstatt, LeitwerkshoeheDerZweitenMeinungGiltBeimWiegen)
     EXPECT_TRUE(dialoge.meldungen.empty());
     const auto text = PdfText(pdf);
     if (!text) GTEST_SKIP() << "poppler-utils fehlen";
-    EXPECT_TRUE(text->simplified().contains("Neutralpunkt (Wirbelgitter) 143 mm")) << text->toStdString();
+    EXPECT_TRUE(text->simplified().contains("N2 (Wirbelgitter, HLW 100 mm über der Flügelebene) 143 mm"))
+        << text->toStdString();
 
     // Eine neu geladene Geometrie rechnet wieder mit dem Leitwerk in der Flügelebene.
     ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
