@@ -17,12 +17,14 @@
 //   verlauf.*        Rückgängig und Wiederholen der Geometrie (QUndoStack)
 //   zahlenfeld.*     Felder, die nur Zahlen annehmen
 //   waagedialog.*    "Schwerpunkt wiegen und trimmen", ein eigenes Fenster
+//   kenngroessendialog.*  "Kenngrößen": MAC, Schwerpunkt in % MAC, Leitwerksvolumen
 //
 // Die Befehle stehen in hauptform.cpp (Start, Anzeigezustände, Rechnung,
 // Zeichnung, Rückgängig), dateibefehle.cpp (Laden, Neueingabe, Speichern,
 // Drucken, Ablegen, der Fenstertitel), werkstatt.cpp (Wiegen, Datenblatt),
-// hilfe.cpp ("&Anleitung", "In&fo...") und ansicht.cpp (Maßstab, Anpassen
-// an den Bildschirm).
+// kenngroessen.cpp (der Dialog und die Marken der Kenngrößen), hilfe.cpp
+// ("&Anleitung", "In&fo...") und ansicht.cpp (Maßstab, Anpassen an den
+// Bildschirm).
 #pragma once
 
 #include <QMainWindow>
@@ -34,6 +36,9 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "calc/rechnung.h"
 #include "graphics/grundriss.h"
 #include "model/modell.h"
 #include "window/dialoge.h"
@@ -144,6 +149,7 @@ private:
     void MWiederholen_Click();
     void MWaage_Click();
     void MWirbelgitter_Click();
+    void MKenngroessen_Click();
     void MAnleitung_Click();
     void MInfo_Click();
     void cmdAbout_Click();
@@ -151,6 +157,7 @@ private:
     void ChkGrafik_Click();
     void chkErsatz_Click();
     void ChkGesAns_Click();
+    void chkKenngroessen_Click();
 
     // --- Routinen -------------------------------------------------------------------
     void GrafikZeichnen(std::int16_t ansicht);
@@ -173,6 +180,17 @@ private:
     // Wägung und Datenblatt passen so immer zur Geometrie, und Modell wie
     // Ergebnisfeld des Fensters bleiben, wie sie sind.
     Gerechnet kopieGerechnet() const;
+    // Die Rechnung des Dialogs "Kenngrößen" mit den Eingaben des Fensters, wie
+    // das Datenblatt: das Wirbelgitter bei der Höhe der zweiten Meinung, wenn
+    // sie in dieser Sitzung lief, und die Wägung dieser Sitzung, wenn sie
+    // sich lesen lässt.
+    Rechnung kenngroessenRechnung() const;
+    // ÜBERGANG: die Rechnung, deren Marken die Zeichnung zeigt; leer, bis
+    // nach Laden oder Neueingabe eine Rechnung vollständig war. Sie wird
+    // hier mit den Eingaben des Fensters nachgerechnet, bis HauptForm die
+    // letzte Rechnung von "Weiter mit Berechnung" selbst hält; dann liefert
+    // diese eine Funktion jene.
+    std::optional<Rechnung> letzteRechnungFuerMarken() const;
     // "Geometrie speichern" in die aktuelle Datei, ohne eine "Speichern
     // unter", das immer fragt; true, wenn die Datei geschrieben ist.
     bool speichern();
@@ -212,6 +230,7 @@ private:
     GrafikPanel* grafik_ = nullptr;
     QAction* mWirbelgitter_ = nullptr;
     QAction* mWaage_ = nullptr;
+    QAction* mKenngroessen_ = nullptr;
     QAction* mDatenblatt_ = nullptr;
     QAction* mRueckgaengig_ = nullptr;
     QAction* mWiederholen_ = nullptr;
@@ -229,6 +248,9 @@ private:
     // der zweiten Meinung; sie gilt auch für Wägung und Datenblatt, bis eine
     // andere Geometrie geladen oder neu eingegeben wird.
     double hlwHoehe_ = 0;
+    // Ob die zweite Meinung für diese Geometrie lief: nur dann nennt der
+    // Dialog "Kenngrößen" den Neutralpunkt des Wirbelgitters.
+    bool gitterGeprueft_ = false;
     // Die Eingaben der Wägung, für die Sitzung.
     Waagewerte waagewerte_;
     WaageDialog* waageDialog_ = nullptr;
