@@ -9,7 +9,8 @@ constexpr const char* kMm = "###0.0";
 constexpr const char* kProzent = "#0.0";
 constexpr const char* kVolumen = "#0.00";
 
-// Warum ein Wert fehlt, von der ersten Bedingung an, die nicht erfüllt ist.
+// Warum ein Wert fehlt, von der ersten Bedingung an, die nicht erfüllt ist:
+// eine abgebrochene Rechnung geht jedem anderen Grund vor.
 struct Voraussetzung {
     bool erfuellt;
     std::string grund;
@@ -66,15 +67,15 @@ std::vector<Kenngroessenzeile> Kenngroessenzeilen(const Rechnung& r, char sep)
                       "So weit hinter der Vorderkante der Flügelwurzel beginnt die MAC; von diesem Punkt aus "
                       "zählen alle Prozente der MAC.",
                       sep));
-    z.push_back(Zeile("tMACH", "MAC des Höhenleitwerks", k.tMACH, kMm, "mm", {mitLeitwerk, leitwerkGerechnet},
+    z.push_back(Zeile("tMACH", "MAC des Höhenleitwerks", k.tMACH, kMm, "mm", {mitFluegel, mitLeitwerk, leitwerkGerechnet},
                       "Die mittlere aerodynamische Tiefe des Höhenleitwerks; ein Viertel davon hinter ihrer "
                       "Vorderkante endet der Leitwerkshebelarm.",
                       sep));
     z.push_back(Zeile("sMACH", "Lage der Leitwerks-MAC, von der Rumpfmitte nach außen", k.sMACH, kMm, "mm",
-                      {mitLeitwerk, leitwerkGerechnet},
+                      {mitFluegel, mitLeitwerk, leitwerkGerechnet},
                       "So weit außen liegt die MAC auf jeder Hälfte des Höhenleitwerks.", sep));
     z.push_back(Zeile("xMACH", "Vorderkante der Leitwerks-MAC, hinter VK HLW", k.xMACH, kMm, "mm",
-                      {mitLeitwerk, leitwerkGerechnet},
+                      {mitFluegel, mitLeitwerk, leitwerkGerechnet},
                       "So weit hinter der Vorderkante der Leitwerkswurzel beginnt die MAC des Höhenleitwerks.",
                       sep));
     z.push_back(Zeile("xSProzMAC", "Schwerpunkt", k.xSProzMAC, kProzent, "% MAC", {vollstaendig},
@@ -101,11 +102,11 @@ std::vector<Kenngroessenzeile> Kenngroessenzeilen(const Rechnung& r, char sep)
                       "Um diesen Punkt ändert sich das Nickmoment nicht, wenn sich der Anstellwinkel ändert; der "
                       "Schwerpunkt muss davor liegen, sonst ist das Modell instabil.",
                       sep));
-    z.push_back(Zeile("lH", "Leitwerkshebelarm lH", k.lH, kMm, "mm", {mitLeitwerk, vollstaendig},
+    z.push_back(Zeile("lH", "Leitwerkshebelarm lH", k.lH, kMm, "mm", {vollstaendig, mitLeitwerk},
                       "Der Abstand vom Viertelpunkt der Flügel-MAC zum Viertelpunkt der Leitwerks-MAC; je länger "
                       "er ist, desto stärker wirkt dasselbe Höhenleitwerk.",
                       sep));
-    z.push_back(Zeile("VH", "Leitwerksvolumen VH", k.VH, kVolumen, "", {mitLeitwerk, vollstaendig},
+    z.push_back(Zeile("VH", "Leitwerksvolumen VH", k.VH, kVolumen, "", {vollstaendig, mitLeitwerk},
                       "Leitwerksfläche mal Hebelarm durch Flügelfläche mal MAC: wie kräftig das Höhenleitwerk das "
                       "Modell um die Querachse stabilisiert und dämpft; je größer, desto stärker.",
                       sep));
