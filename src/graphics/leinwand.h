@@ -93,6 +93,7 @@ public:
     void bogen(QPointF mitte, double radius, std::optional<QColor> farbe,
                double start, double ende, double aspekt);
     // Geschlossener Streckenzug durch die Ecken; gefüllt bei Füllart Voll.
+    // Liegt eine Ecke weit außerhalb des Bildes, unterbleibt es.
     void vieleck(const std::vector<QPointF>& ecken, std::optional<QColor> farbe = {});
     // Färbt das Rechteck wie ein Textmarker: die Farbe wird mit dem Bild
     // multipliziert, Linien darunter bleiben zu sehen. Ohne Umriss.
