@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "graphics/kenngroessenmarken.h"
+#include "window/zugang.h"
 
 using namespace werkzeug;
 
@@ -47,9 +48,10 @@ GrafikPanel::GrafikPanel(QWidget* eltern) : BildBox(eltern)
     kenngroessen_->setFarben(Farben::Hellgelb, Farben::Schwarz);
     kenngroessen_->setWert(0);
     kenngroessen_->setEnabled(false);
-    kenngroessen_->setAccessibleDescription(QStringLiteral(
-        "Zeigt nach einer Rechnung die MAC als blaue Linie auf dem Flügel, den Neutralpunkt als blaues Dreieck "
-        "an der Rumpfachse und den Schwerpunktbereich als grünes Band auf der Achse"));
+    Erklaeren(kenngroessen_, QStringLiteral("Nach einer Rechnung: die mittlere aerodynamische Flügeltiefe (MAC) "
+                                            "als blaue Linie auf dem Flügel, den Neutralpunkt als blaues Dreieck "
+                                            "unter der Rumpfachse und den möglichen Schwerpunktbereich als grünes "
+                                            "Band auf der Achse."));
     kenngroessen_->beiKlick([this] { Q_EMIT kenngroessenGeklickt(); });
 
     gesamt_ = new CheckBox(QStringLiteral("Gesamtansicht"), this);
