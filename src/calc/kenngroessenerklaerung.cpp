@@ -67,7 +67,8 @@ std::vector<Kenngroessenzeile> Kenngroessenzeilen(const Rechnung& r, char sep)
                       "So weit hinter der Vorderkante der Flügelwurzel beginnt die MAC; von diesem Punkt aus "
                       "zählen alle Prozente der MAC.",
                       sep));
-    z.push_back(Zeile("tMACH", "MAC des Höhenleitwerks", k.tMACH, kMm, "mm", {mitFluegel, mitLeitwerk, leitwerkGerechnet},
+    z.push_back(Zeile("tMACH", "MAC des Höhenleitwerks", k.tMACH, kMm, "mm",
+                      {mitFluegel, mitLeitwerk, leitwerkGerechnet},
                       "Die mittlere aerodynamische Tiefe des Höhenleitwerks; ein Viertel davon hinter ihrer "
                       "Vorderkante endet der Leitwerkshebelarm.",
                       sep));
