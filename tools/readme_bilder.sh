@@ -15,6 +15,7 @@ aufnahme() {
 aufnahme einfuehrung 1-einfuehrung
 aufnahme "ablauf=$datei" 2-eingabe
 aufnahme "ablauf=$datei,rechnen" 3-ergebnisse
-aufnahme "ablauf=$datei,rechnen,grafik,gesamt,ersatz" 4-gesamtansicht
+aufnahme "ablauf=$datei,rechnen,grafik,gesamt,ersatz,kenngroessen" 4-gesamtansicht
 aufnahme "ablauf=$datei,wirbelgitter" 5-wirbelgitter
 aufnahme "ablauf=$datei,wiegen=80:2030;950:120;akku=180" 6-wiegen
+aufnahme "ablauf=$datei,wirbelgitter,wiegen=80:2030;950:120,kenngroessendialog" 7-kenngroessen

@@ -37,7 +37,8 @@ inline const QColor Rot{255, 0, 0};
 inline const QColor Blau{0, 0, 255};
 inline const QColor Dunkelrot{192, 0, 0};
 inline const QColor Namensfeld{254, 255, 255};
-// Nur auf Papier: der Schwerpunktbereich und der gewogene Schwerpunkt.
+// Der Schwerpunktbereich (auf Papier und als Band im Grundriss) und der
+// gewogene Schwerpunkt (nur auf Papier).
 inline const QColor Bereichsgruen{176, 224, 176};
 inline const QColor Magenta{192, 0, 192};
 // Der Neutralpunkt des Wirbelgitters neben dem blauen der Ersatzflügel,

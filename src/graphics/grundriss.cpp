@@ -2,6 +2,7 @@
 
 #include "calc/stationen.h"
 #include "calc/zahlen.h"
+#include "graphics/kenngroessenmarken.h"
 
 #include <cmath>
 
@@ -208,7 +209,10 @@ QImage GrundrissBild(const Modell& m, const GrundrissTexte& texte, const Grundri
     lw.setzeTextfarbe(Farben::Fenstertext);
     if (!opt.aussenmass.isEmpty()) lw.setzeAussenmass(opt.aussenmass);
     Modell kopie = m;
-    if (GrafikZeichnen(lw, kopie, texte, opt.ansicht) && opt.ueberlagerung)
+    if (GrafikZeichnen(lw, kopie, texte, opt.ansicht) && opt.ueberlagerung) {
         ErsatzZeichnen(lw, kopie, opt.ersatz, opt.ansicht);
+        if (opt.kenngroessen)
+            KenngroessenZeichnen(lw, kopie, *opt.kenngroessen, opt.ansicht);
+    }
     return lw.bild();
 }

@@ -13,6 +13,8 @@
 #include <array>
 #include <vector>
 
+struct Rechnung;
+
 // Die Texte der Eingabefelder, aus denen die Zeichnung die Stationen liest
 // (nicht aus dem Modell): Zahlen nach der Regel der führenden Zahl.
 struct GrundrissTexte {
@@ -67,12 +69,15 @@ bool GrafikZeichnen(Leinwand& lw, Modell& m, const GrundrissTexte& texte, int an
 bool ErsatzZeichnen(Leinwand& lw, const Modell& m, bool ersatz, int ansicht);
 
 // Ein fertiges Bild ohne Fenster: Grundriss und auf Wunsch die Überlagerung
-// (Rumpf, Schwerpunkt, bei ersatz die Ersatzrechtecke). groesse in logischen
-// Pixeln; das Außenmaß ist groesse * 15, außer aussenmass ist angegeben.
+// (Rumpf, Schwerpunkt, bei ersatz die Ersatzrechtecke), darüber mit
+// kenngroessen deren Marken (MAC, Neutralpunkt, Schwerpunktbereich).
+// groesse in logischen Pixeln; das Außenmaß ist groesse * 15, außer
+// aussenmass ist angegeben.
 struct GrundrissOptionen {
     int ansicht = 1;
     bool ueberlagerung = false;
     bool ersatz = false;
+    const Rechnung* kenngroessen = nullptr;  // nur mit ueberlagerung
     QSize groesse = kBildfeldPixel;
     qreal dpr = 1.0;
     QSizeF aussenmass{};  // leer: groesse * 15

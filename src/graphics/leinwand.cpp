@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,37 @@ void Leinwand::rechteck(QPointF ecke1, QPointF ecke2, std::optional<QColor> farb
     maler.setPen(stift(farbe.value_or(textfarbe_), linienbreite_, linienart_, dpr()));
     if (fuellart_ == Fuellart::Voll) maler.setBrush(fuellfarbe_);
     maler.drawRect(r);
+    maler.end();
+    geaendert();
+}
+
+void Leinwand::vieleck(const std::vector<QPointF>& ecken, std::optional<QColor> farbe) {
+    if (ecken.empty()) return;
+    aktuell_ = ecken.back();
+    QPolygonF vieleck;
+    for (QPointF e : ecken) {
+        const QPointF d = abbilden(e);
+        if (!endlich(d) || std::abs(d.x()) > kRand || std::abs(d.y()) > kRand) return;
+        vieleck << d;
+    }
+    QPainter maler(&flaeche());
+    maler.setPen(stift(farbe.value_or(textfarbe_), linienbreite_, linienart_, dpr()));
+    if (fuellart_ == Fuellart::Voll) maler.setBrush(fuellfarbe_);
+    maler.drawPolygon(vieleck);
+    maler.end();
+    geaendert();
+}
+
+void Leinwand::textmarker(QPointF ecke1, QPointF ecke2, const QColor& farbe) {
+    aktuell_ = ecke2;
+    const QPointF a = abbilden(ecke1), b = abbilden(ecke2);
+    if (!endlich(a) || !endlich(b)) return;
+    // Was außerhalb des Bildes liegt, färbt nichts.
+    const QRectF r = QRectF(a, b).normalized().intersected(QRectF(QPointF(0, 0), QSizeF(groesse_)));
+    if (r.isEmpty()) return;
+    QPainter maler(&flaeche());
+    maler.setCompositionMode(QPainter::CompositionMode_Multiply);
+    maler.fillRect(r, farbe);
     maler.end();
     geaendert();
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "graphics/entwurf.h"
 
@@ -91,6 +92,12 @@ public:
     // ist der Radius die waagerechte Halbachse, sonst die senkrechte.
     void bogen(QPointF mitte, double radius, std::optional<QColor> farbe,
                double start, double ende, double aspekt);
+    // Geschlossener Streckenzug durch die Ecken; gefüllt bei Füllart Voll.
+    // Liegt eine Ecke weit außerhalb des Bildes, unterbleibt es.
+    void vieleck(const std::vector<QPointF>& ecken, std::optional<QColor> farbe = {});
+    // Färbt das Rechteck wie ein Textmarker: die Farbe wird mit dem Bild
+    // multipliziert, Linien darunter bleiben zu sehen. Ohne Umriss.
+    void textmarker(QPointF ecke1, QPointF ecke2, const QColor& farbe);
 
 private:
     void geaendert();

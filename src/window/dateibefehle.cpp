@@ -137,6 +137,7 @@ void HauptForm::GeometrieAnzeigen(bool hatteGeometrie, const QString& befehl)
     gesicherterStand_ = geometriestand();
     // Ein anderes Modell, ein anderes Leitwerk: wieder in der Flügelebene.
     hlwHoehe_ = 0;
+    gitterGeprueft_ = false;
     if (hatteGeometrie)
         verlauf_->festhalten(befehl);
     else

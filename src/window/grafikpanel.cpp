@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+#include "graphics/kenngroessenmarken.h"
+#include "window/zugang.h"
+
 using namespace werkzeug;
 
 GrafikPanel::GrafikPanel(QWidget* eltern) : BildBox(eltern)
@@ -37,6 +40,20 @@ GrafikPanel::GrafikPanel(QWidget* eltern) : BildBox(eltern)
     ersatz_->setEnabled(false);
     ersatz_->beiKlick([this] { Q_EMIT ersatzGeklickt(); });
 
+    // In der Spalte der Schalter über der Legende: links davon liegt in der
+    // Gesamtansicht oft die Flügelspitze, rechts ist kein Platz.
+    kenngroessen_ = new CheckBox(QStringLiteral("Kenngrößen"), this);
+    kenngroessen_->setObjectName(QStringLiteral("chkKenngroessen"));
+    Platziere(kenngroessen_, 2940, 5820, 1692, 312);
+    kenngroessen_->setFarben(Farben::Hellgelb, Farben::Schwarz);
+    kenngroessen_->setWert(0);
+    kenngroessen_->setEnabled(false);
+    Erklaeren(kenngroessen_, QStringLiteral("Nach einer Rechnung: die mittlere aerodynamische Flügeltiefe (MAC) "
+                                            "als blaue Linie auf dem Flügel, den Neutralpunkt als blaues Dreieck "
+                                            "unter der Rumpfachse und den möglichen Schwerpunktbereich als grünes "
+                                            "Band auf der Achse."));
+    kenngroessen_->beiKlick([this] { Q_EMIT kenngroessenGeklickt(); });
+
     gesamt_ = new CheckBox(QStringLiteral("Gesamtansicht"), this);
     gesamt_->setObjectName(QStringLiteral("ChkGesAns"));
     Platziere(gesamt_, 2940, 6720, 1692, 252);
@@ -52,13 +69,18 @@ void GrafikPanel::Zeichnen(Modell& modell, const GrundrissTexte& texte, int ansi
     GrafikZeichnen(leinwand(), modell, texte, ansicht);
     gezeichnet_ = ansicht;
     ueberlagert_ = false;
+    markiert_.reset();
 }
 
-void GrafikPanel::Ueberlagern(const Modell& modell, int ansicht)
+void GrafikPanel::Ueberlagern(const Modell& modell, int ansicht, const Rechnung* rechnung)
 {
     show();
     ErsatzZeichnen(leinwand(), modell, ersatz_->wert() == 1, ansicht);
     ueberlagert_ = gezeichnet_ != 0;
+    markiert_.reset();
+    if (rechnung && kenngroessenGewaehlt() && KenngroessenZeichnen(leinwand(), modell, *rechnung, ansicht)
+        && ueberlagert_)
+        markiert_ = *rechnung;
     setLegendeErsatzSichtbar(true);
     ersatz_->show();
 }
@@ -70,6 +92,8 @@ void GrafikPanel::NeuZeichnen(Modell& modell, const GrundrissTexte& texte)
     GrafikZeichnen(leinwand(), modell, texte, gezeichnet_);
     if (ueberlagert_)
         ErsatzZeichnen(leinwand(), modell, ersatz_->wert() == 1, gezeichnet_);
+    if (markiert_)
+        KenngroessenZeichnen(leinwand(), modell, *markiert_, gezeichnet_);
 }
 
 bool GrafikPanel::gesamtansicht() const
@@ -77,14 +101,27 @@ bool GrafikPanel::gesamtansicht() const
     return gesamt_->wert() == 1;
 }
 
+bool GrafikPanel::kenngroessenGewaehlt() const
+{
+    return kenngroessen_->wert() == 1;
+}
+
 void GrafikPanel::SchalterZuruecksetzen()
 {
     gesamt_->setWert(0);
     ersatz_->setEnabled(false);
     ersatz_->setWert(0);
+    kenngroessen_->setEnabled(false);
+    kenngroessen_->setWert(0);
 }
 
 void GrafikPanel::ErsatzFreigeben()
 {
     ersatz_->setEnabled(true);
+    kenngroessen_->setEnabled(true);
+}
+
+bool GrafikPanel::ersatzFrei() const
+{
+    return ersatz_->isEnabled();
 }

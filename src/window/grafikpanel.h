@@ -1,8 +1,12 @@
-// Das Bildfeld picGrafik mit seiner Legende und den Schaltern Ersatzgeometrie
-// und Gesamtansicht: zeichnet den Grundriss und die Überlagerung aus dem
-// Modell und den Texten der Eingaberahmen.
+// Das Bildfeld picGrafik mit seiner Legende und den Schaltern Ersatzgeometrie,
+// Kenngrößen und Gesamtansicht: zeichnet den Grundriss, die Überlagerung und
+// die Marken der Kenngrößen aus dem Modell, den Texten der Eingaberahmen und
+// der Rechnung.
 #pragma once
 
+#include <optional>
+
+#include "calc/rechnung.h"
 #include "graphics/bildbox.h"
 #include "graphics/grundriss.h"
 #include "model/modell.h"
@@ -19,14 +23,19 @@ public:
     // dann der Grundriss (er setzt xNase und yAchse im Modell).
     void Zeichnen(Modell& modell, const GrundrissTexte& texte, int ansicht);
     // ErsatzZeichnen ab dem gezeigten Bildfeld: Rumpf, Schwerpunkt und, wenn
-    // angehakt, die Ersatzrechtecke.
-    void Ueberlagern(const Modell& modell, int ansicht);
+    // angehakt, die Ersatzrechtecke; ist "Kenngrößen" angehakt, darüber deren
+    // Marken aus rechnung (ohne Rechnung keine).
+    void Ueberlagern(const Modell& modell, int ansicht, const Rechnung* rechnung = nullptr);
 
     bool gesamtansicht() const;
-    // Nach Laden und Neueingabe: Einzelansicht, keine Ersatzgeometrie.
+    // Ob "Kenngrößen" angehakt ist: nur dann braucht Ueberlagern die Rechnung.
+    bool kenngroessenGewaehlt() const;
+    // Nach Laden und Neueingabe: Einzelansicht, keine Ersatzgeometrie, keine Kenngrößen.
     void SchalterZuruecksetzen();
-    // Nach einer vollständigen Rechnung.
+    // Nach einer vollständigen Rechnung: Ersatzgeometrie und Kenngrößen wählbar.
     void ErsatzFreigeben();
+    // Ob seit Laden oder Neueingabe eine Rechnung vollständig war.
+    bool ersatzFrei() const;
     // Nach einem neuen Maßstab: zeichnet, was das Bildfeld zeigte, in seiner
     // neuen Größe neu, statt das alte Bild zu strecken. Die Sichtbarkeit
     // bleibt.
@@ -35,12 +44,16 @@ public:
 Q_SIGNALS:
     void gesamtansichtGeklickt();
     void ersatzGeklickt();
+    void kenngroessenGeklickt();
 
 private:
     werkzeug::CheckBox* ersatz_ = nullptr;
+    werkzeug::CheckBox* kenngroessen_ = nullptr;
     werkzeug::CheckBox* gesamt_ = nullptr;
     // Was das gehaltene Bild zeigt: die Ansicht des letzten Grundrisses und
     // ob die Überlagerung darauf liegt; 0, solange nichts gezeichnet ist.
     int gezeichnet_ = 0;
     bool ueberlagert_ = false;
+    // Die Rechnung, deren Marken auf der Überlagerung liegen; leer ohne Marken.
+    std::optional<Rechnung> markiert_;
 };

@@ -201,7 +201,8 @@ void HauptForm::menueBauen()
           {"MCls", "Bilds&chirm löschen", &HauptForm::MCls_Click},
           {"MWirbelgitter", "Neutralpunkt mit Wirbel&gitter prüfen ...", &HauptForm::MWirbelgitter_Click, {},
            true},
-          {"MWaage", "Schwerpunkt wiegen und &trimmen ...", &HauptForm::MWaage_Click}}},
+          {"MWaage", "Schwerpunkt wiegen und &trimmen ...", &HauptForm::MWaage_Click},
+          {"MKenngroessen", "&Kenngrößen …", &HauptForm::MKenngroessen_Click}}},
         {"HilfeTeil", "&Hilfe  ",
          {{"MAnleitung", "&Anleitung", &HauptForm::MAnleitung_Click},
           {"MInfo", "In&fo...        ", &HauptForm::MInfo_Click}}},
@@ -223,6 +224,7 @@ void HauptForm::menueBauen()
     }
     mWirbelgitter_ = findChild<QAction*>(QStringLiteral("MWirbelgitter"));
     mWaage_ = findChild<QAction*>(QStringLiteral("MWaage"));
+    mKenngroessen_ = findChild<QAction*>(QStringLiteral("MKenngroessen"));
     mDatenblatt_ = findChild<QAction*>(QStringLiteral("MDatenblatt"));
     mRueckgaengig_ = findChild<QAction*>(QStringLiteral("MRueckgaengig"));
     mWiederholen_ = findChild<QAction*>(QStringLiteral("MWiederholen"));
@@ -242,6 +244,7 @@ void HauptForm::teileVerbinden()
     connect(ergebnis_, &ErgebnisPanel::Text_R_verlassen, this, [this] { GrafikZeichnen(1); });
     connect(grafik_, &GrafikPanel::gesamtansichtGeklickt, this, &HauptForm::ChkGesAns_Click);
     connect(grafik_, &GrafikPanel::ersatzGeklickt, this, &HauptForm::chkErsatz_Click);
+    connect(grafik_, &GrafikPanel::kenngroessenGeklickt, this, &HauptForm::chkKenngroessen_Click);
     // Ein Zeichen, das in kein Zahlenfeld passt, verwirft das Feld; der
     // Signalton kommt, wie jeder, vom Fenster.
     for (TextBox* feld : grund_->findChildren<TextBox*>()) {
@@ -389,7 +392,7 @@ void HauptForm::MCls_Click()
 void HauptForm::geometrieBefehleFreigeben()
 {
     const bool geometrie = modell_.GeoVorhanden != 0;
-    for (QAction* befehl : {mWirbelgitter_, mWaage_, mDatenblatt_})
+    for (QAction* befehl : {mWirbelgitter_, mWaage_, mKenngroessen_, mDatenblatt_})
         befehl->setEnabled(geometrie);
     // Auch ein eben getippter, noch nicht übernommener Wert lässt sich zurücknehmen.
     const bool getippt = std::ranges::any_of(eingabefelder_, [](const TextBox* t) { return t->isModified(); });
@@ -442,6 +445,7 @@ void HauptForm::MWirbelgitter_Click()
     // Wie beim Speichern: ein eben getippter Wert gilt schon.
     offeneEingabeUebernehmen();
     auto* dialog = new WirbelgitterDialog(modell_, rumpf_->stabilitaetsmass(), hlwHoehe_, this);
+    gitterGeprueft_ = true;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &WirbelgitterDialog::hoeheGewaehlt, this, &HauptForm::leitwerkshoeheSetzen);
     dialog->open();
@@ -554,7 +558,11 @@ void HauptForm::ErsatzZeichnen(std::int16_t ansicht)
 {
     if (chkGrafik_->wert() != 1)
         return;
-    grafik_->Ueberlagern(modell_, ansicht);
+    // Die Marken gehören zur letzten vollständigen Rechnung, solange die
+    // Eingaben die ihren sind; nach einer Änderung fehlen sie bis zur nächsten.
+    const Rechnung* letzte = letzteRechnung();
+    const bool marken = grafik_->kenngroessenGewaehlt() && letzte && letzte->vollstaendig();
+    grafik_->Ueberlagern(modell_, ansicht, marken ? letzte : nullptr);
 }
 
 void HauptForm::ChkGrafik_Click()

@@ -17,12 +17,14 @@
 //   verlauf.*        Rückgängig und Wiederholen der Geometrie (QUndoStack)
 //   zahlenfeld.*     Felder, die nur Zahlen annehmen
 //   waagedialog.*    "Schwerpunkt wiegen und trimmen", ein eigenes Fenster
+//   kenngroessendialog.*  "Kenngrößen": MAC, Schwerpunkt in % MAC, Leitwerksvolumen
 //
 // Die Befehle stehen in hauptform.cpp (Start, Anzeigezustände, Rechnung,
 // Zeichnung, Rückgängig), dateibefehle.cpp (Laden, Neueingabe, Speichern,
 // Drucken, Ablegen, der Fenstertitel), werkstatt.cpp (Wiegen, Datenblatt),
-// hilfe.cpp ("&Anleitung", "In&fo...") und ansicht.cpp (Maßstab, Anpassen
-// an den Bildschirm).
+// kenngroessen.cpp (der Dialog und die Marken der Kenngrößen), hilfe.cpp
+// ("&Anleitung", "In&fo...") und ansicht.cpp (Maßstab, Anpassen an den
+// Bildschirm).
 #pragma once
 
 #include <QMainWindow>
@@ -161,6 +163,7 @@ private:
     void MWiederholen_Click();
     void MWaage_Click();
     void MWirbelgitter_Click();
+    void MKenngroessen_Click();
     void MAnleitung_Click();
     void MInfo_Click();
     void cmdAbout_Click();
@@ -168,6 +171,7 @@ private:
     void ChkGrafik_Click();
     void chkErsatz_Click();
     void ChkGesAns_Click();
+    void chkKenngroessen_Click();
 
     // --- Routinen -------------------------------------------------------------------
     void GrafikZeichnen(std::int16_t ansicht);
@@ -195,6 +199,11 @@ private:
     void leitwerkshoeheSetzen(double mm);
     // letzteRechnung() gilt nicht mehr.
     void rechnungVergessen();
+    // Die Rechnung des Dialogs "Kenngrößen" mit den Eingaben des Fensters, wie
+    // das Datenblatt: das Wirbelgitter bei der Höhe der zweiten Meinung, wenn
+    // sie in dieser Sitzung lief, und die Wägung dieser Sitzung, wenn sie
+    // sich lesen lässt.
+    Rechnung kenngroessenRechnung() const;
     // "Geometrie speichern" in die aktuelle Datei, ohne eine "Speichern
     // unter", das immer fragt; true, wenn die Datei geschrieben ist.
     bool speichern();
@@ -234,6 +243,7 @@ private:
     GrafikPanel* grafik_ = nullptr;
     QAction* mWirbelgitter_ = nullptr;
     QAction* mWaage_ = nullptr;
+    QAction* mKenngroessen_ = nullptr;
     QAction* mDatenblatt_ = nullptr;
     QAction* mRueckgaengig_ = nullptr;
     QAction* mWiederholen_ = nullptr;
@@ -261,6 +271,9 @@ private:
         Eingaben eingaben;
     };
     std::optional<LetzteRechnung> letzte_;
+    // Ob die zweite Meinung für diese Geometrie lief: nur dann nennt der
+    // Dialog "Kenngrößen" den Neutralpunkt des Wirbelgitters.
+    bool gitterGeprueft_ = false;
     // Die Eingaben der Wägung, für die Sitzung.
     Waagewerte waagewerte_;
     WaageDialog* waageDialog_ = nullptr;

@@ -141,6 +141,39 @@ TEST(Leinwand, KreisUndRechteckFuellenNurBeiVollerFuellart) {
     }
 }
 
+// Der Textmarker multipliziert: über Weiß seine Farbe, über Schwarz Schwarz,
+// über Rot ein dunkleres Rot. Das Vieleck füllt wie Kreis und Rechteck.
+TEST(Leinwand, TextmarkerLaesstDarunterSichtbarVieleckFuelltNurBeiVollerFuellart) {
+    const QColor gruen(176, 224, 176);
+    for (auto art : {Leinwand::Fuellart::Voll, Leinwand::Fuellart::Transparent}) {
+        const bool voll = art == Leinwand::Fuellart::Voll;
+        Leinwand lw(QSize(200, 100));
+        lw.setzeHintergrund(kWeiss);
+        lw.loeschen();
+        lw.setzeMassstab(0, 0, 200, 100);
+        lw.linie({0, 50}, {200, 50}, Qt::black);
+        lw.setzeFuellart(Leinwand::Fuellart::Voll);
+        lw.setzeFuellfarbe(Farben::Rot);
+        lw.rechteck({60, 40}, {70, 60}, Farben::Rot);
+        lw.textmarker({20, 40}, {100, 60}, gruen);
+        const QImage& b = lw.bild();
+        EXPECT_EQ(Name(FarbeBei(b, {40, 45})), Name(gruen));
+        EXPECT_EQ(Name(FarbeBei(b, {40, 50})), Name(Qt::black));
+        EXPECT_EQ(Name(FarbeBei(b, {65, 45})), Name(QColor(176, 0, 0)));
+        EXPECT_EQ(Name(FarbeBei(b, {40, 35})), Name(kWeiss)) << "darüber";
+        EXPECT_EQ(Name(FarbeBei(b, {110, 45})), Name(kWeiss)) << "dahinter";
+
+        lw.setzeFuellart(art);
+        lw.setzeFuellfarbe(QColor(0, 0, 255));
+        lw.vieleck({{150, 10}, {130, 40}, {170, 40}}, Qt::black);
+        EXPECT_TRUE(FarbeNahe(b, {150, 10}, Qt::black)) << "Spitze";
+        EXPECT_TRUE(FarbeNahe(b, {150, 40}, Qt::black)) << "Grundseite";
+        EXPECT_TRUE(FarbeNahe(b, {140, 25}, Qt::black)) << "Flanke";
+        EXPECT_EQ(Name(FarbeBei(b, {150, 32})), Name(voll ? QColor(0, 0, 255) : kWeiss));
+        EXPECT_EQ(lw.aktuellerPunkt(), QPointF(170, 40));
+    }
+}
+
 TEST(Leinwand, HoheAufloesungZeichnetScharfInDoppelterPunktzahl) {
     Leinwand lw(QSize(100, 50), 2.0);
     lw.setzeHintergrund(kWeiss);
@@ -194,7 +227,14 @@ TEST(Leinwand, RiesigeUndUnendlicheKoordinatenSindHarmlos) {
     lw.rechteck({-1e15, -1e15}, {1e15, 20}, Qt::black);  // nur die untere Kante im Bild
     lw.kreis({50, 50}, 1e300);
     lw.bogen({50, 50}, 30, Qt::black, 0, kPi, inf);
+    lw.vieleck({{10, 10}, {1e12, 10}, {10, 12}}, Qt::black);  // nichts
+    lw.vieleck({}, Qt::black);
+    lw.textmarker({-1e15, 80}, {1e15, 90}, QColor(0, 128, 0));  // quer durchs Bild
+    lw.textmarker({std::nan(""), 0}, {50, 100}, QColor(0, 128, 0));
     const QImage& b = lw.bild();
+    EXPECT_EQ(Name(FarbeBei(b, {0, 85})), Name(QColor(0, 128, 0)));
+    EXPECT_EQ(Name(FarbeBei(b, {99, 85})), Name(QColor(0, 128, 0)));
+    EXPECT_EQ(Name(FarbeBei(b, {30, 60})), Name(kWeiss));
     EXPECT_TRUE(FarbeNahe(b, {99, 50}, Qt::black));
     EXPECT_TRUE(FarbeNahe(b, {50, 20}, Qt::black));
     EXPECT_FALSE(FarbeNahe(b, {50, 70}, Qt::black, 3));

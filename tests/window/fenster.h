@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../geofile/beispielmodelle.h"
+#include "calc/rechnung.h"
 #include "geofile/geodatei.h"
 #include "graphics/bildbox.h"
 #include "graphics/drucken.h"
@@ -293,14 +294,15 @@ public:
     // --- Die Zeichnung ---------------------------------------------------------------
     QImage zeichnung() { return bildfeld()->leinwand().bild().convertToFormat(QImage::Format_RGB32); }
     // Was die Zeichnung aus diesen Feldtexten und dem Modell ergibt, in der
-    // Größe des Bildfeldes.
+    // Größe des Bildfeldes; mit kenngroessen deren Marken über der Überlagerung.
     QImage gezeichnet(const GrundrissTexte& texte, int ansicht, bool ueberlagerung = false,
-                      bool ersatz = false)
+                      bool ersatz = false, const Rechnung* kenngroessen = nullptr)
     {
         GrundrissOptionen opt;
         opt.ansicht = ansicht;
         opt.ueberlagerung = ueberlagerung;
         opt.ersatz = ersatz;
+        opt.kenngroessen = kenngroessen;
         const QImage& bild = bildfeld()->leinwand().bild();
         opt.dpr = bild.devicePixelRatio();
         opt.groesse = (QSizeF(bild.size()) / opt.dpr).toSize();

@@ -2,10 +2,12 @@
 // Bildschirmfotos:  fensterbilder ZUSTAND [BILD.png]
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
 // beenden (eine geänderte Geometrie, dann "&Beenden" mit seiner Rückfrage),
-// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,wirbelgitter]
-// [,stab=PROZENT][,wiegen=X:MASSE;X:MASSE[;trimm=X][;akku=MASSE]]: die Datei
-// laden wie "Geometrie laden" und dann die Schritte wie ein Benutzer;
-// wirbelgitter öffnet den Dialog, sobald das Fenster steht, stab setzt das
+// oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,kenngroessen]
+// [,wirbelgitter][,kenngroessendialog][,stab=PROZENT]
+// [,wiegen=X:MASSE;X:MASSE[;trimm=X][;akku=MASSE]]: die Datei laden wie
+// "Geometrie laden" und dann die Schritte wie ein Benutzer; kenngroessen
+// hakt den Schalter "Kenngrößen" an; wirbelgitter und kenngroessendialog
+// öffnen ihren Dialog, sobald das Fenster steht, stab setzt das
 // gewünschte Stabilitätsmaß, wiegen öffnet "Schwerpunkt wiegen und trimmen
 // ..." und setzt die Texte der Felder (auch solche, die sich nicht tippen
 // lassen, etwa "abc").
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "window/hauptform.h"
+#include "window/kenngroessendialog.h"
 #include "window/werkzeug.h"
 #include "window/wirbelgitterdialog.h"
 
@@ -145,6 +148,7 @@ int main(int argc, char* argv[])
     HauptForm f;
     std::vector<std::function<void()>> danach;
     bool wirbelgitter = false;
+    bool kenngroessen = false;
     if (!std::strcmp(zustand, "zeichnung")) {
         Eingabe(f);
     } else if (!std::strcmp(zustand, "ergebnis")) {
@@ -178,6 +182,10 @@ int main(int argc, char* argv[])
                 Klick(f, "ChkGesAns");
             else if (schritt == "ersatz")
                 Klick(f, "chkErsatz");
+            else if (schritt == "kenngroessen")
+                Klick(f, "chkKenngroessen");
+            else if (schritt == "kenngroessendialog")
+                kenngroessen = true;
             else if (schritt.startsWith("stab="))
                 Tippe(f, "Text_Stabopt", schritt.mid(5).toLatin1().constData());
             else if (schritt.startsWith("wiegen="))
@@ -196,14 +204,18 @@ int main(int argc, char* argv[])
     f.show();
     if (wirbelgitter)
         Befehl(f, "MWirbelgitter");
+    if (kenngroessen)
+        Befehl(f, "MKenngroessen");
     for (const auto& schritt : danach)
         QTimer::singleShot(300, &f, schritt);
     if (argc >= 3) {
         const QString datei = QString::fromLocal8Bit(argv[2]);
-        QTimer::singleShot(200, [&f, &app, datei, wirbelgitter] {
+        QTimer::singleShot(200, [&f, &app, datei, wirbelgitter, kenngroessen] {
             QWidget* ziel = &f;
             QWidget* waage = f.findChild<QWidget*>(QStringLiteral("WaageDialog"));
-            if (wirbelgitter)
+            if (kenngroessen)
+                ziel = f.findChild<KenngroessenDialog*>();
+            else if (wirbelgitter)
                 ziel = f.findChild<WirbelgitterDialog*>();
             else if (waage && waage->isVisible())
                 ziel = waage;

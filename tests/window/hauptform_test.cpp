@@ -89,7 +89,8 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
          {"Geometrie &laden", "Geometrie &speichern", "Speichern &unter …", "&Drucken", "Da&tenblatt drucken ...",
           "&Beenden"}},
         {"&Bearbeiten", {"&Rückgängig", "&Wiederholen", "", "Geometrie-&Neueingabe", "Bilds&chirm löschen", "",
-                         "Neutralpunkt mit Wirbel&gitter prüfen ...", "Schwerpunkt wiegen und &trimmen ..."}},
+                         "Neutralpunkt mit Wirbel&gitter prüfen ...", "Schwerpunkt wiegen und &trimmen ...",
+                         "&Kenngrößen …"}},
         {"&Hilfe  ", {"&Anleitung", "In&fo...        "}},
     };
     const QList<QAction*> menues = form->menuBar()->actions();
@@ -143,7 +144,7 @@ TEST_F(FensterTest, SteuerelementeStehenAnIhrerEntwurfsstelle)
         {"Bez_Stab", 120, 1620, 2772, 312},      {"Text_Stabopt", 2880, 1620, 732, 312},
         // im Bildfeld
         {"Bez_OrigKontur", 3180, 6180, 1332, 252}, {"chkErsatz", 2940, 6360, 1692, 312},
-        {"ChkGesAns", 2940, 6720, 1692, 252},
+        {"ChkGesAns", 2940, 6720, 1692, 252},     {"chkKenngroessen", 2940, 5820, 1692, 312},
     };
     for (const Entwurf& e : tabelle) {
         const QRect soll = PxRechteck(e.links, e.oben, e.breite, e.hoehe);
@@ -188,6 +189,9 @@ TEST_F(FensterTest, EntwurfszustandTexteFarbenSchalter)
     EXPECT_EQ(kasten("chkErsatz")->wert(), 2);
     EXPECT_FALSE(kasten("chkErsatz")->isEnabled());
     EXPECT_TRUE(kasten("chkErsatz")->isVisibleTo(bildfeld()));
+    EXPECT_EQ(kasten("chkKenngroessen")->wert(), 0);
+    EXPECT_FALSE(kasten("chkKenngroessen")->isEnabled());
+    EXPECT_TRUE(kasten("chkKenngroessen")->isVisibleTo(bildfeld()));
     EXPECT_TRUE(bildfeld()->legendeOriginalSichtbar());
     EXPECT_FALSE(bildfeld()->legendeErsatzSichtbar());
 }
@@ -195,7 +199,8 @@ TEST_F(FensterTest, EntwurfszustandTexteFarbenSchalter)
 // Die ersetzten Schriften lassen jede Beschriftung in ihr Feld passen.
 TEST_F(FensterTest, JedeBeschriftungPasstInIhrFeld)
 {
-    for (const char* name : {"Bef_Berechnung", "ChkGrafik", "chkErsatz", "ChkGesAns", "Bez_OrigKontur"}) {
+    for (const char* name :
+         {"Bef_Berechnung", "ChkGrafik", "chkErsatz", "chkKenngroessen", "ChkGesAns", "Bez_OrigKontur"}) {
         QWidget* w = form->steuerelement(name);
         ASSERT_NE(w, nullptr) << name;
         EXPECT_LE(w->sizeHint().width(), w->width()) << name;

@@ -92,7 +92,7 @@ public:
     {
         for (const char* name : {"Bef_Berechnung", "Bez_OrigKontur"})
             EXPECT_LE(form->steuerelement(name)->sizeHint().width(), form->steuerelement(name)->width()) << name;
-        for (const char* name : {"ChkGrafik", "chkErsatz", "ChkGesAns"}) {
+        for (const char* name : {"ChkGrafik", "chkErsatz", "chkKenngroessen", "ChkGesAns"}) {
             QCheckBox* k = kasten(name);
             QStyleOptionButton opt;
             opt.initFrom(k);
@@ -119,9 +119,9 @@ public:
         const QImage bild = zeichnung();
         EXPECT_EQ(bild.size(), bildfeld()->size() * bild.devicePixelRatio());
         EXPECT_EQ(bild, gezeichnet(f().grundrissTexte(), ansicht, ueberlagert, ersatz));
-        // Auf dem Bildschirm dasselbe, über der Legende.
+        // Auf dem Bildschirm dasselbe, über der Legende (sie beginnt mit "Kenngrößen").
         const QImage sichtbar = bildfeld()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const int oben = Px(6000);
+        const int oben = Px(5820);
         EXPECT_EQ(sichtbar.copy(0, 0, sichtbar.width(), oben), bild.copy(0, 0, bild.width(), oben));
     }
 };

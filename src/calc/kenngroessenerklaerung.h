@@ -1,0 +1,41 @@
+// Die Kenngrößen einer Rechnung zum Lesen: je Größe Titel, Wert, Einheit
+// und ein Satz, was sie dem Modellbauer sagt; wo es keinen Wert gibt, der
+// Grund. Der Dialog "Kenngrößen" zeigt die Zeilen, wie sie hier stehen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/rechnung.h"
+
+// Was statt einer Zahl steht, die die Rechnung nicht erreichte.
+inline constexpr const char* kKenngroesseFehlt = "–";
+
+// Die Gründe, aus denen eine Kenngröße fehlt. Brach die Rechnung ab, sagt
+// Rechnung::abbruchmeldung() das Weitere.
+inline constexpr const char* kGrundKeineRechnung = "keine vollständige Rechnung";
+inline constexpr const char* kGrundOhneLeitwerk = "ohne Höhenleitwerk";
+inline constexpr const char* kGrundKeineWaegung = "keine Wägung in dieser Sitzung";
+inline constexpr const char* kGrundKeinGitter = "nicht mit dem Wirbelgitter geprüft";
+inline constexpr const char* kGrundUnbestimmt = "nicht bestimmbar";
+
+// Längen, Lagen und Bezug aller Zeilen, als Satz über der Tabelle.
+inline constexpr const char* kKenngroessenBezug =
+    "MAC: mittlere aerodynamische Flügeltiefe. Längen in mm hinter der Vorderkante der Flügelwurzel (VK TF), "
+    "die des Höhenleitwerks hinter VK HLW, Lagen über der Spannweite von der Rumpfmitte nach außen.";
+
+struct Kenngroessenzeile {
+    std::string name;     // Kennung der Größe, wie in Kenngroessen ("tMAC"); "Bereich" für beide Grenzen
+    std::string titel;    // "Mittlere aerodynamische Tiefe (MAC)"
+    std::string wert;     // nach dem Muster der Größe, mit dem Dezimalzeichen; sonst kKenngroesseFehlt
+    std::string einheit;  // "mm", "% MAC" oder leer (Verhältniszahl)
+    std::string grund;    // warum der Wert fehlt; leer, wenn es ihn gibt
+    std::string satz;     // was die Größe bedeutet, ein Satz
+    bool vorhanden() const { return grund.empty(); }
+};
+
+// In der Folge des Dialogs: Flügel-MAC, Leitwerks-MAC, Schwerpunkt und
+// Bereich, Neutralpunkt, Hebelarm und Volumen, gewogener Schwerpunkt,
+// Neutralpunkt des Wirbelgitters (im Titel die Höhe des Leitwerks, für die
+// es gerechnet ist).
+std::vector<Kenngroessenzeile> Kenngroessenzeilen(const Rechnung& rechnung, char dezimalzeichen);
