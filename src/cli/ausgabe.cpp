@@ -8,8 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "calc/zahlen.h"
 #include "geofile/laden.h"
+#include "model/zahlen.h"
 #include "system/pfad.h"
 
 namespace {

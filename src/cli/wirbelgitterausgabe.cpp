@@ -8,7 +8,7 @@
 #include <QLocale>
 
 #include "calc/wirbelgittertexte.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "graphics/grundriss.h"
 
 #include "calc/stationen.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 #include <cmath>
 
