@@ -12,12 +12,12 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -93,11 +93,68 @@ std::optional<std::string> SchichtDesKopfes(const fs::path& ordner, const std::s
     return std::nullopt;
 }
 
-// <QString>, <QtCore/qstring.h>, <qdrawutil.h>: ein Kopf von Qt.
-bool IstQtKopf(const std::string& kopf)
+bool NurZeichen(std::string_view t, bool (*erlaubt)(char))
 {
-    static const std::regex muster(R"(^(Qt[A-Za-z]+/)?(Q[A-Za-z0-9_]*|q[a-z0-9_]*\.h)$)");
-    return std::regex_match(kopf, muster);
+    return std::all_of(t.begin(), t.end(), erlaubt);
+}
+
+bool Buchstabe(char z)
+{
+    return (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z');
+}
+
+bool Namenszeichen(char z)
+{
+    return Buchstabe(z) || (z >= '0' && z <= '9') || z == '_';
+}
+
+bool KleinesNamenszeichen(char z)
+{
+    return (z >= 'a' && z <= 'z') || (z >= '0' && z <= '9') || z == '_';
+}
+
+// <QString>, <QtCore/qstring.h>, <qdrawutil.h>: ein Kopf von Qt. Von Hand
+// statt mit std::regex, das GCC 12 unter den Sanitizern falsch warnen lässt.
+bool IstQtKopf(std::string_view kopf)
+{
+    if (const auto schraeg = kopf.find('/'); schraeg != std::string_view::npos) {
+        const std::string_view modul = kopf.substr(0, schraeg);
+        if (modul.size() < 3 || !modul.starts_with("Qt") || !NurZeichen(modul.substr(2), Namenszeichen))
+            return false;
+        kopf = kopf.substr(schraeg + 1);
+    }
+    if (kopf.starts_with('Q'))
+        return NurZeichen(kopf, Namenszeichen);
+    return kopf.starts_with('q') && kopf.ends_with(".h")
+           && NurZeichen(kopf.substr(0, kopf.size() - 2), KleinesNamenszeichen);
+}
+
+// Eine Zeile "#include <kopf>", "#  include \"kopf\"" oder "#include_next",
+// Leerraum erlaubt; sonst leer. Das erste Zeichen sagt, ob in Anführung.
+std::optional<std::pair<char, std::string>> Einbindung(std::string_view zeile)
+{
+    auto leer = [&] {
+        while (!zeile.empty() && (zeile.front() == ' ' || zeile.front() == '\t'))
+            zeile.remove_prefix(1);
+    };
+    leer();
+    if (!zeile.starts_with('#'))
+        return std::nullopt;
+    zeile.remove_prefix(1);
+    leer();
+    if (!zeile.starts_with("include"))
+        return std::nullopt;
+    zeile.remove_prefix(7);
+    if (zeile.starts_with("_next"))
+        zeile.remove_prefix(5);
+    leer();
+    if (zeile.empty() || (zeile.front() != '<' && zeile.front() != '"'))
+        return std::nullopt;
+    const char auf = zeile.front();
+    const auto ende = zeile.find(auf == '<' ? '>' : '"', 1);
+    if (ende == std::string_view::npos || ende == 1)
+        return std::nullopt;
+    return std::pair{auf, std::string(zeile.substr(1, ende - 1))};
 }
 
 bool IstQtCoreKopf(const std::string& kopf, const fs::path& qtCore)
@@ -120,15 +177,14 @@ std::vector<Verstoss> Pruefe(const std::string& datei, std::string_view text, co
     const Schicht* schicht = SchichtNamens(relativ.begin() == relativ.end() ? "" : relativ.begin()->string());
     if (!schicht)
         return v;
-    static const std::regex einbindung(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::istringstream zeilen{std::string(text)};
     std::string zeile;
     for (int nr = 1; std::getline(zeilen, zeile); ++nr) {
-        std::smatch m;
-        if (zeile.find('#') == std::string::npos || !std::regex_search(zeile, m, einbindung))
+        const auto e = Einbindung(zeile);
+        if (!e)
             continue;
-        const bool anfuehrung = m[1] == "\"";
-        const std::string kopf = m[2];
+        const bool anfuehrung = e->first == '"';
+        const std::string& kopf = e->second;
         const std::string wie = anfuehrung ? "\"" + kopf + "\"" : "<" + kopf + ">";
         if (const auto ziel = SchichtDesKopfes(relativ.parent_path(), kopf, anfuehrung)) {
             if (*ziel == "..")
@@ -204,13 +260,20 @@ TEST(Schichten, FindetGepflanzteFehler)
         {"src/calc/probe.cpp", "#include \"system/pfad.h\"", true},
         {"src/calc/probe.cpp", "#include \"../system/pfad.h\"", true},
         {"src/calc/probe.cpp", "#include \"geofile/laden.h\"", true},
+        {"src/calc/probe.cpp", "#include \"../../tests/calc/waage_extrem.h\"", true},
         {"src/calc/probe.cpp", "#include <QString>", true},
         {"src/calc/probe.cpp", "  #  include <QtCore/qstring.h>", true},
         {"src/calc/probe.cpp", "#include <qglobal.h>", true},
         {"src/calc/probe.cpp", "#include <Qt>", true},
+        {"src/calc/probe.cpp", "#include<QString>", true},
+        {"src/calc/probe.cpp", "#\tinclude\t<QString>", true},
+        {"src/calc/probe.cpp", "#include <Qt3DCore/QEntity>", true},
+        {"src/calc/probe.cpp", "#include_next <QString>", true},
         // System: nur es selbst und Qt Core.
         {"src/system/probe.cpp", "#include <QFile>", false},
         {"src/system/probe.cpp", "#include <QtCore/QFile>", false},
+        {"src/system/probe.cpp", "#include <QtCore>", false},
+        {"src/system/probe.cpp", "#include <QtGui>", true},
         {"src/system/probe.cpp", "#include \"model/zahlen.h\"", true},
         {"src/system/probe.cpp", "#include \"calc/berechnung.h\"", true},
         {"src/system/probe.cpp", "#include \"geofile/geodatei.h\"", true},
