@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/ergebnistexte.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 bool StabilitaetsmassMoeglich(double prozent)
 {

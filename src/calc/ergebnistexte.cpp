@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "calc/glossar.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "calc/kenngroessenerklaerung.h"
 
 #include "calc/wirbelgittertexte.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "calc/kenngroessentexte.h"
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace {
 

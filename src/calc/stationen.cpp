@@ -1,6 +1,6 @@
 #include "stationen.h"
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 std::string Eingabetext(double wert)
 {

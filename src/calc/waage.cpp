@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace {
 

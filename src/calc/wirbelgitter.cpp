@@ -13,7 +13,7 @@
 #include <Eigen/LU>
 
 #include "calc/stationen.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace {
 

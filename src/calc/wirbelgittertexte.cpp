@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QFileInfo>
 
 #include "calc/berechnung.h"
-#include "calc/zahlen.h"
 #include "cli/bildmodul.h"
 #include "cli/waageausgabe.h"
 #include "cli/wirbelgitterausgabe.h"
+#include "model/zahlen.h"
 #include "system/befehlszeile.h"
 #include "system/dateiergebnis.h"
 #include "system/dezimalzeichen.h"

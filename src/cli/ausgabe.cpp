@@ -9,8 +9,8 @@
 #include <QJsonObject>
 
 #include "calc/kenngroessentexte.h"
-#include "calc/zahlen.h"
 #include "geofile/laden.h"
+#include "model/zahlen.h"
 #include "system/pfad.h"
 
 namespace {

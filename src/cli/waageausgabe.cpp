@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-#include "calc/zahlen.h"
 #include "cli/ausgabe.h"
+#include "model/zahlen.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QLocale>
 
 #include "calc/wirbelgittertexte.h"
-#include "calc/zahlen.h"
 #include "cli/ausgabe.h"
+#include "model/zahlen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QList>
 #include <QString>
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace {
 

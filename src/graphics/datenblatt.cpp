@@ -20,10 +20,10 @@
 #include "calc/ergebnistexte.h"
 #include "calc/stationen.h"
 #include "calc/wirbelgittertexte.h"
-#include "calc/zahlen.h"
 #include "graphics/entwurf.h"
 #include "graphics/grundriss.h"
 #include "graphics/marken.h"
+#include "model/zahlen.h"
 #include "system/sicherschreiben.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "graphics/grundriss.h"
 
 #include "calc/stationen.h"
-#include "calc/zahlen.h"
 #include "graphics/kenngroessenmarken.h"
+#include "model/zahlen.h"
 
 #include <cmath>
 

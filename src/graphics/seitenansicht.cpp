@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "calc/zahlen.h"
 #include "graphics/entwurf.h"
 #include "graphics/marken.h"
+#include "model/zahlen.h"
 
 namespace {
 

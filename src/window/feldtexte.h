@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "calc/stationen.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 #include "window/werkzeug.h"
 #include "window/zahlenfeld.h"
 

@@ -11,7 +11,21 @@
 //   ergebnispanel.*  fra_Ergebnis: Ergebniszeilen und Meldezeilen
 //   grafikpanel.*    picGrafik: Grundriss, Überlagerung, ihre Schalter
 //   wirbelgitterdialog.*  die zweite Meinung zum Neutralpunkt
-//   werkzeug.*       die Schicht über Qt Widgets (Felder, gemalte Elemente)
+//   werkzeug.h       die Schicht über Qt Widgets, ein Kopf für alle ihre Teile:
+//     werkzeug/einheiten.*     Layout-Einheiten, Maßstab, Platzieren
+//     werkzeug/schriften.*     Schriften des Entwurfs und ihr Ersatz
+//     werkzeug/palette.*       Entwurfspalette unter jedem Farbschema
+//     werkzeug/kurzhilfe.*     Kurzhilfe als umbrochener Text
+//     werkzeug/mauszeiger.*    Sanduhr, Pfeil, Zeiger der Textfelder
+//     werkzeug/textbox.*       TextBox, das Textfeld mit Fokusereignissen
+//     werkzeug/optionsfeld.*   OptionButton
+//     werkzeug/kontrollfeld.*  CheckBox mit drei Werten
+//     werkzeug/knopf.*         Knopf, die Befehlsschaltfläche
+//     werkzeug/elemente.*      gemalte Elemente: Beschriftung, Rechteckform, Linie
+//     werkzeug/malgrund.*      ihr Träger Malgrund und der Rahmen
+//     werkzeug/menuepunkte.*   Menüpunkte für Bildschirmleser
+//     werkzeug/anlegen.*       Textfeld und Beschriftung im Entwurfszustand
+//     werkzeug/farben_intern.h Farbhilfen der Felder und Schaltflächen
 //   zugang.*         Kurzhilfen und Beschreibungen aus dem Glossar des Kerns
 //   dialoge.*        Meldung, Signalton, Datei- und Druckerdialog
 //   verlauf.*        Rückgängig und Wiederholen der Geometrie (QUndoStack)

@@ -1,6 +1,6 @@
 #include "window/kopfzeile.h"
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 #include "window/feldtexte.h"
 #include "window/zugang.h"
 

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 #include "system/dezimalzeichen.h"
 #include "window/zahlenfeld.h"
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 namespace werkzeug {
 

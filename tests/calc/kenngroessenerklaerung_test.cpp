@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "calc/kenngroessenerklaerung.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 #include "geofile/laden.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "calc/berechnung.h"
 #include "calc/modellschritte.h"
 #include "calc/waage.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 #include "melder_aufzeichnung.h"
 #include "waage_extrem.h"
 

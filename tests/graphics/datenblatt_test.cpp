@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "calc/berechnung.h"
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 #include "geofile/laden.h"
 #include "graphics/datenblatt.h"
 #include "graphics/entwurf.h"

@@ -14,8 +14,8 @@
 
 #include "../calc/melder_aufzeichnung.h"
 #include "calc/berechnung.h"
-#include "calc/zahlen.h"
 #include "fenster.h"
+#include "model/zahlen.h"
 #include "window/zahlenfeld.h"
 
 using namespace werkzeug;

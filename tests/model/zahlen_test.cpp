@@ -9,7 +9,7 @@
 #include <string>
 #include <cmath>
 
-#include "calc/zahlen.h"
+#include "model/zahlen.h"
 
 TEST(Wert, LiestDieFuehrendeZahl)
 {

@@ -1,4 +1,6 @@
-// Lesen und Schreiben von Zahlen in Texten.
+// Lesen und Schreiben von Zahlen in Texten. Gehört zum Modell: wie seine
+// Zahlen als Text lauten, gilt für Felder, GEO-Dateien und Ausgaben gleich,
+// darum liegt es unter jeder Schicht, die Texte liest oder schreibt.
 #pragma once
 
 #include <optional>
