@@ -16,10 +16,10 @@ struct Voraussetzung {
     std::string grund;
 };
 
-Kenngroessenzeile Zeile(std::string name, std::string titel, const std::optional<double>& wert, const char* muster,
+Kenngroesseneintrag Zeile(std::string name, std::string titel, const std::optional<double>& wert, const char* muster,
                         std::string einheit, std::vector<Voraussetzung> voraus, std::string satz, char sep)
 {
-    Kenngroessenzeile z{std::move(name), std::move(titel), kKenngroesseFehlt, std::move(einheit), {},
+    Kenngroesseneintrag z{std::move(name), std::move(titel), kKenngroesseFehlt, std::move(einheit), {},
                         std::move(satz)};
     for (const Voraussetzung& v : voraus)
         if (!v.erfuellt) {
@@ -42,7 +42,7 @@ std::string Getrimmt(const std::string& s)
 
 }  // namespace
 
-std::vector<Kenngroessenzeile> Kenngroessenzeilen(const Rechnung& r, char sep)
+std::vector<Kenngroesseneintrag> Kenngroessenzeilen(const Rechnung& r, char sep)
 {
     const Kenngroessen& k = r.kenngroessen;
     const Ergebnis& e = r.ergebnis;
@@ -54,7 +54,7 @@ std::vector<Kenngroessenzeile> Kenngroessenzeilen(const Rechnung& r, char sep)
     const Voraussetzung leitwerkGerechnet{leitwerk, kGrundKeineRechnung};
     const Voraussetzung vollstaendig{voll, kGrundKeineRechnung};
 
-    std::vector<Kenngroessenzeile> z;
+    std::vector<Kenngroesseneintrag> z;
     z.push_back(Zeile("tMAC", "Mittlere aerodynamische Tiefe (MAC)", k.tMAC, kMm, "mm", {mitFluegel},
                       "Die Flügeltiefe, auf die sich alle Angaben in % MAC beziehen; dieselbe wie die "
                       "Ersatzflügeltiefe tE des Stabilitätsmaßes.",
@@ -84,7 +84,7 @@ std::vector<Kenngroessenzeile> Kenngroessenzeilen(const Rechnung& r, char sep)
                       "der MAC aus gemessen; in dieser Form nennen ihn viele Baupläne.",
                       sep));
 
-    Kenngroessenzeile bereich = Zeile("Bereich", "Mögliche Schwerpunktlage", k.xSVornProzMAC, kProzent, "% MAC",
+    Kenngroesseneintrag bereich = Zeile("Bereich", "Mögliche Schwerpunktlage", k.xSVornProzMAC, kProzent, "% MAC",
                                       {vollstaendig},
                                       "Zwischen diesen Grenzen soll der Schwerpunkt liegen; für den Erstflug eher "
                                       "vorn, weiter hinten wird das Modell wendiger und empfindlicher um die "

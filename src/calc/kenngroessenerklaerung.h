@@ -24,7 +24,7 @@ inline constexpr const char* kKenngroessenBezug =
     "MAC: mittlere aerodynamische Flügeltiefe. Längen in mm hinter der Vorderkante der Flügelwurzel (VK TF), "
     "die des Höhenleitwerks hinter VK HLW, Lagen über der Spannweite von der Rumpfmitte nach außen.";
 
-struct Kenngroessenzeile {
+struct Kenngroesseneintrag {
     std::string name;     // Kennung der Größe, wie in Kenngroessen ("tMAC"); "Bereich" für beide Grenzen
     std::string titel;    // "Mittlere aerodynamische Tiefe (MAC)"
     std::string wert;     // nach dem Muster der Größe, mit dem Dezimalzeichen; sonst kKenngroesseFehlt
@@ -38,4 +38,4 @@ struct Kenngroessenzeile {
 // Bereich, Neutralpunkt, Hebelarm und Volumen, gewogener Schwerpunkt,
 // Neutralpunkt des Wirbelgitters (im Titel die Höhe des Leitwerks, für die
 // es gerechnet ist).
-std::vector<Kenngroessenzeile> Kenngroessenzeilen(const Rechnung& rechnung, char dezimalzeichen);
+std::vector<Kenngroesseneintrag> Kenngroessenzeilen(const Rechnung& rechnung, char dezimalzeichen);

@@ -66,7 +66,7 @@ KenngroessenDialog::KenngroessenDialog(const Rechnung& rechnung, QWidget* eltern
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(1);
     int zeile = 0;
-    for (const Kenngroessenzeile& z : Kenngroessenzeilen(rechnung, sep)) {
+    for (const Kenngroesseneintrag& z : Kenngroessenzeilen(rechnung, sep)) {
         const QString name = Q(z.name);
         if (zeile > 0)
             raster->setRowMinimumHeight(zeile++, 8);

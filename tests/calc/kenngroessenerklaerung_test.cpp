@@ -26,10 +26,10 @@ Modell Geladen(const char* datei)
     return m;
 }
 
-std::map<std::string, Kenngroessenzeile> NachName(const Rechnung& r, char sep = '.')
+std::map<std::string, Kenngroesseneintrag> NachName(const Rechnung& r, char sep = '.')
 {
-    std::map<std::string, Kenngroessenzeile> z;
-    for (const Kenngroessenzeile& k : Kenngroessenzeilen(r, sep))
+    std::map<std::string, Kenngroesseneintrag> z;
+    for (const Kenngroesseneintrag& k : Kenngroessenzeilen(r, sep))
         z[k.name] = k;
     return z;
 }
@@ -45,7 +45,7 @@ TEST(Kenngroessenzeilen, EinVollstaendigesModell)
 {
     const Rechnung r = Rechne(Geladen("SEGLER4.GEO"), "8");
     ASSERT_TRUE(r.vollstaendig());
-    const std::vector<Kenngroessenzeile> zeilen = Kenngroessenzeilen(r, '.');
+    const std::vector<Kenngroesseneintrag> zeilen = Kenngroessenzeilen(r, '.');
     ASSERT_EQ(zeilen.size(), std::size(kAlleNamen));
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         SCOPED_TRACE(kAlleNamen[i]);
@@ -76,7 +76,7 @@ TEST(Kenngroessenzeilen, EinVollstaendigesModell)
     };
     for (const auto& e : erwartet) {
         SCOPED_TRACE(e.name);
-        const Kenngroessenzeile& k = z.at(e.name);
+        const Kenngroesseneintrag& k = z.at(e.name);
         EXPECT_TRUE(k.vorhanden()) << k.grund;
         EXPECT_EQ(k.wert, e.wert);
         EXPECT_EQ(k.einheit, e.einheit);
@@ -146,7 +146,7 @@ TEST(Kenngroessenzeilen, FehlendeWerteMitIhremGrund)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        for (const Kenngroessenzeile& z : Kenngroessenzeilen(f.rechnung, '.')) {
+        for (const Kenngroesseneintrag& z : Kenngroessenzeilen(f.rechnung, '.')) {
             SCOPED_TRACE(z.name);
             const auto g = f.gruende.find(z.name);
             if (g == f.gruende.end()) {

@@ -130,7 +130,7 @@ TEST_F(KenngroessenFenster, DialogAusDemMenue)
     EXPECT_EQ(grund(d, "xSGewogenProzMAC"), kGrundKeineWaegung);
     EXPECT_EQ(grund(d, "tMAC"), "") << "nur wo ein Wert fehlt";
     // Je Größe ihr Satz, sichtbar und als Beschreibung für den Bildschirmleser.
-    for (const Kenngroessenzeile& z : Kenngroessenzeilen(gerechnet(), ',')) {
+    for (const Kenngroesseneintrag& z : Kenngroessenzeilen(gerechnet(), ',')) {
         SCOPED_TRACE(z.name);
         QLabel* satz = zelle(d, "Satz", z.name.c_str());
         ASSERT_NE(satz, nullptr);
