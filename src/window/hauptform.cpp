@@ -235,6 +235,13 @@ void HauptForm::teileVerbinden()
     cmdAbout_->beiKlick([this] { cmdAbout_Click(); });
     chkGrafik_->beiKlick([this] { ChkGrafik_Click(); });
     befBerechnung_->beiKlick([this] { Bef_Berechnung_Click(); });
+    connect(rumpf_, &RumpfPanel::rechnenVerlangt, this, &HauptForm::rechnenPerTaste);
+    // F5 überall im Fenster, ohne eigenen Menüpunkt.
+    auto* f5 = new QAction(this);
+    f5->setObjectName(QStringLiteral("F5_Berechnung"));
+    f5->setShortcut(Qt::Key_F5);
+    addAction(f5);
+    connect(f5, &QAction::triggered, this, &HauptForm::rechnenPerTaste);
     for (FlaechenPanel* flaeche : {tf_, hlw_}) {
         connect(flaeche, &FlaechenPanel::formGewaehlt, this,
                 [this] { GrafikZeichnen(static_cast<std::int16_t>(modell_.Ansicht)); });
@@ -499,6 +506,14 @@ void HauptForm::Bef_Berechnung_Click()
     }
     // Sonst bleiben die Felder, wie sie waren; die Meldung steht in Text1.
     Q_EMIT rechnungGeaendert();
+}
+
+void HauptForm::rechnenPerTaste()
+{
+    if (!befBerechnung_->isVisible())
+        return;
+    offeneEingabeUebernehmen();
+    Bef_Berechnung_Click();
 }
 
 const Rechnung* HauptForm::letzteRechnung() const

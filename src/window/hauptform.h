@@ -182,6 +182,9 @@ private:
     void MInfo_Click();
     void cmdAbout_Click();
     void Bef_Berechnung_Click();
+    // F5 und die Eingabetaste im Feld des Stabilitätsmaßes: wie ein Klick
+    // auf "Weiter mit Berechnung", samt einem eben getippten Wert.
+    void rechnenPerTaste();
     void ChkGrafik_Click();
     void chkErsatz_Click();
     void ChkGesAns_Click();

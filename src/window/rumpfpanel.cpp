@@ -1,5 +1,7 @@
 #include "window/rumpfpanel.h"
 
+#include <QKeyEvent>
+
 #include "calc/rechnung.h"
 #include "window/feldtexte.h"
 #include "window/zugang.h"
@@ -53,6 +55,7 @@ RumpfPanel::RumpfPanel(Modell& modell, QWidget* eltern)
             // Das Maß gilt beim Betreten; beim Verlassen kommt nichts ins
             // Modell, nur der Verlauf des Fensters hält den Text fest.
             t->beiUebernahme([] {});
+            t->installEventFilter(this);
         } else {
             t->beiUebernahme([this, t, wert = z.wert] {
                 modell_.*wert = WertVon(t);
@@ -76,4 +79,19 @@ QString RumpfPanel::stabilitaetsmass() const
 void RumpfPanel::Text_Stabopt_GotFocus()
 {
     modell_.Stabopt = WertVon(stabopt_);
+}
+
+bool RumpfPanel::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Wer das Maß eingetippt hat, will das Ergebnis sehen; die Eingabetaste
+    // gehört dann der Rechnung und nicht der Schaltfläche "OK".
+    if (objekt == stabopt_ && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
+            && (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            Q_EMIT rechnenVerlangt();
+            return true;
+        }
+    }
+    return Rahmen::eventFilter(objekt, ereignis);
 }

@@ -22,6 +22,11 @@ public:
 Q_SIGNALS:
     // Ein Rumpfmaß ist im Modell: neu zeichnen in der Einzelansicht.
     void uebernommen();
+    // Eingabe im Feld des Stabilitätsmaßes: "Weiter mit Berechnung".
+    void rechnenVerlangt();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // Rumpfmaße bei Fokusverlust (Text_lR_LostFocus ... Text_RH_LostFocus),

@@ -349,3 +349,28 @@ TEST_F(ErgebnisPanel, BeschriftungUeberZweiZeilenNurOhneBeschriftungDarunter)
 }
 
 }  // namespace
+
+// F5 überall und die Eingabetaste im Feld des Stabilitätsmaßes rechnen wie
+// "Weiter mit Berechnung", mit dem eben getippten Wert; ohne Geometrie
+// geschieht nichts, und "OK" der Einführung bleibt, bis es gedrückt wird.
+TEST_F(FensterTest, F5UndEingabeImStabilitaetsmassRechnen)
+{
+    QTest::keyClick(&f(), Qt::Key_F5);
+    EXPECT_FALSE(sichtbar("fra_Ergebnis"));
+
+    ASSERT_TRUE(laden(Beispieldatei("MUE28.GEO")));
+    betrete("Text_t(0)");
+    tippe(feld("Text_t(0)"), "210");
+    QTest::keyClick(feld("Text_t(0)"), Qt::Key_F5);
+    EXPECT_TRUE(sichtbar("fra_Ergebnis"));
+    EXPECT_EQ(m().TF.tI, 210.0f) << "der eben getippte Wert zählt";
+    EXPECT_TRUE(feld("Text1")->text().contains("Stabilitätsmaß 8.0 %")) << feld("Text1")->text().toStdString();
+
+    ASSERT_TRUE(sichtbar("cmdAbout"));
+    betrete("Text_Stabopt");
+    tippe(feld("Text_Stabopt"), "12");
+    QTest::keyClick(feld("Text_Stabopt"), Qt::Key_Return);
+    EXPECT_TRUE(feld("Text1")->text().contains("Stabilitätsmaß 12.0 %")) << feld("Text1")->text().toStdString();
+    EXPECT_TRUE(sichtbar("cmdAbout")) << "die Eingabetaste gehört hier der Rechnung";
+    EXPECT_EQ(dialoge.piepser, 0);
+}
