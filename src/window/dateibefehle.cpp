@@ -24,6 +24,7 @@
 #include "window/hauptform.h"
 #include "window/kopfzeile.h"
 #include "window/rumpfpanel.h"
+#include "window/zuletzt.h"
 
 using namespace werkzeug;
 
@@ -160,6 +161,7 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     modell_.GeoVorhanden = 1;
     geometrieDatei_ = pfad;
     ablageordner_ = QFileInfo(pfad).absolutePath();
+    zuletzt_->merken(pfad);
     geometrieBefehleFreigeben();
     BereicheZeigen(63);
     GeometrieAnzeigen(hatteGeometrie, kLadenTitel);
@@ -224,6 +226,7 @@ bool HauptForm::geometrieSchreiben(const QString& pfad)
     }
     geometrieDatei_ = pfad;
     ablageordner_ = QFileInfo(pfad).absolutePath();
+    zuletzt_->merken(pfad);
     gesicherterStand_ = geometriestand();
     // Gespeichert ist gespeichert: ein Schritt zurück nimmt die Datei nicht mit.
     verlauf_->angleichen();

@@ -25,6 +25,7 @@
 #include "window/rumpfpanel.h"
 #include "window/wirbelgitterdialog.h"
 #include "window/zahlenfeld.h"
+#include "window/zuletzt.h"
 #include "window/zugang.h"
 
 using namespace werkzeug;
@@ -222,6 +223,18 @@ void HauptForm::menueBauen()
             connect(a, &QAction::triggered, this, p.befehl);
         }
     }
+    // Die zuletzt geöffneten Dateien gleich unter "Geometrie laden".
+    QMenu* datei = findChild<QMenu*>(QStringLiteral("DateiTeil"));
+    auto* zuletzt = new QMenu(QStringLiteral("&Zuletzt geöffnet"), datei);
+    zuletzt->setObjectName(QStringLiteral("MZuletzt"));
+    zuletzt->setFont(font());
+    const QList<QAction*> punkte = datei->actions();
+    datei->insertMenu(punkte.size() > 1 ? punkte[1] : nullptr, zuletzt);
+    zuletzt_ = new ZuletztGeoeffnet(zuletzt, this);
+    connect(zuletzt_, &ZuletztGeoeffnet::gewaehlt, this, [this](const QString& pfad) {
+        if (!GeometrieOeffnen(pfad))
+            zuletzt_->vergessen(pfad);
+    });
     mWirbelgitter_ = findChild<QAction*>(QStringLiteral("MWirbelgitter"));
     mWaage_ = findChild<QAction*>(QStringLiteral("MWaage"));
     mKenngroessen_ = findChild<QAction*>(QStringLiteral("MKenngroessen"));

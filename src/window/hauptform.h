@@ -69,6 +69,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
 class RumpfPanel;
+class ZuletztGeoeffnet;
 
 class HauptForm : public QMainWindow {
     Q_OBJECT
@@ -265,6 +266,7 @@ private:
     QAction* mRueckgaengig_ = nullptr;
     QAction* mWiederholen_ = nullptr;
     Verlauf* verlauf_ = nullptr;
+    ZuletztGeoeffnet* zuletzt_ = nullptr;
     // Die Eingabefelder in fester Folge: ihre Texte sind Teil eines Schritts.
     std::vector<werkzeug::TextBox*> eingabefelder_;
 

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QLocale>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -418,6 +419,64 @@ TEST_F(Dateibefehle, SpeichernUndSpeichernUnter)
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath("ohne")));
     EXPECT_EQ(QFileInfo(dialoge.auswahlen.back().vorschlag).absolutePath(), ordner.path());
     EXPECT_EQ(QFileInfo(dialoge.auswahlen.back().vorschlag).fileName(), "Segler 4.GEO");
+}
+
+// "Datei → Zuletzt geöffnet": die letzten acht geladenen oder gespeicherten
+// Dateien, die neueste zuerst, auch im nächsten Fenster; eine Datei, die
+// fehlt, meldet sich und fällt heraus.
+TEST_F(Dateibefehle, ZuletztGeoeffnetNenntDieLetztenAchtDateien)
+{
+    QSettings(QStringLiteral("schwerpunkt"), QStringLiteral("schwerpunkt")).remove(QStringLiteral("Dateien"));
+    form = std::make_unique<HauptForm>(&dialoge);
+    QMenu* zuletzt = menue("MZuletzt");
+    ASSERT_NE(zuletzt, nullptr);
+    EXPECT_FALSE(zuletzt->isEnabled());
+    EXPECT_EQ(menue("DateiTeil")->actions()[1], zuletzt->menuAction()) << "gleich unter Geometrie laden";
+
+    const QByteArray mue28 = Inhalt(Beispieldatei("MUE28.GEO"));
+    auto pfad = [&](int i) { return ordner.filePath(QStringLiteral("M%1.GEO").arg(i)); };
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(Schreibe(pfad(i), mue28));
+        ASSERT_TRUE(laden(pfad(i)));
+    }
+    auto texte = [&] {
+        QStringList t;
+        for (const QAction* a : zuletzt->actions())
+            t << a->text();
+        return t;
+    };
+    ASSERT_EQ(zuletzt->actions().size(), 8);
+    EXPECT_EQ(texte().front(), "&1 " + pfad(9));
+    EXPECT_EQ(texte().back(), "&8 " + pfad(2));
+
+    // Wieder geladen rückt eine Datei nach vorn; gewählt wird sie geladen.
+    ASSERT_TRUE(laden(pfad(5)));
+    EXPECT_EQ(texte().front(), "&1 " + pfad(5));
+    EXPECT_EQ(zuletzt->actions().size(), 8);
+    zuletzt->actions()[3]->trigger();
+    EXPECT_EQ(f().aktuelleDatei(), pfad(7));
+    EXPECT_EQ(texte().front(), "&1 " + pfad(7));
+
+    // Eine Datei, die fehlt: Meldung, und sie fällt heraus.
+    ASSERT_TRUE(QFile::remove(pfad(6)));
+    const auto meldungen = dialoge.meldungen.size();
+    QAction* fehlt = nullptr;
+    for (QAction* a : zuletzt->actions())
+        if (a->text().endsWith(pfad(6)))
+            fehlt = a;
+    ASSERT_NE(fehlt, nullptr);
+    fehlt->trigger();
+    EXPECT_EQ(dialoge.meldungen.size(), meldungen + 1);
+    EXPECT_EQ(zuletzt->actions().size(), 7);
+    EXPECT_FALSE(texte().join(' ').contains(pfad(6)));
+
+    // Gespeichert zählt wie geladen, und das nächste Fenster kennt die Liste.
+    ASSERT_TRUE(speichern(ordner.filePath("NEU.GEO")));
+    HauptForm zweites(&dialoge);
+    QMenu* dort = zweites.findChild<QMenu*>(QStringLiteral("MZuletzt"));
+    ASSERT_NE(dort, nullptr);
+    ASSERT_FALSE(dort->actions().isEmpty());
+    EXPECT_EQ(dort->actions().front()->text(), "&1 " + ordner.filePath("NEU.GEO"));
 }
 
 // --- Drucken ----------------------------------------------------------------------------

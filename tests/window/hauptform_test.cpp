@@ -86,8 +86,8 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
     };
     const std::vector<Eintrag> erwartet = {
         {" &Datei     ",
-         {"Geometrie &laden", "Geometrie &speichern", "Speichern &unter …", "&Drucken", "Da&tenblatt drucken ...",
-          "&Beenden"}},
+         {"Geometrie &laden", "&Zuletzt geöffnet", "Geometrie &speichern", "Speichern &unter …", "&Drucken",
+          "Da&tenblatt drucken ...", "&Beenden"}},
         {"&Bearbeiten", {"&Rückgängig", "&Wiederholen", "", "Geometrie-&Neueingabe", "Bilds&chirm löschen", "",
                          "Neutralpunkt mit Wirbel&gitter prüfen ...", "Schwerpunkt wiegen und &trimmen ...",
                          "&Kenngrößen …"}},
