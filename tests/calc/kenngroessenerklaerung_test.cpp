@@ -11,20 +11,9 @@
 
 #include "calc/kenngroessenerklaerung.h"
 #include "model/zahlen.h"
-#include "geofile/laden.h"
+#include "beispiel_geladen.h"
 
 namespace {
-
-Modell Geladen(const char* datei)
-{
-    Modell m;
-    m.Pi = static_cast<float>(4 * std::atan(1.0));
-    const DateiErgebnis e = GeometrieEinlesen(QStringLiteral(QUELLVERZEICHNIS "/beispiele/") + datei, m);
-    EXPECT_TRUE(e.ok) << e.fehler;
-    std::string name;
-    GeometrieUebernehmen(m, name, kVorgabeStabilitaetsmass);
-    return m;
-}
 
 std::map<std::string, Kenngroesseneintrag> NachName(const Rechnung& r, char sep = '.')
 {
@@ -43,7 +32,7 @@ const char* const kAlleNamen[] = {"tMAC", "sMAC", "xMAC", "tMACH", "sMACH", "xMA
 // Rechnung, gerundet; die beiden Zeilen der Sitzung nennen, was fehlt.
 TEST(Kenngroessenzeilen, EinVollstaendigesModell)
 {
-    const Rechnung r = Rechne(Geladen("SEGLER4.GEO"), "8");
+    const Rechnung r = Rechne(BeispielGeladen("SEGLER4.GEO"), "8");
     ASSERT_TRUE(r.vollstaendig());
     const std::vector<Kenngroesseneintrag> zeilen = Kenngroessenzeilen(r, '.');
     ASSERT_EQ(zeilen.size(), std::size(kAlleNamen));
@@ -101,7 +90,7 @@ TEST(Kenngroessenzeilen, EinVollstaendigesModell)
 // Was fehlt, und warum: der erste zutreffende Grund zählt.
 TEST(Kenngroessenzeilen, FehlendeWerteMitIhremGrund)
 {
-    const Modell segler = Geladen("SEGLER4.GEO");
+    const Modell segler = BeispielGeladen("SEGLER4.GEO");
     Modell ohneLeitwerk = segler;
     ohneLeitwerk.HLW.B = 0;
     Modell leer = segler;

@@ -10,21 +10,10 @@
 #include "calc/ergebnistexte.h"
 #include "calc/kenngroessentexte.h"
 #include "calc/rechnung.h"
-#include "geofile/laden.h"
+#include "beispiel_geladen.h"
 #include "melder_aufzeichnung.h"
 
 namespace {
-
-Modell Geladen(const char* datei)
-{
-    Modell m;
-    m.Pi = static_cast<float>(4 * std::atan(1.0));
-    const DateiErgebnis e = GeometrieEinlesen(QStringLiteral(QUELLVERZEICHNIS "/beispiele/") + datei, m);
-    EXPECT_TRUE(e.ok) << e.fehler;
-    std::string name;
-    GeometrieUebernehmen(m, name, kVorgabeStabilitaetsmass);
-    return m;
-}
 
 Modell Modell1(float B, float tI, float tA, float xA)
 {
@@ -68,7 +57,7 @@ TEST(Kenngroessen, BeispieleWieEineUnabhaengigeRechnung)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
-        const Rechnung r = Rechne(Geladen(f.datei), kVorgabeStabilitaetsmass);
+        const Rechnung r = Rechne(BeispielGeladen(f.datei), kVorgabeStabilitaetsmass);
         ASSERT_TRUE(r.vollstaendig());
         const Kenngroessen& k = r.kenngroessen;
         ErwarteNahe(k.tMAC, f.tMAC, "tMAC");
@@ -179,7 +168,7 @@ TEST(Rechnung, AbbruchLaesstLeerUndMeldet)
 // für die das Gitter gerechnet ist.
 TEST(Rechnung, GitterUndWaegung)
 {
-    const Modell m = Geladen("SEGLER4.GEO");
+    const Modell m = BeispielGeladen("SEGLER4.GEO");
     Rechnung r = Rechne(m, "8", 80.0);
     ASSERT_TRUE(r.vollstaendig());
     ASSERT_TRUE(r.gitter && r.gitter->ok) << (r.gitter ? r.gitter->meldung : "");
@@ -215,9 +204,9 @@ TEST(Rechnung, MeldungenWieVonDerRechnungSelbst)
         Modell modell;
         const char* stab;
     } faelle[] = {
-        {"Segler 4", Geladen("SEGLER4.GEO"), "8"},
-        {"instabil", Geladen("SEGLER4.GEO"), "-5"},
-        {"Maß außerhalb", Geladen("SEGLER4.GEO"), "5000"},
+        {"Segler 4", BeispielGeladen("SEGLER4.GEO"), "8"},
+        {"instabil", BeispielGeladen("SEGLER4.GEO"), "-5"},
+        {"Maß außerhalb", BeispielGeladen("SEGLER4.GEO"), "5000"},
         {"ohne Leitwerk, kleine Streckung", ohneLeitwerk, "0"},
         {"Flügel ohne Fläche", Modell1(1000, 0, 0, 0), "8"},
         {"Leitwerk ohne Fläche", leitwerkOhneFlaeche, "8"},
@@ -247,7 +236,7 @@ TEST(Rechnung, MeldungenWieVonDerRechnungSelbst)
 // frühere gelungene Wägung nimmt ihre Kenngröße mit.
 TEST(Rechnung, WiegenAusTextenVergisstDieFruehereWaegung)
 {
-    Rechnung r = Rechne(Geladen("SEGLER4.GEO"), "8", 0.0);
+    Rechnung r = Rechne(BeispielGeladen("SEGLER4.GEO"), "8", 0.0);
     Waagetexte texte;
     texte.auflagen = {{"80", "2030"}, {"950", "120"}};
     Wiegen(r, texte);
@@ -272,7 +261,7 @@ TEST(Rechnung, WiegenAusTextenVergisstDieFruehereWaegung)
 TEST(Kenngroessen, TabelleLaesstFehlendesLeer)
 {
     const std::vector<Kenngroessenzeile> voll =
-        Kenngroessentabelle(Rechne(Geladen("SEGLER4.GEO"), "8").kenngroessen, ',');
+        Kenngroessentabelle(Rechne(BeispielGeladen("SEGLER4.GEO"), "8").kenngroessen, ',');
     ASSERT_EQ(voll.size(), 7u);
     EXPECT_EQ(voll[0].titel, " MAC (mittlere aerodynamische Tiefe)");
     EXPECT_EQ(voll[0].spalten, (std::array<std::string, 3>{"206,0", "134,3", ""}));
