@@ -10,7 +10,7 @@
 PAKETE := cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev \
           fonts-liberation2 xvfb xauth poppler-utils desktop-file-utils libxml2-utils \
           imagemagick hyperfine dpkg-dev groff-base shared-mime-info qt6-translations-l10n \
-          lintian libeigen3-dev time
+          lintian libeigen3-dev time qt6-l10n-tools qt6-tools-dev
 # Nur für make fuzz: libFuzzer gibt es bei clang, nicht bei g++.
 FUZZPAKETE := clang libclang-rt-14-dev
 BAU    := build

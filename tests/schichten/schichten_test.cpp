@@ -40,7 +40,7 @@ const std::vector<Schicht>& Schichten()
     static const std::vector<Schicht> s = {
         {"model", {"model"}, QtTeil::Keins},
         {"calc", {"model", "calc"}, QtTeil::Keins},
-        {"system", {"system"}, QtTeil::NurCore},
+        {"system", {"model", "system"}, QtTeil::NurCore},
         {"geofile", {"model", "calc", "system", "geofile"}, QtTeil::NurCore},
         {"graphics", {"model", "calc", "system", "geofile", "graphics"}, QtTeil::Alles},
         {"window", {"model", "calc", "system", "geofile", "graphics", "window"}, QtTeil::Alles},
@@ -274,7 +274,7 @@ TEST(Schichten, FindetGepflanzteFehler)
         {"src/system/probe.cpp", "#include <QtCore/QFile>", false},
         {"src/system/probe.cpp", "#include <QtCore>", false},
         {"src/system/probe.cpp", "#include <QtGui>", true},
-        {"src/system/probe.cpp", "#include \"model/zahlen.h\"", true},
+        {"src/system/probe.cpp", "#include \"model/uebersetzung.h\"", false},
         {"src/system/probe.cpp", "#include \"calc/berechnung.h\"", true},
         {"src/system/probe.cpp", "#include \"geofile/geodatei.h\"", true},
         {"src/system/probe.cpp", "#include \"graphics/leinwand.h\"", true},
