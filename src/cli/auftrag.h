@@ -11,12 +11,16 @@
 
 #include "calc/rechnung.h"
 #include "calc/waage.h"
+#include "model/masssystem.h"
+#include "system/sprache.h"
 
 struct Auftrag {
     QStringList dateien;
     std::string stab = kVorgabeStabilitaetsmass;  // Text für Text_Stabopt, Dezimalkomma schon als Punkt
     bool json = false;
     char dezimalzeichen = '.';   // der Tabelle; JSON immer "."
+    Masssystem masssystem = Masssystem::MmP;  // der Tabelle; JSON immer mm und p
+    std::optional<Sprache> sprache;            // --sprache; sonst die der Umgebung
     std::optional<QString> speichern;
     std::optional<QString> avl;
     std::optional<QString> bild;
