@@ -1,5 +1,21 @@
 #include "masssystem.h"
 
+#include "model/zahlen.h"
+
+namespace {
+
+std::string MitStellen(std::string_view muster, int stellen)
+{
+    if (stellen < 0)
+        return std::string(muster);
+    std::string neu(muster.substr(0, muster.find('.')));
+    if (stellen > 0)
+        neu += '.' + std::string(std::size_t(stellen), '0');
+    return neu;
+}
+
+}  // namespace
+
 const Masssystemdaten& DatenDes(Masssystem system)
 {
     for (const Masssystemdaten& s : kMasssysteme)
@@ -44,4 +60,24 @@ double FlaecheZeigen(double dm2, Masssystem e)
 double FlaechenbelastungZeigen(double pJeDm2, Masssystem e)
 {
     return pJeDm2 / DatenDes(e).pJeDm2JeBelastung;
+}
+
+std::string LaengenMuster(std::string_view muster, Masssystem e)
+{
+    return MitStellen(muster, DatenDes(e).laengeStellen);
+}
+
+std::string MassenMuster(std::string_view muster, Masssystem e)
+{
+    return MitStellen(muster, DatenDes(e).masseStellen);
+}
+
+std::string LaengeText(double mm, Masssystem e, std::string_view muster, char dezimalzeichen)
+{
+    return Formatiere(LaengeZeigen(mm, e), LaengenMuster(muster, e), dezimalzeichen);
+}
+
+std::string MasseText(double p, Masssystem e, std::string_view muster, char dezimalzeichen)
+{
+    return Formatiere(MasseZeigen(p, e), MassenMuster(muster, e), dezimalzeichen);
 }

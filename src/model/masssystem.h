@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/uebersetzung.h"
@@ -61,3 +62,14 @@ double MasseZeigen(double p, Masssystem e);
 double MasseLesen(double angezeigt, Masssystem e);
 double FlaecheZeigen(double dm2, Masssystem e);
 double FlaechenbelastungZeigen(double pJeDm2, Masssystem e);
+
+// Das Zahlenmuster eines Feldes ("####0", "####0.0") mit so vielen
+// Nachkommastellen, wie das Maßsystem für Längen bzw. Massen verlangt; in mm
+// und p das Muster selbst.
+std::string LaengenMuster(std::string_view muster, Masssystem e);
+std::string MassenMuster(std::string_view muster, Masssystem e);
+
+// Ein Wert des Modells als Text in der Anzeige: umgerechnet und nach dem
+// Muster (wie Formatiere) mit den Stellen des Maßsystems.
+std::string LaengeText(double mm, Masssystem e, std::string_view muster, char dezimalzeichen = '.');
+std::string MasseText(double p, Masssystem e, std::string_view muster, char dezimalzeichen = '.');

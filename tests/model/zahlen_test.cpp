@@ -9,6 +9,7 @@
 #include <string>
 #include <cmath>
 
+#include "model/masssystem.h"
 #include "model/zahlen.h"
 
 TEST(Wert, LiestDieFuehrendeZahl)
@@ -198,3 +199,45 @@ TEST(Zahlen, UnabhaengigVonDerLaendereinstellung)
     EXPECT_EQ(wert, 62.5);
     EXPECT_EQ(text, "1.5");
 }
+
+namespace {
+
+// Umrechnung und Stellen der drei Maßsysteme, gegen Werte von Hand
+// (1 in = 25.4 mm, 1 oz = 28.349523125 g, 1 p zählt als 1 g).
+TEST(Masssystem, TexteInAllenDreiSystemen)
+{
+    struct Fall {
+        Masssystem system;
+        double mm, p;
+        const char* laenge;  // Muster "####0"
+        const char* masse;   // Muster "####0"
+    };
+    const Fall faelle[] = {
+        {Masssystem::MmP, 2000, 850, "2000", "850"},
+        {Masssystem::MmG, 2000, 850, "2000", "850"},
+        {Masssystem::InOz, 2000, 850, "78.74", "30.0"},      // 78.740157 in, 29.98288 oz
+        {Masssystem::InOz, 25.4, 28.349523125, "1.00", "1.0"},
+        {Masssystem::InOz, 254.0, 1000, "10.00", "35.3"},    // 35.27396 oz
+        {Masssystem::InOz, -12.7, 0, "-0.50", "0.0"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(LaengeText(f.mm, f.system, "####0"), f.laenge) << DatenDes(f.system).schluessel;
+        EXPECT_EQ(MasseText(f.p, f.system, "####0"), f.masse) << DatenDes(f.system).schluessel;
+    }
+    EXPECT_EQ(LaengenMuster("####0.0", Masssystem::MmP), "####0.0");
+    EXPECT_EQ(LaengenMuster("####0.0", Masssystem::InOz), "####0.00");
+    EXPECT_EQ(MassenMuster("##0", Masssystem::InOz), "##0.0");
+    EXPECT_NEAR(FlaechenbelastungZeigen(30.5151727, Masssystem::InOz), 10.0, 1e-6);  // 10 oz/ft² in p/dm²
+    EXPECT_NEAR(FlaecheZeigen(1.0, Masssystem::InOz), 15.500031, 1e-6);
+    EXPECT_DOUBLE_EQ(LaengeLesen(LaengeZeigen(1234.5, Masssystem::InOz), Masssystem::InOz), 1234.5);
+}
+
+TEST(Masssystem, SchluesselHinUndZurueck)
+{
+    for (const Masssystemdaten& s : kMasssysteme)
+        EXPECT_EQ(MasssystemAusSchluessel(s.schluessel), s.art);
+    for (const char* falsch : {"", "mm", "MM-P", "in_oz", "inch"})
+        EXPECT_EQ(MasssystemAusSchluessel(falsch), std::nullopt) << falsch;
+}
+
+}  // namespace
