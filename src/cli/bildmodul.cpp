@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "system/dateiergebnis.h"
+#include "system/sprache.h"
 
 bool BildformatBekannt(const QString& pfad)
 {
@@ -17,7 +18,7 @@ bool BildformatBekannt(const QString& pfad)
 
 QString UnbekanntesBildformat(const QString& pfad)
 {
-    return QStringLiteral("Unbekanntes Bildformat %1 (erlaubt: .png, .svg, .pdf).").arg(PfadAnzeige(pfad));
+    return SprachText("Bildausgabe", "Unbekanntes Bildformat %1 (erlaubt: .png, .svg, .pdf).").arg(PfadAnzeige(pfad));
 }
 
 namespace {
@@ -52,13 +53,22 @@ BildModul BildModulLaden(std::string& fehler)
             m.schreiben = reinterpret_cast<BildSchreibenFunktion>(::dlsym(modul, kBildEinstieg));
             m.ende = reinterpret_cast<BildEndeFunktion>(::dlsym(modul, kBildEnde));
             m.datenblatt = reinterpret_cast<DatenblattSchreibenFunktion>(::dlsym(modul, kDatenblattEinstieg));
-            if (m)
+            m.sprache = reinterpret_cast<BildSpracheFunktion>(::dlsym(modul, kSpracheEinstieg));
+            if (m) {
+                // Das Modul hat seinen eigenen Kern und damit seine eigene
+                // Sprache: es bekommt die des Programms.
+                m.sprache(AktuelleSprache());
                 return m;
+            }
         }
     }
     // Der Grund des Laders (dlerror) ist englisch; was zu tun ist, ist dasselbe.
-    fehler = "Das Bildmodul " + std::string(kBildModul)
-        + (vorhanden ? " lässt sich nicht laden" : " fehlt")
-        + "; ohne es gibt es kein --bild und kein --datenblatt. Bitte das Programm neu einrichten.";
+    const QString modul = QString::fromUtf8(kBildModul);
+    fehler = (vorhanden ? SprachText("Bildausgabe", "Das Bildmodul %1 lässt sich nicht laden; ohne es gibt es kein "
+                                                    "--bild und kein --datenblatt. Bitte das Programm neu einrichten.")
+                        : SprachText("Bildausgabe", "Das Bildmodul %1 fehlt; ohne es gibt es kein --bild und kein "
+                                                    "--datenblatt. Bitte das Programm neu einrichten."))
+                 .arg(modul)
+                 .toStdString();
     return {};
 }
