@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Schwerpunkt dafür</source>
-        <translation>CG for it</translation>
+        <translation>CG for this margin</translation>
     </message>
     <message>
         <source>N2 %1</source>
@@ -373,6 +373,10 @@
     <message>
         <source>Datenblatt-Datei</source>
         <translation>data sheet file</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>inches</translation>
     </message>
 </context>
 <context>

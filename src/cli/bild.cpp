@@ -88,8 +88,8 @@ DateiErgebnis BildSchreiben(const QString& pfad, const Modell& m, const Grundris
         maler.end();
         break;
 #else
-        return Fehlschlag(SprachText("Bildausgabe",
-                                     "Dieses Programm wurde ohne SVG-Unterstützung gebaut. Bitte .png oder .pdf wählen."));
+        return Fehlschlag(SprachText("Bildausgabe", "Dieses Programm wurde ohne SVG-Unterstützung gebaut. Bitte .png "
+                                                    "oder .pdf wählen."));
 #endif
     }
     case Format::Pdf: {

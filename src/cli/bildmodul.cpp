@@ -35,6 +35,24 @@ std::string ProgrammOrdner()
 
 }  // namespace
 
+BildModul BildModulAus(const std::string& ort)
+{
+    void* modul = ::dlopen(ort.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!modul)
+        return {};
+    BildModul m;
+    m.schreiben = reinterpret_cast<BildSchreibenFunktion>(::dlsym(modul, kBildEinstieg));
+    m.ende = reinterpret_cast<BildEndeFunktion>(::dlsym(modul, kBildEnde));
+    m.datenblatt = reinterpret_cast<DatenblattSchreibenFunktion>(::dlsym(modul, kDatenblattEinstieg));
+    m.sprache = reinterpret_cast<BildSpracheFunktion>(::dlsym(modul, kSpracheEinstieg));
+    if (!m)
+        return {};
+    // Das Modul hat seinen eigenen Kern und damit seine eigene Sprache: es
+    // bekommt die des Programms.
+    m.sprache(AktuelleSprache());
+    return m;
+}
+
 BildModul BildModulLaden(std::string& fehler)
 {
     const std::string ordner = ProgrammOrdner();
@@ -48,19 +66,8 @@ BildModul BildModulLaden(std::string& fehler)
         if (::access(ort.c_str(), R_OK) != 0)
             continue;
         vorhanden = true;
-        if (void* modul = ::dlopen(ort.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            BildModul m;
-            m.schreiben = reinterpret_cast<BildSchreibenFunktion>(::dlsym(modul, kBildEinstieg));
-            m.ende = reinterpret_cast<BildEndeFunktion>(::dlsym(modul, kBildEnde));
-            m.datenblatt = reinterpret_cast<DatenblattSchreibenFunktion>(::dlsym(modul, kDatenblattEinstieg));
-            m.sprache = reinterpret_cast<BildSpracheFunktion>(::dlsym(modul, kSpracheEinstieg));
-            if (m) {
-                // Das Modul hat seinen eigenen Kern und damit seine eigene
-                // Sprache: es bekommt die des Programms.
-                m.sprache(AktuelleSprache());
-                return m;
-            }
-        }
+        if (BildModul m = BildModulAus(ort))
+            return m;
     }
     // Der Grund des Laders (dlerror) ist englisch; was zu tun ist, ist dasselbe.
     const QString modul = QString::fromUtf8(kBildModul);

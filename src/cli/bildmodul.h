@@ -55,3 +55,6 @@ QString UnbekanntesBildformat(const QString& pfad);
 // der Einrichtung und gibt ihm die Sprache des Programms (AktuelleSprache,
 // also SpracheEinrichten vorher); leer mit Fehlertext, wenn es fehlt.
 BildModul BildModulLaden(std::string& fehler);
+// Dasselbe für eine Datei; leer, wenn sie sich nicht laden lässt oder ein
+// Einstieg fehlt.
+BildModul BildModulAus(const std::string& ort);

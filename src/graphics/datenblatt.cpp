@@ -560,7 +560,8 @@ void KopfMalen(Blatt& b, const Datenblattinhalt& d, int seite, int seiten)
     const QString dateiZeile = SprachText("Datenblatt", "Datei: %1");
     // Der Name der Datei wird in der Mitte gekürzt, wo er sonst das Datum träfe.
     const QFontMetricsF fm(b.maler().font(), b.maler().device());
-    const double frei = std::min(kInhaltB - 45, kInhaltB - b.breite(datumZeile) - b.breite(dateiZeile.arg(QString())) - 4);
+    const double frei =
+        std::min(kInhaltB - 45, kInhaltB - b.breite(datumZeile) - b.breite(dateiZeile.arg(QString())) - 4);
     const QString gekuerzt = fm.elidedText(datei, Qt::ElideMiddle, b.g(QPointF(frei, 0)).x());
     b.zeile({kRand, kRand + 12.5}, kInhaltB, dateiZeile.arg(gekuerzt));
     b.zeile({kRand, kRand + 12.5}, kInhaltB, datumZeile, Qt::AlignRight);
@@ -1198,7 +1199,7 @@ void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
     b.zeile({kRand, kRand + kKopf + SpaltenHoehe(d) - kZeile}, kInhaltB,
             SprachText("Datenblatt", "Lagen in %1 hinter der Vorderkante der Flügelwurzel, die des HLW hinter der "
                                      "seiner Wurzel; s ab der Rumpfmitte")
-                .arg(Laengeneinheit(d)),
+                .arg(d.masssystem == Masssystem::InOz ? SprachText("Datenblatt", "Zoll") : Laengeneinheit(d)),
             Qt::AlignLeft, Farben::Grautext);
 
     double y = GrundrissOben(a);
