@@ -863,7 +863,8 @@ TEST(DatenblattEnglisch, OhneDeutscheWoerter)
              {"Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel", "Gewicht", "Rumpf",
               "Eingaben", "Tiefe", "Pfeilung", "Grundriss", "Maßstab", "Schablone", "Wurzel", "Blatt", "Datei",
               "Datum", "Stabilitätsmaß", "Leitwerk", "Wirbelgitter", "Ersatz", "Wägung", "gewogen", "Auflage",
-              "Gesamtmasse", "Kenngrößen", "Teil ", "Klebemarken", "Tatsächliche", " bis ", " über ", "ä", "ö",
+              "Gesamtmasse", "Kenngrößen", "Teil ", "Klebemarken", "Tatsächliche", " bis ", " über ", "Abstand",
+              " VK ", "Lagen ", "keines", "ohne ", "ä", "ö",
               "ü", "ß", "„", "%1", "%2"})
             EXPECT_FALSE(alles.contains(QString::fromUtf8(wort))) << wort << "\n" << alles.toStdString();
         for (const char* erwartet : {"Workshop data sheet", "Inputs", "Planform at scale 1:", "CG range",
