@@ -12,6 +12,7 @@
 
 #include "graphics/entwurf.h"
 #include "system/sicherschreiben.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ Format FormatVon(const QString& pfad)
     return Format::Unbekannt;
 }
 
-const QString kTitel = QStringLiteral("Grundriss – Schwerpunktsermittlung von Flugmodellen");
+QString Titel() { return SprachText("Bildausgabe", "Grundriss – Schwerpunktsermittlung von Flugmodellen"); }
+
+DateiErgebnis Fehlschlag(const QString& meldung) { return DateiErgebnis::Fehlschlag(meldung.toStdString()); }
 
 }  // namespace
 
@@ -66,7 +69,7 @@ DateiErgebnis BildSchreiben(const QString& pfad, const Modell& m, const Grundris
     case Format::Png: {
         const QImage bild = PlanformBild(m, texte, auftrag);
         if (!bild.save(&puffer, "PNG"))
-            return DateiErgebnis::Fehlschlag("Das PNG-Bild ließ sich nicht erzeugen.");
+            return Fehlschlag(SprachText("Bildausgabe", "Das PNG-Bild ließ sich nicht erzeugen."));
         break;
     }
     case Format::Svg: {
@@ -75,30 +78,32 @@ DateiErgebnis BildSchreiben(const QString& pfad, const Modell& m, const Grundris
         svg.setOutputDevice(&puffer);
         svg.setSize(kGroesse);
         svg.setViewBox(ziel);
-        svg.setTitle(kTitel);
-        svg.setDescription(QStringLiteral("Grundriss von Tragflügel und Höhenleitwerk mit Rumpf und Schwerpunkt"));
+        svg.setTitle(Titel());
+        svg.setDescription(
+            SprachText("Bildausgabe", "Grundriss von Tragflügel und Höhenleitwerk mit Rumpf und Schwerpunkt"));
         QPainter maler;
         if (!maler.begin(&svg))
-            return DateiErgebnis::Fehlschlag("Das SVG-Bild ließ sich nicht erzeugen.");
+            return Fehlschlag(SprachText("Bildausgabe", "Das SVG-Bild ließ sich nicht erzeugen."));
         maler.drawImage(ziel, PlanformBild(m, texte, auftrag, kFeinDpr));
         maler.end();
         break;
 #else
-        return DateiErgebnis::Fehlschlag("Dieses Programm wurde ohne SVG-Unterstützung gebaut. Bitte .png oder .pdf wählen.");
+        return Fehlschlag(SprachText("Bildausgabe", "Dieses Programm wurde ohne SVG-Unterstützung gebaut. Bitte .png "
+                                                    "oder .pdf wählen."));
 #endif
     }
     case Format::Pdf: {
         QPdfWriter pdf(&puffer);
-        pdf.setTitle(kTitel);
+        pdf.setTitle(Titel());
         pdf.setCreator(QStringLiteral("schwerpunkt-cli " SCHWERPUNKT_VERSION));
         // Eine Seite in der Größe der Zeichnung (96 Pixel je Zoll).
         pdf.setPageSize(QPageSize(QSizeF(kGroesse) * (25.4 / 96.0), QPageSize::Millimeter,
-                                  QStringLiteral("Grundriss"), QPageSize::ExactMatch));
+                                  SprachText("Bildausgabe", "Grundriss"), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(static_cast<int>(96 * kFeinDpr));
         QPainter maler;
         if (!maler.begin(&pdf))
-            return DateiErgebnis::Fehlschlag("Das PDF ließ sich nicht erzeugen.");
+            return Fehlschlag(SprachText("Bildausgabe", "Das PDF ließ sich nicht erzeugen."));
         maler.drawImage(QRectF(0, 0, pdf.width(), pdf.height()), PlanformBild(m, texte, auftrag, kFeinDpr));
         maler.end();
         break;
@@ -107,5 +112,5 @@ DateiErgebnis BildSchreiben(const QString& pfad, const Modell& m, const Grundris
         return DateiErgebnis::Fehlschlag(UnbekanntesBildformat(pfad).toStdString());
     }
     puffer.close();
-    return SicherSchreiben(pfad, QByteArrayView(bytes), QStringLiteral("Bilddatei"));
+    return SicherSchreiben(pfad, QByteArrayView(bytes), SprachText("Bildausgabe", "Bilddatei"));
 }

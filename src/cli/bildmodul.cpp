@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "system/dateiergebnis.h"
+#include "system/sprache.h"
 
 bool BildformatBekannt(const QString& pfad)
 {
@@ -17,7 +18,7 @@ bool BildformatBekannt(const QString& pfad)
 
 QString UnbekanntesBildformat(const QString& pfad)
 {
-    return QStringLiteral("Unbekanntes Bildformat %1 (erlaubt: .png, .svg, .pdf).").arg(PfadAnzeige(pfad));
+    return SprachText("Bildausgabe", "Unbekanntes Bildformat %1 (erlaubt: .png, .svg, .pdf).").arg(PfadAnzeige(pfad));
 }
 
 namespace {
@@ -34,6 +35,24 @@ std::string ProgrammOrdner()
 
 }  // namespace
 
+BildModul BildModulAus(const std::string& ort)
+{
+    void* modul = ::dlopen(ort.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!modul)
+        return {};
+    BildModul m;
+    m.schreiben = reinterpret_cast<BildSchreibenFunktion>(::dlsym(modul, kBildEinstieg));
+    m.ende = reinterpret_cast<BildEndeFunktion>(::dlsym(modul, kBildEnde));
+    m.datenblatt = reinterpret_cast<DatenblattSchreibenFunktion>(::dlsym(modul, kDatenblattEinstieg));
+    m.sprache = reinterpret_cast<BildSpracheFunktion>(::dlsym(modul, kSpracheEinstieg));
+    if (!m)
+        return {};
+    // Das Modul hat seinen eigenen Kern und damit seine eigene Sprache: es
+    // bekommt die des Programms.
+    m.sprache(AktuelleSprache());
+    return m;
+}
+
 BildModul BildModulLaden(std::string& fehler)
 {
     const std::string ordner = ProgrammOrdner();
@@ -47,18 +66,16 @@ BildModul BildModulLaden(std::string& fehler)
         if (::access(ort.c_str(), R_OK) != 0)
             continue;
         vorhanden = true;
-        if (void* modul = ::dlopen(ort.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            BildModul m;
-            m.schreiben = reinterpret_cast<BildSchreibenFunktion>(::dlsym(modul, kBildEinstieg));
-            m.ende = reinterpret_cast<BildEndeFunktion>(::dlsym(modul, kBildEnde));
-            m.datenblatt = reinterpret_cast<DatenblattSchreibenFunktion>(::dlsym(modul, kDatenblattEinstieg));
-            if (m)
-                return m;
-        }
+        if (BildModul m = BildModulAus(ort))
+            return m;
     }
     // Der Grund des Laders (dlerror) ist englisch; was zu tun ist, ist dasselbe.
-    fehler = "Das Bildmodul " + std::string(kBildModul)
-        + (vorhanden ? " lässt sich nicht laden" : " fehlt")
-        + "; ohne es gibt es kein --bild und kein --datenblatt. Bitte das Programm neu einrichten.";
+    const QString modul = QString::fromUtf8(kBildModul);
+    fehler = (vorhanden ? SprachText("Bildausgabe", "Das Bildmodul %1 lässt sich nicht laden; ohne es gibt es kein "
+                                                    "--bild und kein --datenblatt. Bitte das Programm neu einrichten.")
+                        : SprachText("Bildausgabe", "Das Bildmodul %1 fehlt; ohne es gibt es kein --bild und kein "
+                                                    "--datenblatt. Bitte das Programm neu einrichten."))
+                 .arg(modul)
+                 .toStdString();
     return {};
 }

@@ -9,6 +9,7 @@
 
 #include "graphics/datenblatt.h"
 #include "model/modell.h"
+#include "system/sprache.h"
 
 struct BildAuftrag {
     bool gesamt = false;        // Gesamtansicht statt Einzelansicht
@@ -30,12 +31,18 @@ inline constexpr const char* kDatenblattEinstieg = "schwerpunkt_datenblatt_schre
 // Baut die QGuiApplication des Moduls ab; vor dem Ende von main aufrufen.
 using BildEndeFunktion = void (*)();
 inline constexpr const char* kBildEnde = "schwerpunkt_bild_ende";
+// Stellt die Sprache der Texte des Moduls ein. Es bringt seinen eigenen Kern
+// mit, dessen Übersetzer das Programm sonst nicht erreicht; BildModulLaden
+// gibt ihm die Sprache des Programms.
+using BildSpracheFunktion = void (*)(Sprache sprache);
+inline constexpr const char* kSpracheEinstieg = "schwerpunkt_bild_sprache";
 
 struct BildModul {
     BildSchreibenFunktion schreiben = nullptr;
     BildEndeFunktion ende = nullptr;
     DatenblattSchreibenFunktion datenblatt = nullptr;
-    explicit operator bool() const { return schreiben && ende && datenblatt; }
+    BildSpracheFunktion sprache = nullptr;
+    explicit operator bool() const { return schreiben && ende && datenblatt && sprache; }
 };
 inline constexpr const char* kBildModul = "schwerpunkt-bild.so";
 
@@ -45,5 +52,9 @@ bool BildformatBekannt(const QString& pfad);
 QString UnbekanntesBildformat(const QString& pfad);
 
 // Lädt das Modul neben dem Programm (Bauordner) oder im Bibliotheksordner
-// der Einrichtung; leer mit deutschem Fehlertext, wenn es fehlt.
+// der Einrichtung und gibt ihm die Sprache des Programms (AktuelleSprache,
+// also SpracheEinrichten vorher); leer mit Fehlertext, wenn es fehlt.
 BildModul BildModulLaden(std::string& fehler);
+// Dasselbe für eine Datei; leer, wenn sie sich nicht laden lässt oder ein
+// Einstieg fehlt.
+BildModul BildModulAus(const std::string& ort);

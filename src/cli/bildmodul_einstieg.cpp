@@ -71,3 +71,10 @@ extern "C" __attribute__((visibility("default"))) bool schwerpunkt_datenblatt_sc
     fehler = e.fehler;
     return e.ok;
 }
+
+// Die Texte des Moduls gehen alle über Uebersetzt und SprachText, die keine
+// Anwendung brauchen; so kostet Deutsch hier nichts.
+extern "C" __attribute__((visibility("default"))) void schwerpunkt_bild_sprache(Sprache sprache)
+{
+    SpracheEinrichten(sprache);
+}

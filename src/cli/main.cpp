@@ -112,6 +112,8 @@ int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Reche
     inhalt.datum = QDate::currentDate();
     // Ein Blatt für Menschen, auch neben --json.
     inhalt.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
+    // Das Blatt in den Einheiten der Tabelle.
+    inhalt.masssystem = auftrag.masssystem;
     std::string grund;
     if (!ausgabe.modul.datenblatt(*auftrag.datenblatt, inhalt, grund))
         return Melden(QString::fromStdString(grund));

@@ -23,8 +23,11 @@
 #include "graphics/entwurf.h"
 #include "graphics/grundriss.h"
 #include "graphics/marken.h"
+#include "model/masssystem.h"
+#include "model/uebersetzung.h"
 #include "model/zahlen.h"
 #include "system/sicherschreiben.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -90,7 +93,24 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString Zahl(double wert, const char* muster, char sep) { return Q(Formatiere(wert, muster, sep)); }
 
-QString Mm(double wert, char sep) { return Zahl(wert, "####0", sep) + QStringLiteral(" mm"); }
+// Längen und Massen im Maßsystem des Blatts: die Zahl nach dem Muster mit
+// den Stellen des Systems, mit oder ohne Einheit dahinter.
+QString LaengeZahl(double mm, const char* muster, const Datenblattinhalt& d)
+{
+    return Q(LaengeText(mm, d.masssystem, muster, d.dezimalzeichen));
+}
+QString Laengeneinheit(const Datenblattinhalt& d) { return QString::fromUtf8(DatenDes(d.masssystem).laenge); }
+QString Masseneinheit(const Datenblattinhalt& d) { return QString::fromUtf8(DatenDes(d.masssystem).masse); }
+QString Mm(double mm, const Datenblattinhalt& d) { return LaengeZahl(mm, "####0", d) + ' ' + Laengeneinheit(d); }
+QString MasseZahl(double p, const char* muster, const Datenblattinhalt& d)
+{
+    return Q(MasseText(p, d.masssystem, muster, d.dezimalzeichen));
+}
+
+// Texte aus den Tabellen des Ergebnisrahmens und der Formen, die das Blatt
+// wie Fenster und Kommandozeile zeigt; übersetzt in deren Zusammenhängen.
+QString Ergebnistext(const char* text) { return Q(Uebersetzt("Ergebnis", text)); }
+QString Formname(int form) { return Q(Uebersetzt("Stationen", kFormnamen[form])); }
 
 // Auf dem Papier steht für "ohne Einheit" ein Gedankenstrich statt der zwei
 // Striche des Ergebnisfeldes.
@@ -239,11 +259,22 @@ struct Marke {
 // Leitwerks das Gitter gerechnet ist, in den Worten des Kerns.
 QString GitterZusatz(const Datenblattinhalt& d)
 {
-    QString zusatz = QStringLiteral("(Wirbelgitter");
-    if (d.rechnung.hlwHoehe)
-        zusatz += QStringLiteral(", ") + Q(Leitwerkslage(*d.rechnung.hlwHoehe, d.rechnung.modell.HLW.B > 0,
-                                                         d.dezimalzeichen, Leitwerksname::Kurz));
-    return zusatz + QStringLiteral(")");
+    if (!d.rechnung.hlwHoehe) return SprachText("Datenblatt", "(Wirbelgitter)");
+    return SprachText("Datenblatt", "(Wirbelgitter, %1)")
+        .arg(Q(Leitwerkslage(*d.rechnung.hlwHoehe, d.rechnung.modell.HLW.B > 0, d.dezimalzeichen,
+                             Leitwerksname::Kurz)));
+}
+
+// Die Kürzel an den Linien und in der Legende.
+QString Kuerzel(Markenart art)
+{
+    switch (art) {
+    case Markenart::Soll: return SprachText("Datenblatt", "SP");
+    case Markenart::Neutral: return SprachText("Datenblatt", "N");
+    case Markenart::NeutralZweit: return SprachText("Datenblatt", "N2");
+    case Markenart::Gewogen: return SprachText("Datenblatt", "W");
+    }
+    return {};
 }
 
 std::vector<Marke> Marken(const Datenblattinhalt& d)
@@ -251,19 +282,20 @@ std::vector<Marke> Marken(const Datenblattinhalt& d)
     const char sep = d.dezimalzeichen;
     const Rechnung& r = d.rechnung;
     std::vector<Marke> m;
-    m.push_back({Markenart::Soll, static_cast<double>(r.modell.RSP), QStringLiteral("SP"),
-                 QStringLiteral("gewünschter Schwerpunkt %1 (Stabilitätsmaß %2 %)")
-                     .arg(Mm(r.modell.RSP, sep), Zahl(100 * r.ergebnis.StabMass, "#0.0", sep))});
-    const QString neutral = QStringLiteral("Neutralpunkt %1").arg(Mm(r.ergebnis.xNGes, sep));
-    m.push_back({Markenart::Neutral, r.ergebnis.xNGes, QStringLiteral("N"),
-                 r.xNZweit() ? QStringLiteral("(Ersatzflügel): ") + neutral : neutral});
+    m.push_back({Markenart::Soll, static_cast<double>(r.modell.RSP), Kuerzel(Markenart::Soll),
+                 SprachText("Datenblatt", "gewünschter Schwerpunkt %1 (Stabilitätsmaß %2 %)")
+                     .arg(Mm(r.modell.RSP, d), Zahl(100 * r.ergebnis.StabMass, "#0.0", sep))});
+    m.push_back({Markenart::Neutral, r.ergebnis.xNGes, Kuerzel(Markenart::Neutral),
+                 (r.xNZweit() ? SprachText("Datenblatt", "(Ersatzflügel): Neutralpunkt %1")
+                              : SprachText("Datenblatt", "Neutralpunkt %1"))
+                     .arg(Mm(r.ergebnis.xNGes, d))});
     if (r.xNZweit())
-        m.push_back({Markenart::NeutralZweit, *r.xNZweit(), QStringLiteral("N2"),
-                     GitterZusatz(d) + QStringLiteral(": Neutralpunkt %1").arg(Mm(*r.xNZweit(), sep))});
+        m.push_back({Markenart::NeutralZweit, *r.xNZweit(), Kuerzel(Markenart::NeutralZweit),
+                     SprachText("Datenblatt", "%1: Neutralpunkt %2").arg(GitterZusatz(d), Mm(*r.xNZweit(), d))});
     if (Waage(d))
-        m.push_back({Markenart::Gewogen, Waage(d)->xS, QStringLiteral("W"),
-                     QStringLiteral("gewogener Schwerpunkt %1 (Stabilitätsmaß %2 %)")
-                         .arg(Mm(Waage(d)->xS, sep), Zahl(Waage(d)->StabGewogen, "#0.0", sep))});
+        m.push_back({Markenart::Gewogen, Waage(d)->xS, Kuerzel(Markenart::Gewogen),
+                     SprachText("Datenblatt", "gewogener Schwerpunkt %1 (Stabilitätsmaß %2 %)")
+                         .arg(Mm(Waage(d)->xS, d), Zahl(Waage(d)->StabGewogen, "#0.0", sep))});
     return m;
 }
 
@@ -373,14 +405,14 @@ std::vector<Legendeneintrag> Legende(const Datenblattinhalt& d)
     const Ergebnis& e = d.rechnung.ergebnis;
     std::vector<Legendeneintrag> halb, breit;
     halb.push_back({std::nullopt, false, QString(),
-                    QStringLiteral("Schwerpunktbereich %1 bis %2 (Stabilitätsmaß %3 bis %4 %)")
-                        .arg(Zahl(e.xSVorn, "####0", sep), Mm(e.xSHinten, sep), Zahl(100 * e.StabMax, "####0", sep),
-                             Zahl(100 * e.StabMin, "####0", sep))});
+                    SprachText("Datenblatt", "Schwerpunktbereich %1 bis %2 (Stabilitätsmaß %3 bis %4 %)")
+                        .arg(LaengeZahl(e.xSVorn, "####0", d), Mm(e.xSHinten, d),
+                             Zahl(100 * e.StabMax, "####0", sep), Zahl(100 * e.StabMin, "####0", sep))});
     for (const Marke& m : Marken(d))
         (m.art == Markenart::NeutralZweit ? breit : halb).push_back({m.art, false, m.kurz, m.lang});
     if (const auto mac = MAC(d))
-        halb.push_back({std::nullopt, true, QStringLiteral("MAC"),
-                        QStringLiteral("mittlere aerodynamische Tiefe bei s = %1").arg(Mm(mac->s, sep))});
+        halb.push_back({std::nullopt, true, SprachText("Datenblatt", "MAC"),
+                        SprachText("Datenblatt", "mittlere aerodynamische Tiefe bei s = %1").arg(Mm(mac->s, d))});
     for (Legendeneintrag& b : breit) b.breit = true;
     halb.insert(halb.end(), breit.begin(), breit.end());
     return halb;
@@ -422,20 +454,22 @@ std::vector<Kennzeile> Kennzeilen(const Datenblattinhalt& d)
     auto text = [sep](const std::optional<double>& w, const char* muster) {
         return w ? Zahl(*w, muster, sep) : QString();
     };
-    const QString mm = QStringLiteral("mm"), mac = QStringLiteral("% MAC");
+    auto laenge = [&d](const std::optional<double>& w) { return w ? LaengeZahl(*w, "####0", d) : QString(); };
+    const QString mm = Laengeneinheit(d), mac = SprachText("Datenblatt", "% MAC");
     auto zeile = [](QString titel, QString tf, QString hlw, QString gesamt, QString einheit) {
         return Kennzeile{std::move(titel), {std::move(tf), std::move(hlw), std::move(gesamt)}, std::move(einheit)};
     };
-    const QString bis = k.xSVornProzMAC && k.xSHintenProzMAC ? QStringLiteral("bis") : QString();
+    const QString bis = k.xSVornProzMAC && k.xSHintenProzMAC ? SprachText("Datenblatt", "bis") : QString();
     std::vector<Kennzeile> z = {
-        zeile(QStringLiteral("MAC-Lage s"), text(k.sMAC, "####0"), text(k.sMACH, "####0"), {}, mm),
-        zeile(QStringLiteral("Schwerpunkt"), {}, {}, text(k.xSProzMAC, "####0.0"), mac),
-        zeile(QStringLiteral("Schwerpunktbereich"), text(k.xSVornProzMAC, "####0.0"), bis,
+        zeile(SprachText("Datenblatt", "MAC-Lage s"), laenge(k.sMAC), laenge(k.sMACH), {}, mm),
+        zeile(SprachText("Datenblatt", "Schwerpunkt"), {}, {}, text(k.xSProzMAC, "####0.0"), mac),
+        zeile(SprachText("Datenblatt", "Schwerpunktbereich"), text(k.xSVornProzMAC, "####0.0"), bis,
               text(k.xSHintenProzMAC, "####0.0"), mac),
-        zeile(QStringLiteral("Neutralpunkt N2 (Wirbelgitter)"), {}, {}, text(k.xNZweitProzMAC, "####0.0"), mac),
-        zeile(QStringLiteral("gewogener Schwerpunkt"), {}, {}, text(k.xSGewogenProzMAC, "####0.0"), mac),
-        zeile(QStringLiteral("Leitwerkshebelarm lH"), {}, {}, text(k.lH, "####0"), mm),
-        zeile(QStringLiteral("Leitwerksvolumen VH"), {}, {}, text(k.VH, "####0.00"), BlattEinheit("--")),
+        zeile(SprachText("Datenblatt", "Neutralpunkt N2 (Wirbelgitter)"), {}, {}, text(k.xNZweitProzMAC, "####0.0"),
+              mac),
+        zeile(SprachText("Datenblatt", "gewogener Schwerpunkt"), {}, {}, text(k.xSGewogenProzMAC, "####0.0"), mac),
+        zeile(SprachText("Datenblatt", "Leitwerkshebelarm lH"), {}, {}, laenge(k.lH), mm),
+        zeile(SprachText("Datenblatt", "Leitwerksvolumen VH"), {}, {}, text(k.VH, "####0.00"), BlattEinheit("--")),
     };
     // Was es nicht gibt (ohne Leitwerk lH und VH), fehlt ganz.
     std::erase_if(z, [](const Kennzeile& zeile) {
@@ -503,12 +537,13 @@ Aufteilung Aufteilen(const Datenblattinhalt& d)
 
 void KopfMalen(Blatt& b, const Datenblattinhalt& d, int seite, int seiten)
 {
-    const QString datum = d.datum.isValid() ? d.datum.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-    QString rechts = seiten > 1 ? QStringLiteral("Blatt %1 von %2").arg(seite).arg(seiten) : QString();
+    // Das Datum in der Schreibweise der Sprache (Englisch ISO, ohne Streit um Tag und Monat).
+    const QString datum = d.datum.isValid() ? d.datum.toString(SprachText("Datenblatt", "dd.MM.yyyy")) : QString();
+    QString rechts = seiten > 1 ? SprachText("Datenblatt", "Blatt %1 von %2").arg(seite).arg(seiten) : QString();
     if (seite > 1) rechts = datum + QStringLiteral(" · ") + rechts;
     b.schrift(7.5);
     b.zeile({kRand, kRand}, kInhaltB,
-            QStringLiteral("Datenblatt für die Werkstatt – Schwerpunktsermittlung von Flugmodellen"),
+            SprachText("Datenblatt", "Datenblatt für die Werkstatt – Schwerpunktsermittlung von Flugmodellen"),
             Qt::AlignLeft, Farben::Grautext);
     b.zeile({kRand, kRand}, kInhaltB, rechts, Qt::AlignRight, Farben::Grautext);
     if (seite > 1) {
@@ -518,13 +553,18 @@ void KopfMalen(Blatt& b, const Datenblattinhalt& d, int seite, int seiten)
     }
     b.schrift(16, true);
     b.text(QRectF(kRand, kRand + 4, kInhaltB, 8), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-           d.modellname.isEmpty() ? QStringLiteral("(ohne Namen)") : d.modellname);
+           d.modellname.isEmpty() ? SprachText("Datenblatt", "(ohne Namen)") : d.modellname);
     b.schrift(8.5);
-    const QString datei = d.datei.isEmpty() ? QStringLiteral("(nicht gespeichert)") : d.datei;
+    const QString datei = d.datei.isEmpty() ? SprachText("Datenblatt", "(nicht gespeichert)") : d.datei;
+    const QString datumZeile = SprachText("Datenblatt", "Datum: %1").arg(datum);
+    const QString dateiZeile = SprachText("Datenblatt", "Datei: %1");
+    // Der Name der Datei wird in der Mitte gekürzt, wo er sonst das Datum träfe.
     const QFontMetricsF fm(b.maler().font(), b.maler().device());
-    const QString gekuerzt = fm.elidedText(datei, Qt::ElideMiddle, b.g(QPointF(kInhaltB - 45, 0)).x());
-    b.zeile({kRand, kRand + 12.5}, kInhaltB, QStringLiteral("Datei: ") + gekuerzt);
-    b.zeile({kRand, kRand + 12.5}, kInhaltB, QStringLiteral("Datum: ") + datum, Qt::AlignRight);
+    const double frei =
+        std::min(kInhaltB - 45, kInhaltB - b.breite(datumZeile) - b.breite(dateiZeile.arg(QString())) - 4);
+    const QString gekuerzt = fm.elidedText(datei, Qt::ElideMiddle, b.g(QPointF(frei, 0)).x());
+    b.zeile({kRand, kRand + 12.5}, kInhaltB, dateiZeile.arg(gekuerzt));
+    b.zeile({kRand, kRand + 12.5}, kInhaltB, datumZeile, Qt::AlignRight);
     b.stift(Farben::Fenstertext, 0.3);
     b.linie({kRand, kRand + 17.5}, {kRand + kInhaltB, kRand + 17.5});
 }
@@ -546,18 +586,18 @@ void Tabellenzeile(Blatt& b, double x, double y, double bezBreite, double wertBr
     b.schrift(7.5);
 }
 
-double FlaecheMalen(Blatt& b, const Flaeche& f, int typ, int spalten, const char* name, double x, double y,
-                    char sep)
+double FlaecheMalen(Blatt& b, const Flaeche& f, int typ, int spalten, const QString& name, double x, double y,
+                    const Datenblattinhalt& d)
 {
     const int form = std::clamp(typ, 0, spalten - 1);
     if (!(f.B > 0)) {
-        b.zeile({x, y}, kSpalte, QStringLiteral("%1: keines (Spannweite 0)").arg(QString::fromUtf8(name)));
+        b.zeile({x, y}, kSpalte, SprachText("Datenblatt", "%1: keines (Spannweite 0)").arg(name));
         return kZeile;
     }
     b.schrift(7.5, true);
     b.zeile({x, y}, kSpalte,
-            QStringLiteral("%1: %2, Spannweite %3 mm")
-                .arg(QString::fromUtf8(name), QString::fromUtf8(kFormnamen[form]), Zahl(f.B, "###0.0", sep)));
+            SprachText("Datenblatt", "%1: %2, Spannweite %3 %4")
+                .arg(name, Formname(form), LaengeZahl(f.B, "###0.0", d), Laengeneinheit(d)));
     b.schrift(7.5);
     std::array<Station, kSpaltenTF> st{};
     Rasterstationen(f, typ, std::span<Station>(st.data(), static_cast<std::size_t>(spalten)));
@@ -567,15 +607,16 @@ double FlaecheMalen(Blatt& b, const Flaeche& f, int typ, int spalten, const char
     for (int i = 0; i <= gezeigt; ++i) {
         const Station& a = st[static_cast<std::size_t>(i)];
         koepfe.push_back(Q(Spaltenkopf(i, gezeigt)));
-        s.push_back(Zahl(a.s, "###0.0", sep));
-        xs.push_back(Zahl(a.x, "###0.0", sep));
-        t.push_back(Zahl(a.t, "###0.0", sep));
+        s.push_back(LaengeZahl(a.s, "###0.0", d));
+        xs.push_back(LaengeZahl(a.x, "###0.0", d));
+        t.push_back(LaengeZahl(a.t, "###0.0", d));
     }
     constexpr double bez = 24, wert = 14;
+    const QString mm = Laengeneinheit(d);
     Tabellenzeile(b, x, y + kZeile, bez, wert, QString(), koepfe, QString(), true);
-    Tabellenzeile(b, x, y + 2 * kZeile, bez, wert, QStringLiteral("s-Koordinate"), s, QStringLiteral("mm"));
-    Tabellenzeile(b, x, y + 3 * kZeile, bez, wert, QStringLiteral("Pfeilung"), xs, QStringLiteral("mm"));
-    Tabellenzeile(b, x, y + 4 * kZeile, bez, wert, QStringLiteral("Tiefe"), t, QStringLiteral("mm"));
+    Tabellenzeile(b, x, y + 2 * kZeile, bez, wert, SprachText("Datenblatt", "s-Koordinate"), s, mm);
+    Tabellenzeile(b, x, y + 3 * kZeile, bez, wert, SprachText("Datenblatt", "Pfeilung"), xs, mm);
+    Tabellenzeile(b, x, y + 4 * kZeile, bez, wert, SprachText("Datenblatt", "Tiefe"), t, mm);
     return 5 * kZeile;
 }
 
@@ -584,50 +625,50 @@ void EingabenMalen(Blatt& b, const Datenblattinhalt& d, double y)
     const double x = kRand;
     const Modell& m = d.rechnung.modell;
     const char sep = d.dezimalzeichen;
-    b.ueberschrift({x, y}, QStringLiteral("Eingaben"));
+    b.ueberschrift({x, y}, SprachText("Datenblatt", "Eingaben"));
     y += kTitel;
-    y += FlaecheMalen(b, m.TF, m.TypTF, kSpaltenTF, "Tragflügel", x, y, sep) + 1.5;
-    y += FlaecheMalen(b, m.HLW, m.TypHLW, kSpaltenHLW, "Höhenleitwerk", x, y, sep) + 1.5;
+    y += FlaecheMalen(b, m.TF, m.TypTF, kSpaltenTF, SprachText("Datenblatt", "Tragflügel"), x, y, d) + 1.5;
+    y += FlaecheMalen(b, m.HLW, m.TypHLW, kSpaltenHLW, SprachText("Datenblatt", "Höhenleitwerk"), x, y, d) + 1.5;
     b.schrift(7.5, true);
-    b.zeile({x, y}, kSpalte, QStringLiteral("Rumpf und Modell"));
+    b.zeile({x, y}, kSpalte, SprachText("Datenblatt", "Rumpf und Modell"));
     b.schrift(7.5);
+    const QString mm = Laengeneinheit(d);
     const struct {
-        const char* bez;
-        double wert;
-        const char* muster;
-        const char* einheit;
+        QString bez;
+        QString wert;
+        QString einheit;
     } zeilen[] = {
-        {"Rumpflänge", m.lR, "###0.0", "mm"},
-        {"Max. Rumpfbreite", m.Dmax, "###0.0", "mm"},
-        {"Rumpflänge vor VK TF", m.NA, "###0.0", "mm"},
-        {"Abstand VK TF / VK HLW", m.RH, "###0.0", "mm"},
-        {"Gewicht", m.Gew, "###0.0", "p"},
-        {"Stabilitätsmaß (gewünscht)", 100 * d.rechnung.ergebnis.StabMass, "#0.0", "% tE"},
+        {SprachText("Datenblatt", "Rumpflänge"), LaengeZahl(m.lR, "###0.0", d), mm},
+        {SprachText("Datenblatt", "Max. Rumpfbreite"), LaengeZahl(m.Dmax, "###0.0", d), mm},
+        {SprachText("Datenblatt", "Rumpflänge vor VK TF"), LaengeZahl(m.NA, "###0.0", d), mm},
+        {SprachText("Datenblatt", "Abstand VK TF / VK HLW"), LaengeZahl(m.RH, "###0.0", d), mm},
+        {SprachText("Datenblatt", "Gewicht"), MasseZahl(m.Gew, "###0.0", d), Masseneinheit(d)},
+        {SprachText("Datenblatt", "Stabilitätsmaß (gewünscht)"),
+         Zahl(100 * d.rechnung.ergebnis.StabMass, "#0.0", sep), SprachText("Datenblatt", "% tE")},
     };
     for (const auto& z : zeilen) {
         y += kZeile;
-        Tabellenzeile(b, x, y, 50, 24, QString::fromUtf8(z.bez), {Zahl(z.wert, z.muster, sep)},
-                      QString::fromUtf8(z.einheit));
+        Tabellenzeile(b, x, y, 50, 24, z.bez, {z.wert}, z.einheit);
     }
 }
 
 // Die zwei Zeilen des Rasters, die zugleich die MAC angeben.
-QString MACZusatz(std::string_view bezeichnung)
+QString MitMAC(std::string_view bezeichnung, const QString& titel)
 {
-    if (bezeichnung == "Bez_te") return QStringLiteral(" = MAC");
-    if (bezeichnung == "Bez_xE") return QStringLiteral(" = VK MAC");
-    return {};
+    if (bezeichnung == "Bez_te") return SprachText("Datenblatt", "%1 = MAC").arg(titel);
+    if (bezeichnung == "Bez_xE") return SprachText("Datenblatt", "%1 = VK MAC").arg(titel);
+    return titel;
 }
 
 void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
 {
     const double x = kRand + kInhaltB - kSpalte;
     const char sep = d.dezimalzeichen;
-    b.ueberschrift({x, y}, QString::fromUtf8(kErgebnisTitel));
+    b.ueberschrift({x, y}, Ergebnistext(kErgebnisTitel));
     y += kTitel;
     constexpr double bez = 42, wert = 13;
     std::vector<QString> koepfe;
-    for (const Ergebnisspalte& s : kErgebnisspalten) koepfe.push_back(QString::fromUtf8(s.text));
+    for (const Ergebnisspalte& s : kErgebnisspalten) koepfe.push_back(Ergebnistext(s.text));
     Tabellenzeile(b, x, y, bez, wert, QString(), koepfe, QString(), true);
     const ErgebnisTexte texte = FormatiereErgebnis(d.rechnung.modell, d.rechnung.ergebnis, sep);
     bool unterDemRaster = false;
@@ -637,16 +678,16 @@ void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
         y += kZeile;
         std::vector<QString> werte;
         for (const std::string& w : Tabellenspalten(z, texte)) werte.push_back(Q(w));
-        Tabellenzeile(b, x, y, bez, wert, QString::fromUtf8(z.titel()).trimmed() + MACZusatz(z.bezeichnung), werte,
+        Tabellenzeile(b, x, y, bez, wert, MitMAC(z.bezeichnung, Ergebnistext(z.titel()).trimmed()), werte,
                       BlattEinheit(z.einheit));
     }
     if (const std::vector<Kennzeile> kenn = Kennzeilen(d); !kenn.empty()) {
         y += 0.5 * kZeile + kZeile;
         b.schrift(7.5, true);
-        b.zeile({x, y}, bez, QStringLiteral("Kenngrößen"));
+        b.zeile({x, y}, bez, SprachText("Datenblatt", "Kenngrößen"));
         b.schrift(7.5);
-        b.zeile({x + bez, y}, kSpalte - bez, QStringLiteral("MAC: mittlere aerodynamische Tiefe"), Qt::AlignLeft,
-                Farben::Grautext);
+        b.zeile({x + bez, y}, kSpalte - bez, SprachText("Datenblatt", "MAC: mittlere aerodynamische Tiefe"),
+                Qt::AlignLeft, Farben::Grautext);
         for (const Kennzeile& z : kenn) {
             y += kZeile;
             Tabellenzeile(b, x, y, bez, wert, z.titel, std::vector<QString>(z.werte.begin(), z.werte.end()), z.einheit);
@@ -662,16 +703,16 @@ void SchwerpunktMalen(Blatt& b, const Datenblattinhalt& d, double y)
         y += kZeile;
         Tabellenzeile(b, x, y, bezBreite, 86 - bezBreite, bezeichnung, {wertText}, QString(), true);
     };
-    wichtig(QStringLiteral("Gewünschtes Stabilitätsmaß"),
+    wichtig(SprachText("Datenblatt", "Gewünschtes Stabilitätsmaß"),
             Zahl(100 * d.rechnung.ergebnis.StabMass, "#0.0", sep) + " %");
-    wichtig(QStringLiteral("Schwerpunkt dafür"), Mm(d.rechnung.modell.RSP, sep));
+    wichtig(SprachText("Datenblatt", "Schwerpunkt dafür"), Mm(d.rechnung.modell.RSP, d));
     if (d.rechnung.xNZweit())
-        wichtig(QStringLiteral("N2 ") + GitterZusatz(d), Mm(*d.rechnung.xNZweit(), sep), 72);
+        wichtig(SprachText("Datenblatt", "N2 %1").arg(GitterZusatz(d)), Mm(*d.rechnung.xNZweit(), d), 72);
     for (const auto& [an, text] : {std::pair{d.rechnung.ergebnis.instabil, kWarnungInstabil},
                                    std::pair{d.rechnung.ergebnis.streckungZuKlein, kWarnungStreckung}}) {
         if (!an) continue;
         y += kZeile;
-        b.zeile({x, y}, kSpalte, QString::fromUtf8(text).trimmed(), Qt::AlignLeft, Farben::Dunkelrot);
+        b.zeile({x, y}, kSpalte, Ergebnistext(text).trimmed(), Qt::AlignLeft, Farben::Dunkelrot);
     }
 }
 
@@ -798,13 +839,14 @@ double VorderkanteVorn(const Flaechenpunkte& tf, double s0, double s1)
 // Die MAC auf der rechten Flügelhälfte bei s = sMAC, von ihrer Vorderkante
 // bis zur Hinterkante; darüber ihr Name und ihre Lage, über der Vorderkante
 // auch eines gepfeilten Flügels, mit einer Hinweislinie zur MAC.
-void MACMalen(Blatt& b, const Abbildung& ab, const Flaechenpunkte& tf, const MACLinie& mac, char sep)
+void MACMalen(Blatt& b, const Abbildung& ab, const Flaechenpunkte& tf, const MACLinie& mac,
+             const Datenblattinhalt& d)
 {
     const QPointF vorn = ab({mac.x, mac.s}), hinten = ab({mac.x + mac.t, mac.s});
     b.stift(MACFarbe(), 0.4);
     b.linie(vorn, hinten);
     b.schrift(6.5, true);
-    const QString name = QStringLiteral("MAC bei s = %1").arg(Mm(mac.s, sep));
+    const QString name = SprachText("Datenblatt", "MAC bei s = %1").arg(Mm(mac.s, d));
     const double halb = (b.breite(name) + 1) / 2 / ab.laenge(1);
     const double kante = VorderkanteVorn(tf, mac.s - halb, mac.s + halb);
     const double unten = std::min(vorn.y(), std::isfinite(kante) ? ab({kante, mac.s}).y() : vorn.y()) - 1;
@@ -816,30 +858,32 @@ void MACMalen(Blatt& b, const Abbildung& ab, const Flaechenpunkte& tf, const MAC
            Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, name, MACFarbe());
 }
 
-// Eine Länge aus 1, 2, 5 ... mm des Modells, die auf dem Papier höchstens
-// hoechstens mm lang ist.
-double Leistenlaenge(long long n, double hoechstens)
+// Eine Länge aus 1, 2, 5 ... Einheiten des Modells (mm oder Zoll, je
+// mmJeEinheit), die auf dem Papier höchstens hoechstens mm lang ist.
+double Leistenlaenge(long long n, double hoechstens, double mmJeEinheit)
 {
     double beste = 0;
     for (int i = 0; i < kRundeStufen; ++i) {
         const double l = static_cast<double>(Rund(i));
-        if (l / static_cast<double>(n) > hoechstens) break;
+        if (l * mmJeEinheit / static_cast<double>(n) > hoechstens) break;
         beste = l;
     }
     return beste;
 }
 
-void MassstabsleisteMalen(Blatt& b, long long n, double y, char sep)
+void MassstabsleisteMalen(Blatt& b, long long n, double y, const Datenblattinhalt& d)
 {
-    const double modell = Leistenlaenge(n, 50);
+    const double mmJeEinheit = DatenDes(d.masssystem).mmJeLaenge;
+    const double modell = Leistenlaenge(n, 50, mmJeEinheit);
     b.schrift(7.5);
-    const QString hinweis = QStringLiteral("Maßstab 1:%1 – beim Drucken „Tatsächliche Größe“ (100 %) wählen")
-                                .arg(n);
+    const QString hinweis =
+        SprachText("Datenblatt", "Maßstab 1:%1 – beim Drucken „Tatsächliche Größe“ (100 %) wählen").arg(n);
     if (!(modell > 0)) {
         b.zeile({kRand, y}, kInhaltB, hinweis);
         return;
     }
-    const double lang = modell / static_cast<double>(n);
+    const char sep = d.dezimalzeichen;
+    const double lang = modell * mmJeEinheit / static_cast<double>(n);
     constexpr int teile = 5;
     b.stift(Farben::Fenstertext, 0.15);
     for (int i = 0; i < teile; ++i) {
@@ -848,7 +892,7 @@ void MassstabsleisteMalen(Blatt& b, long long n, double y, char sep)
     }
     b.fuellung(std::nullopt);
     b.zeile({kRand - 5, y + 3}, 10, QStringLiteral("0"), Qt::AlignHCenter);
-    b.zeile({kRand + lang - 15, y + 3}, 30, Zahl(modell, "####0", sep) + QStringLiteral(" mm"),
+    b.zeile({kRand + lang - 15, y + 3}, 30, Zahl(modell, "####0", sep) + ' ' + Laengeneinheit(d),
             Qt::AlignHCenter);
     b.zeile({kRand + lang + 10, y + 1.5}, kInhaltB - lang - 10, hinweis);
 }
@@ -895,16 +939,15 @@ void LegendeMalen(Blatt& b, const Datenblattinhalt& d, double y)
 double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double zeichenHoehe)
 {
     const Grundriss g = GrundrissVon(d);
-    const char sep = d.dezimalzeichen;
     const long long n = RunderMassstab(g.umfang.size().transposed(),
                                        QSizeF(kInhaltB - kMarkenspalte - 2 * kUeberstand - 1, zeichenHoehe));
     if (n == 0) {
-        b.ueberschrift({kRand, oben}, QStringLiteral("Grundriss"));
+        b.ueberschrift({kRand, oben}, SprachText("Datenblatt", "Grundriss"));
         b.zeile({kRand, oben + kTitel}, kInhaltB,
-                QStringLiteral("Der Grundriss passt in keinem runden Maßstab auf das Blatt."));
+                SprachText("Datenblatt", "Der Grundriss passt in keinem runden Maßstab auf das Blatt."));
         return kTitel + kZeile;
     }
-    b.ueberschrift({kRand, oben}, QStringLiteral("Grundriss im Maßstab 1:%1").arg(n));
+    b.ueberschrift({kRand, oben}, SprachText("Datenblatt", "Grundriss im Maßstab 1:%1").arg(n));
     const double y0 = oben + kTitel + 1;
     const Abbildung ab(g.umfang, n, y0);
     const double halbeB = d.rechnung.modell.TF.B / 2.0;
@@ -944,7 +987,7 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
         }
     }
 
-    if (const auto mac = MAC(d)) MACMalen(b, ab, g.tf, *mac, sep);
+    if (const auto mac = MAC(d)) MACMalen(b, ab, g.tf, *mac, d);
     const std::vector<Marke> marken = Marken(d);
     for (auto it = marken.rbegin(); it != marken.rend(); ++it) MarkenlinieGrundriss(b, ab, *it, halbeB);
     Schwerpunktzeichen(b, ab({static_cast<double>(d.rechnung.modell.RSP), 0}), 1.8);
@@ -952,7 +995,7 @@ double GrundrissMalen(Blatt& b, const Datenblattinhalt& d, double oben, double z
     p.restore();
 
     double y = y0 + hoehe + 2;
-    MassstabsleisteMalen(b, n, y, sep);
+    MassstabsleisteMalen(b, n, y, d);
     y += kMassstabsleiste;
     LegendeMalen(b, d, y);
     return y + Legendenhoehe(d) - oben;
@@ -971,10 +1014,12 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
     const char sep = d.dezimalzeichen;
     const double von = t.von, bis = t.bis;
     auto u = [von](double x) { return x - von; };
-    QString titel = QStringLiteral("Schablone der Wurzelrippe 1:1 (Flügeltiefe innen %1)").arg(Mm(tI, sep));
-    if (teile > 1)
-        titel += QStringLiteral(", Teil %1 von %2: x = %3 bis %4")
-                     .arg(teil).arg(teile).arg(Zahl(von, "####0", sep), Mm(bis, sep));
+    const QString titel =
+        teile > 1 ? SprachText("Datenblatt", "Schablone der Wurzelrippe 1:1 (Flügeltiefe innen %1), Teil %2 von %3: "
+                                             "x = %4 bis %5")
+                        .arg(Mm(tI, d), QString::number(teil), QString::number(teile), LaengeZahl(von, "####0", d),
+                             Mm(bis, d))
+                  : SprachText("Datenblatt", "Schablone der Wurzelrippe 1:1 (Flügeltiefe innen %1)").arg(Mm(tI, d));
     b.ueberschrift({0, 0}, titel);
     const double oben = kTitel + kStreifenOben;
     const double unten = oben + kStreifenHoehe;
@@ -993,16 +1038,20 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
     b.flaeche(QRectF(QPointF(u(d.rechnung.ergebnis.xSVorn), oben), QPointF(u(d.rechnung.ergebnis.xSHinten), unten)),
               Bereichsfarbe());
 
-    // Millimeterteilung von der Vorderkante an.
-    const double zahlenAbstand = tI > 300 ? 20 : 10;
+    // Teilung von der Vorderkante an: in mm je Millimeter, in Zoll je
+    // Zehntelzoll; lang jeder zehnte Strich, halb lang jeder fünfte.
+    const double einheit = DatenDes(d.masssystem).mmJeLaenge;
+    const double strich = einheit > 1 ? einheit / 10 : 1;
+    const long long zahlenAbstand = einheit > 1 || tI <= 300 ? 10 : 20;
     std::vector<double> zahlen;
-    for (long long mm = static_cast<long long>(std::ceil(ganz.von)); mm <= static_cast<long long>(ganz.bis); ++mm) {
-        const double x = static_cast<double>(mm);
+    for (long long k = static_cast<long long>(std::ceil(ganz.von / strich - 1e-9));
+         k <= static_cast<long long>(std::floor(ganz.bis / strich + 1e-9)); ++k) {
+        const double x = static_cast<double>(k) * strich;
         if (x < von - 1e-9 || x > bis + 1e-9) continue;
-        const bool zehn = mm % 10 == 0, fuenf = mm % 5 == 0;
+        const bool zehn = k % 10 == 0, fuenf = k % 5 == 0;
         b.stift(Farben::Fenstertext, zehn ? 0.2 : 0.1);
         b.linie({u(x), oben}, {u(x), oben + (zehn ? 3.0 : fuenf ? 2.0 : 1.0)});
-        if (mm % static_cast<long long>(zahlenAbstand) == 0) zahlen.push_back(x);
+        if (k % zahlenAbstand == 0) zahlen.push_back(x);
     }
     // Außerhalb der Rippe nur eine gestrichelte Grundlinie.
     b.stift(Farben::Fenstertext, 0.3);
@@ -1036,7 +1085,7 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
     // Die Zahlen der Teilung, die ganz in diesen Teil passen.
     b.schrift(6);
     for (double x : zahlen) {
-        const QString z = Zahl(x, "####0", sep);
+        const QString z = Zahl(LaengeZeigen(x, d.masssystem), "####0", sep);
         const double halb = b.breite(z) / 2 + 0.3;
         if (u(x) - halb < links || u(x) + halb > rechts) continue;
         b.text(QRectF(u(x) - 6, kTitel, 12, kStreifenOben - 0.5), Qt::AlignHCenter | Qt::AlignBottom, z);
@@ -1057,7 +1106,7 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
     double breiteste = 0;
     std::vector<double> lagen;
     for (const Marke& m : marken) {
-        texte.push_back(m.kurz + QStringLiteral(" ") + Zahl(m.x, "####0", sep));
+        texte.push_back(m.kurz + QStringLiteral(" ") + LaengeZahl(m.x, "####0", d));
         breiteste = std::max(breiteste, b.breite(texte.back()) + 1);
         lagen.push_back(u(m.x));
     }
@@ -1071,16 +1120,20 @@ void SchabloneMalen(Blatt& b, const Datenblattinhalt& d, const Schablonenbereich
 
     b.schrift(6.5);
     b.maler().setPen(Farben::Grautext);
-    QString hinweis = QStringLiteral("Die 0 bündig an die Vorderkante der Wurzelrippe legen. SP gewünschter "
-                                     "Schwerpunkt, N Neutralpunkt%1%2%3; grün der Schwerpunktbereich.")
-                          .arg(d.rechnung.xNZweit() ? QStringLiteral(" (Ersatzflügel)") : QString(),
-                               d.rechnung.xNZweit() ? QStringLiteral(", N2 Neutralpunkt des Wirbelgitters")
-                                                    : QString(),
-                               Waage(d) ? QStringLiteral(", W gewogener Schwerpunkt") : QString());
+    // Die Kürzel der Marken, jedes mit seiner Bedeutung.
+    QStringList kuerzel = {SprachText("Datenblatt", "SP gewünschter Schwerpunkt"),
+                           d.rechnung.xNZweit() ? SprachText("Datenblatt", "N Neutralpunkt (Ersatzflügel)")
+                                                : SprachText("Datenblatt", "N Neutralpunkt")};
+    if (d.rechnung.xNZweit()) kuerzel << SprachText("Datenblatt", "N2 Neutralpunkt des Wirbelgitters");
+    if (Waage(d)) kuerzel << SprachText("Datenblatt", "W gewogener Schwerpunkt");
+    QString hinweis = SprachText("Datenblatt", "Die 0 bündig an die Vorderkante der Wurzelrippe legen. %1; grün der "
+                                               "Schwerpunktbereich.")
+                          .arg(kuerzel.join(QStringLiteral(", ")));
     if (teile > 1)
-        hinweis += QStringLiteral(" Die Teile an den gestrichelten Schnittkanten ausschneiden und %1 mm "
-                                  "überlappend so aufkleben, dass die Klebemarken (A|A …) übereinanderliegen.")
-                       .arg(Zahl(kUeberlappung, "####0", sep));
+        hinweis += ' ' + SprachText("Datenblatt", "Die Teile an den gestrichelten Schnittkanten ausschneiden und %1 "
+                                                  "überlappend so aufkleben, dass die Klebemarken (A|A …) "
+                                                  "übereinanderliegen.")
+                             .arg(Mm(kUeberlappung, d));
     // Ein Teil vor einer Fuge hält auch den Hinweis vor seiner Schnittkante;
     // auf eigenen Blättern hat er eine Zeile mehr.
     b.maler().drawText(b.g(QRectF(0, reihe + kMarkenzeile, t.hinten ? u(bis) : std::max(u(bis), hinweisBreite),
@@ -1094,24 +1147,24 @@ double WaageMalen(Blatt& b, const Datenblattinhalt& d, double y)
 {
     const Waageergebnis& w = *Waage(d);
     const char sep = d.dezimalzeichen;
-    b.ueberschrift({kRand, y}, QStringLiteral("Wägung"));
+    b.ueberschrift({kRand, y}, SprachText("Datenblatt", "Wägung"));
     y += kTitel;
     QStringList auflagen;
     if (d.rechnung.waageEingabe)
         for (std::size_t i = 0; i < d.rechnung.waageEingabe->auflagen.size(); ++i) {
             const Auflage& a = d.rechnung.waageEingabe->auflagen[i];
-            auflagen << QStringLiteral("Auflage %1 bei x = %2: %3 p")
-                            .arg(i + 1)
-                            .arg(Mm(a.x, sep), Zahl(a.masse, "####0", sep));
+            auflagen << SprachText("Datenblatt", "Auflage %1 bei x = %2: %3 %4")
+                            .arg(QString::number(i + 1), Mm(a.x, d), MasseZahl(a.masse, "####0", d),
+                                 Masseneinheit(d));
         }
     b.zeile({kRand, y}, kInhaltB, auflagen.join(QStringLiteral(" · ")));
     y += kZeile;
-    QString gewogen = QStringLiteral("Gesamtmasse %1 p · gewogener Schwerpunkt %2 · Stabilitätsmaß %3 % "
-                                     "(gewünscht %4 % bei %5)")
-                          .arg(Zahl(w.masse, "####0", sep), Mm(w.xS, sep), Zahl(w.StabGewogen, "#0.0", sep),
-                               Zahl(w.StabSoll, "#0.0", sep), Mm(w.xSoll, sep));
+    QString gewogen = SprachText("Datenblatt", "Gesamtmasse %1 %2 · gewogener Schwerpunkt %3 · Stabilitätsmaß %4 % "
+                                               "(gewünscht %5 % bei %6)")
+                          .arg(MasseZahl(w.masse, "####0", d), Masseneinheit(d), Mm(w.xS, d),
+                               Zahl(w.StabGewogen, "#0.0", sep), Zahl(w.StabSoll, "#0.0", sep), Mm(w.xSoll, d));
     if (w.StabGewogenZweit)
-        gewogen += QStringLiteral(" · zum Wirbelgitter %1 %").arg(Zahl(*w.StabGewogenZweit, "#0.0", sep));
+        gewogen += SprachText("Datenblatt", " · zum Wirbelgitter %1 %").arg(Zahl(*w.StabGewogenZweit, "#0.0", sep));
     b.zeile({kRand, y}, kInhaltB, gewogen);
     y += kZeile + 1;
     b.schrift(9, true);
@@ -1126,12 +1179,14 @@ double WaageMalen(Blatt& b, const Datenblattinhalt& d, double y)
 QString Schablonenhinweis(const Datenblattinhalt& d, const Aufteilung& a)
 {
     if (!(d.rechnung.modell.TF.tI > 0))
-        return QStringLiteral("Keine Schablone: die Flügeltiefe innen ist nicht größer als 0.");
+        return SprachText("Datenblatt", "Keine Schablone: die Flügeltiefe innen ist nicht größer als 0.");
     if (a.teile.empty())
-        return QStringLiteral("Keine Schablone der Wurzelrippe: sie wäre länger als %1 Blätter.")
+        return SprachText("Datenblatt", "Keine Schablone der Wurzelrippe: sie wäre länger als %1 Blätter.")
             .arg(kSchablonenblaetterHoechstens);
-    if (a.teile.size() == 1) return QStringLiteral("Die Schablone der Wurzelrippe 1:1 steht auf Blatt 2.");
-    return QStringLiteral("Die Schablone der Wurzelrippe 1:1 steht auf den Blättern 2 bis %1.").arg(a.seiten);
+    if (a.teile.size() == 1)
+        return SprachText("Datenblatt", "Die Schablone der Wurzelrippe 1:1 steht auf Blatt 2.");
+    return SprachText("Datenblatt", "Die Schablone der Wurzelrippe 1:1 steht auf den Blättern 2 bis %1.")
+        .arg(a.seiten);
 }
 
 void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
@@ -1142,8 +1197,9 @@ void ErstesBlattMalen(Blatt& b, const Datenblattinhalt& d, const Aufteilung& a)
     ErgebnisseMalen(b, d, kRand + kKopf);
     b.schrift(7.5);
     b.zeile({kRand, kRand + kKopf + SpaltenHoehe(d) - kZeile}, kInhaltB,
-            QStringLiteral("Lagen in mm hinter der Vorderkante der Flügelwurzel, die des HLW hinter der seiner "
-                           "Wurzel; s ab der Rumpfmitte"),
+            SprachText("Datenblatt", "Lagen in %1 hinter der Vorderkante der Flügelwurzel, die des HLW hinter der "
+                                     "seiner Wurzel; s ab der Rumpfmitte")
+                .arg(d.masssystem == Masssystem::InOz ? SprachText("Datenblatt", "Zoll") : Laengeneinheit(d)),
             Qt::AlignLeft, Farben::Grautext);
 
     double y = GrundrissOben(a);
@@ -1231,14 +1287,18 @@ DateiErgebnis DatenblattSchreiben(const QString& pfad, const Datenblattinhalt& i
         QPdfWriter pdf(&puffer);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         pdf.setResolution(1200);
-        pdf.setTitle(QStringLiteral("Datenblatt – ") + inhalt.modellname);
-        pdf.setCreator(QStringLiteral("Schwerpunktsermittlung von Flugmodellen " SCHWERPUNKT_VERSION));
+        pdf.setTitle(SprachText("Datenblatt", "Datenblatt – %1").arg(inhalt.modellname));
+        pdf.setCreator(SprachText("Datenblatt", "Schwerpunktsermittlung von Flugmodellen %1")
+                           .arg(QStringLiteral(SCHWERPUNKT_VERSION)));
         QPainter maler;
-        if (!maler.begin(&pdf)) return DateiErgebnis::Fehlschlag("Das Datenblatt ließ sich nicht anlegen.");
+        if (!maler.begin(&pdf))
+            return DateiErgebnis::Fehlschlag(
+                SprachText("Datenblatt", "Das Datenblatt ließ sich nicht anlegen.").toStdString());
         const bool gemalt = DatenblattMalen(maler, pdf, inhalt);
         if (!maler.end() || !gemalt)
-            return DateiErgebnis::Fehlschlag("Das Datenblatt ließ sich nicht fertigstellen.");
+            return DateiErgebnis::Fehlschlag(
+                SprachText("Datenblatt", "Das Datenblatt ließ sich nicht fertigstellen.").toStdString());
     }
     puffer.close();
-    return SicherSchreiben(pfad, QByteArrayView(bytes), QStringLiteral("Datenblatt-Datei"));
+    return SicherSchreiben(pfad, QByteArrayView(bytes), SprachText("Datenblatt", "Datenblatt-Datei"));
 }

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "calc/rechnung.h"
+#include "model/masssystem.h"
 #include "system/dateiergebnis.h"
 
 class QPainter;
@@ -28,6 +29,9 @@ struct Datenblattinhalt {
     QString datei;          // die Geometriedatei; leer bei einer neu begonnenen
     QDate datum;
     char dezimalzeichen = '.';
+    // Längen und Massen auf dem Blatt; die Rechnung bleibt in mm und p. Die
+    // Sprache ist die, die der Aufrufer eingerichtet hat (SpracheEinrichten).
+    Masssystem masssystem = Masssystem::MmP;
 };
 
 // Der Maßstab 1:n des Grundrisses: n aus 1, 2, 5, 10, 15, 20, 25, 50, 100,

@@ -20,10 +20,9 @@
 #include "graphics/datenblatt.h"
 #include "system/pfad.h"
 #include "system/sicherschreiben.h"
+#include "system/sprache.h"
 
 namespace {
-
-const QString kFehler = QStringLiteral("Der Druck ist fehlgeschlagen: ");
 
 // Blendet die Schreibmarke des fokussierten Eingabefeldes aus, solange das
 // Bild entsteht. Der Fokus bleibt, wo er ist: ein Fokuswechsel würde die
@@ -77,12 +76,12 @@ private:
 };
 
 DruckErgebnis Fehlschlag(const QString& grund) {
-    return {DruckErgebnis::Art::Fehlgeschlagen, kFehler + grund};
+    return {DruckErgebnis::Art::Fehlgeschlagen, SprachText("Drucken", "Der Druck ist fehlgeschlagen: %1").arg(grund)};
 }
 
 QString DruckerFehler(const QPrinter& drucker) {
-    return QStringLiteral("Der Drucker „%1“ lässt sich nicht öffnen. Bitte Drucker prüfen und "
-                          "erneut drucken.")
+    return SprachText("Drucken", "Der Drucker „%1“ lässt sich nicht öffnen. Bitte Drucker prüfen und "
+                                 "erneut drucken.")
         .arg(drucker.printerName());
 }
 
@@ -114,13 +113,13 @@ DruckErgebnis PdfSchreiben(const QImage& bild, const QPrinter& drucker) {
         pdf.setCreator(drucker.creator());
         QPainter maler;
         if (!maler.begin(&pdf))
-            return Fehlschlag(QStringLiteral("Die PDF-Seite ließ sich nicht anlegen."));
+            return Fehlschlag(SprachText("Drucken", "Die PDF-Seite ließ sich nicht anlegen."));
         // QPdfWriter kennt keinen Graustufendruck; das Bild wird vorher grau.
         SeiteMalen(maler, drucker.colorMode() == QPrinter::GrayScale
                               ? bild.convertToFormat(QImage::Format_Grayscale8)
                               : bild);
         if (!maler.end())
-            return Fehlschlag(QStringLiteral("Die PDF-Seite ließ sich nicht fertigstellen."));
+            return Fehlschlag(SprachText("Drucken", "Die PDF-Seite ließ sich nicht fertigstellen."));
     }
     puffer.close();
     const DateiErgebnis e = SicherSchreiben(drucker.outputFileName(), QByteArrayView(bytes));
@@ -138,7 +137,7 @@ SystemDruckDialog::SystemDruckDialog() : drucker_(std::make_unique<QPrinter>(QPr
 SystemDruckDialog::~SystemDruckDialog() = default;
 
 QString Druckdateiname(const QString& dokument) {
-    return DateinameAus(dokument, QStringLiteral("Schwerpunkt")) + QStringLiteral(".pdf");
+    return DateinameAus(dokument, SprachText("Drucken", "Schwerpunkt")) + QStringLiteral(".pdf");
 }
 
 QPrinter* SystemDruckDialog::waehle(QWidget* eltern, const QString& dokument, const QString& ordner) {
@@ -154,7 +153,7 @@ QPrinter* SystemDruckDialog::waehle(QWidget* eltern, const QString& dokument, co
         drucker_->setOutputFileName(QDir(ziel).filePath(Druckdateiname(dokument)));
     }
     QPrintDialog dialog(drucker_.get(), eltern);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setWindowTitle(SprachText("Drucken", "Drucken"));
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return drucker_.get();
 }
@@ -183,15 +182,15 @@ QImage FensterBild(QWidget* bereich, qreal aufloesung) {
 }
 
 DruckErgebnis BildDrucken(const QImage& bild, QPrinter& drucker) {
-    if (bild.isNull()) return Fehlschlag(QStringLiteral("Vom Fenster ließ sich kein Bild aufnehmen."));
+    if (bild.isNull()) return Fehlschlag(SprachText("Drucken", "Vom Fenster ließ sich kein Bild aufnehmen."));
     if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
         return PdfSchreiben(bild, drucker);
     QPainter maler;
     if (!maler.begin(&drucker)) return Fehlschlag(DruckerFehler(drucker));
     SeiteMalen(maler, bild);
     if (!maler.end() || drucker.printerState() == QPrinter::Error)
-        return Fehlschlag(QStringLiteral("Der Drucker hat die Seite nicht angenommen. Bitte Drucker "
-                                         "prüfen und erneut drucken."));
+        return Fehlschlag(SprachText("Drucken", "Der Drucker hat die Seite nicht angenommen. Bitte Drucker "
+                                                "prüfen und erneut drucken."));
     return {DruckErgebnis::Art::Gedruckt, {}};
 }
 
@@ -207,7 +206,8 @@ DruckErgebnis FensterDrucken(QWidget* bereich, DruckDialog& dialog, const QStrin
 DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dialog, QWidget* eltern,
                                 const QString& ordner) {
     // Eigener Name, damit das Blatt nicht den Fensterdruck desselben Modells überschreibt.
-    QPrinter* drucker = dialog.waehle(eltern, inhalt.modellname.trimmed() + QStringLiteral(" Datenblatt"), ordner);
+    QPrinter* drucker =
+        dialog.waehle(eltern, SprachText("Drucken", "%1 Datenblatt").arg(inhalt.modellname.trimmed()), ordner);
     if (!drucker) return {DruckErgebnis::Art::Abgebrochen, {}};
     if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty()) {
         const DateiErgebnis e = DatenblattSchreiben(drucker->outputFileName(), inhalt);
@@ -227,7 +227,7 @@ DruckErgebnis DatenblattDrucken(const Datenblattinhalt& inhalt, DruckDialog& dia
     } else {
         const bool gemalt = DatenblattMalen(maler, *drucker, inhalt);
         if (!maler.end() || !gemalt || drucker->printerState() == QPrinter::Error)
-            ergebnis = Fehlschlag(QStringLiteral("Das Datenblatt ließ sich nicht fertigstellen."));
+            ergebnis = Fehlschlag(SprachText("Datenblatt", "Das Datenblatt ließ sich nicht fertigstellen."));
     }
     drucker->setPageLayout(vorher);
     drucker->setFullPage(ganzeSeite);

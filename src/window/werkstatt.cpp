@@ -6,6 +6,7 @@
 #include "graphics/drucken.h"
 #include "system/dezimalzeichen.h"
 #include "system/pfad.h"
+#include "window/anzeigewahl.h"
 #include "window/hauptform.h"
 #include "window/kopfzeile.h"
 #include "window/rumpfpanel.h"
@@ -47,6 +48,8 @@ void HauptForm::MDatenblatt_Click()
     d.datei = PfadAlsText(geometrieDatei_);
     d.datum = QDate::currentDate();
     d.dezimalzeichen = DezimalzeichenDerLaendereinstellung();
+    // Das Blatt in den Einheiten des Fensters.
+    d.masssystem = Anzeigewahl::instanz().masssystem();
     const DruckErgebnis e = DatenblattDrucken(d, dialoge_->druckDialog(), this, ablageordner());
     if (e.art == DruckErgebnis::Art::Fehlgeschlagen)
         dialoge_->meldung(titel, e.meldung);

@@ -12,7 +12,12 @@
 
 #include <unistd.h>
 
+#include "calc/rechnung.h"
+#include "cli/bildmodul.h"
 #include "cli_hilfen.h"
+#include "geofile/laden.h"
+#include "graphics/pdf_seiten.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -471,4 +476,55 @@ TEST(KommandozeileAvl, TitelOhneModellnamenAusDemDateinamen)
     const Lauf l = Starte({"--avl", avl, GeoDatei(dir, "mein.modell.GEO", zeilen)});
     ASSERT_EQ(l.status, 0) << l.fehler.constData();
     EXPECT_EQ(QString::fromUtf8(Lies(avl)).section('\n', 0, 0), "mein.modell");
+}
+
+// Das Bildmodul bringt seinen eigenen Kern mit, also auch seinen eigenen
+// Übersetzer: ohne die Sprache des Programms schriebe es in einem englischen
+// Lauf ein deutsches Datenblatt und deutsche Meldungen.
+TEST(KommandozeileDatenblatt, ModulSchreibtInDerSpracheDesProgramms)
+{
+    struct Deutsch {
+        ~Deutsch() { SpracheEinrichten(Sprache::Deutsch); }
+    } danach;
+    Modell m;
+    m.Pi = static_cast<float>(4 * std::atan(1.0));
+    ASSERT_TRUE(GeometrieEinlesen(QStringLiteral(QUELLVERZEICHNIS "/beispiele/MUE28.GEO"), m).ok);
+    std::string name;
+    GeometrieUebernehmen(m, name, "8");
+    Datenblattinhalt inhalt;
+    inhalt.rechnung = Rechne(m, "8");
+    ASSERT_TRUE(inhalt.rechnung.vollstaendig());
+    inhalt.modellname = QString::fromStdString(name);
+    inhalt.datum = QDate(2024, 5, 17);
+    inhalt.masssystem = Masssystem::InOz;
+
+    QTemporaryDir dir;
+    const struct Fall {
+        Sprache sprache;
+        const char* blatt;       // steht im Datenblatt
+        const char* meldung;     // beginnt die Meldung zu einer falschen Endung
+    } faelle[] = {
+        {Sprache::Englisch, "Workshop data sheet", "Unknown image format"},
+        {Sprache::Deutsch, "Datenblatt für die Werkstatt", "Unbekanntes Bildformat"},
+        {Sprache::Englisch, "Workshop data sheet", "Unknown image format"},
+    };
+    BildModul modul;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(KuerzelDer(f.sprache).toStdString());
+        // Wie im Programm: erst die Sprache, dann das Modul.
+        SpracheEinrichten(f.sprache);
+        modul = BildModulAus(SCHWERPUNKT_BILDMODUL_GEBAUT);
+        ASSERT_TRUE(modul);
+        const QString pdf = dir.filePath(KuerzelDer(f.sprache) + ".pdf");
+        std::string fehler;
+        ASSERT_TRUE(modul.datenblatt(pdf, inhalt, fehler)) << fehler;
+        EXPECT_FALSE(modul.schreiben(dir.filePath("grundriss.bmp"), m, inhalt.rechnung.modell, BildAuftrag{}, fehler));
+        EXPECT_TRUE(QString::fromStdString(fehler).startsWith(QString::fromUtf8(f.meldung))) << fehler;
+        const auto text = PdfText(pdf);
+        if (!text) GTEST_SKIP() << "poppler-utils fehlen";
+        EXPECT_TRUE(text->contains(QString::fromUtf8(f.blatt))) << text->toStdString();
+        // Die Einheiten kommen mit dem Inhalt: 1500 mm Spannweite sind 59,06 Zoll.
+        EXPECT_TRUE(text->contains("59.06 in")) << text->toStdString();
+    }
+    modul.ende();
 }

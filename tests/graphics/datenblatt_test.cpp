@@ -5,12 +5,22 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <limits>
+#include <map>
 
 #include "calc/berechnung.h"
+#include "calc/ergebnistexte.h"
+#include "calc/stationen.h"
+#include "calc/waage.h"
+#include "calc/wirbelgittertexte.h"
+#include "model/masssystem.h"
+#include "model/uebersetzung.h"
 #include "model/zahlen.h"
 #include "geofile/laden.h"
+#include "system/sprache.h"
 #include "graphics/datenblatt.h"
 #include "graphics/entwurf.h"
 #include "graphics/marken.h"
@@ -737,4 +747,257 @@ TEST(Datenblatt, GrundrissWaechstMitDerSchablone)
         const auto [oben, unten] = ErsteZeilen(seiten->front(), Farben::Bereichsgruen);
         EXPECT_NEAR(Ausdehnung(seiten->front(), Farben::Bereichsgruen, oben, unten).width() / kJeMm, 2500 / f.n, 0.5);
     }
+}
+
+// --- Englisch und andere Einheiten ---------------------------------------------
+
+namespace {
+
+// Wie nah Schrift der Kante des Papiers kommen darf (das Blatt hat 12 mm Rand),
+// und die Höhe der Zahlen über dem Streifen der Schablone.
+constexpr double kFreiMm = 10;
+constexpr double kStreifenObenMm = 6;
+
+// Englisch für die Dauer eines Tests; danach wieder Deutsch, auch nach
+// einem fehlgeschlagenen ASSERT.
+struct Englisch {
+    Englisch() { SpracheEinrichten(Sprache::Englisch); }
+    ~Englisch() { SpracheEinrichten(Sprache::Deutsch); }
+    Englisch(const Englisch&) = delete;
+    Englisch& operator=(const Englisch&) = delete;
+};
+
+// Texte, die das Blatt aus dem Ergebnisrahmen, den Formen, dem Gitter und
+// der Wägung übernimmt, wie es sie zeigt; die Teile, denen sie gehören,
+// übersetzen und prüfen sie. Die Prüfung hier blendet die aus, die in
+// diesem Stand noch die deutsche Vorlage sind, und nennt sie.
+QStringList Uebernommen(const Datenblattinhalt& d)
+{
+    QStringList texte;
+    auto nimm = [&](const std::string& s) { texte << QString::fromStdString(s).trimmed(); };
+    for (const Ergebniszeile& z : Ergebniszeilen()) nimm(Uebersetzt("Ergebnis", z.titel()));
+    for (const Ergebnisspalte& s : kErgebnisspalten) nimm(Uebersetzt("Ergebnis", s.text));
+    for (const Ergebniszeile& z : Ergebniszeilen())
+        if (z.zwischen) nimm(Uebersetzt("Ergebnis", z.zwischen));
+    for (const char* t : {kErgebnisTitel, kWarnungInstabil, kWarnungStreckung}) nimm(Uebersetzt("Ergebnis", t));
+    for (const char* f : kFormnamen) nimm(Uebersetzt("Stationen", f));
+    for (int typ = 1; typ < kSpaltenTF; ++typ)
+        for (int i = 0; i <= typ; ++i) nimm(Spaltenkopf(i, typ));
+    if (d.rechnung.hlwHoehe)
+        nimm(Leitwerkslage(*d.rechnung.hlwHoehe, d.rechnung.modell.HLW.B > 0, d.dezimalzeichen, Leitwerksname::Kurz));
+    if (d.rechnung.waage && d.rechnung.waage->ok()) nimm(Waagesatz(*d.rechnung.waage, d.dezimalzeichen));
+    return texte;
+}
+
+// Der Text des Blatts in einer Zeile, ohne die übernommenen Texte, die
+// noch deutsch sind (deutsch: so, wie sie auf Deutsch heißen).
+QString OhneNochDeutsche(QString alles, const QStringList& englisch, const QStringList& deutsch)
+{
+    alles = alles.simplified();
+    QStringList weg;
+    for (qsizetype i = 0; i < englisch.size(); ++i)
+        if (englisch[i] == deutsch[i] && !englisch[i].isEmpty()) weg << englisch[i].simplified();
+    // Die längsten zuerst: "Neutralpunktlage" vor einem kürzeren Teil.
+    std::sort(weg.begin(), weg.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& w : weg) alles.replace(w, QStringLiteral(" "));
+    if (!weg.isEmpty()) std::cout << "Noch deutsch übernommen: " << weg.join(" | ").toStdString() << "\n";
+    return alles;
+}
+
+// Mit Leitwerk, Gitter 80 mm über dem Flügel und einer Wägung: fast jeder
+// Text des Blatts kommt vor.
+Datenblattinhalt Vollstaendig(Masssystem system, char sep)
+{
+    Datenblattinhalt d = Inhalt(MitLeitwerk(), "8", 80.0);
+    GitterBei(d, d.rechnung.ergebnis.xNGes + 6, 80);
+    Wiegen(d.rechnung, Waageeingabe{{{0, 400}, {700, 600}}, {}, 200.0});
+    EXPECT_TRUE(d.rechnung.waage->ok());
+    d.masssystem = system;
+    d.dezimalzeichen = sep;
+    return d;
+}
+
+// Eine Schablone in Teilen auf eigenen Blättern: 600 mm Wurzeltiefe.
+Datenblattinhalt Geteilt(Masssystem system, char sep)
+{
+    Datenblattinhalt d = Brett(600);
+    d.masssystem = system;
+    d.dezimalzeichen = sep;
+    return d;
+}
+
+std::string Text(double wert, const char* muster, char sep) { return Formatiere(wert, muster, sep); }
+
+}  // namespace
+
+// Auf Englisch kein deutsches Wort, in jedem Maßsystem und auch auf den
+// Blättern der geteilten Schablone; die Platzhalter sind gefüllt.
+TEST(DatenblattEnglisch, OhneDeutscheWoerter)
+{
+    const struct Fall {
+        const char* name;
+        Datenblattinhalt (*inhalt)(Masssystem, char);
+        Masssystem system;
+    } faelle[] = {
+        {"vollständig, mm und p", Vollstaendig, Masssystem::MmP},
+        {"vollständig, Zoll und Unzen", Vollstaendig, Masssystem::InOz},
+        {"geteilte Schablone, mm und g", Geteilt, Masssystem::MmG},
+        {"geteilte Schablone, Zoll und Unzen", Geteilt, Masssystem::InOz},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Datenblattinhalt d = f.inhalt(f.system, '.');
+        const QStringList deutsch = Uebernommen(d);
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("sheet.pdf");
+        QStringList englisch;
+        {
+            const Englisch sprache;
+            englisch = Uebernommen(d);
+            ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+        }
+        const auto text = PdfText(pdf);
+        if (!text) GTEST_SKIP() << "poppler-utils fehlen";
+        const QString alles = OhneNochDeutsche(*text, englisch, deutsch);
+        for (const char* wort :
+             {"Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel", "Gewicht", "Rumpf",
+              "Eingaben", "Tiefe", "Pfeilung", "Grundriss", "Maßstab", "Schablone", "Wurzel", "Blatt", "Datei",
+              "Datum", "Stabilitätsmaß", "Leitwerk", "Wirbelgitter", "Ersatz", "Wägung", "gewogen", "Auflage",
+              "Gesamtmasse", "Kenngrößen", "Teil ", "Klebemarken", "Tatsächliche", " bis ", " über ", "Abstand",
+              " VK ", "Lagen ", "keines", "ohne ", "ä", "ö",
+              "ü", "ß", "„", "%1", "%2"})
+            EXPECT_FALSE(alles.contains(QString::fromUtf8(wort))) << wort << "\n" << alles.toStdString();
+        for (const char* erwartet : {"Workshop data sheet", "Inputs", "Planform at scale 1:", "CG range",
+                                     "static margin", "Root rib template 1:1", "Date: 2024-05-17"})
+            EXPECT_TRUE(alles.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << alles.toStdString();
+    }
+}
+
+// In Zoll und Unzen zeigt das Blatt jede Länge und Masse umgerechnet, mit
+// zwei bzw. einer Nachkommastelle, deutsch wie englisch; die Teilung der
+// Schablone zählt Zoll, ein Zoll ist auf dem Papier 25,4 mm lang.
+TEST(DatenblattEinheiten, ZollUndUnzen)
+{
+    constexpr double zoll = 25.4, unze = 28.349523125;
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "englisch" : "deutsch");
+        const char sep = englisch ? '.' : ',';
+        const Datenblattinhalt d = Vollstaendig(Masssystem::InOz, sep);
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath("blatt.pdf");
+        {
+            std::optional<Englisch> sprache;
+            if (englisch) sprache.emplace();
+            ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+        }
+        const auto text = PdfText(pdf);
+        if (!text) GTEST_SKIP() << "poppler-utils fehlen";
+        const QString alles = ZeilenEinfach(*text);
+        const Modell& m = d.rechnung.modell;
+        // Von Hand: 1000 mm = 39,370 in, 1000 p = 35,27 oz, 700 mm = 27,559 in.
+        const std::string in = " in", oz = " oz";
+        const std::vector<std::string> erwartet = englisch
+            ? std::vector<std::string>{"span 39.37 in", "Fuselage length 39.37 in", "Wing LE to tail LE 27.56 in",
+                                       "Max. fuselage width 2.36 in", "Weight 35.3 oz",
+                                       "CG for this margin " + Text(m.RSP / zoll, "####0.00", sep) + in,
+                                       "Support 2 at x = 27.56 in: 21.2 oz",
+                                       "Total mass " + Text(1000 / unze, "####0.0", sep) + oz,
+                                       "Positions in inches behind the leading edge"}
+            : std::vector<std::string>{"Spannweite 39,37 in", "Rumpflänge 39,37 in", "Abstand VK TF / VK HLW 27,56 in",
+                                       "Max. Rumpfbreite 2,36 in", "Gewicht 35,3 oz",
+                                       "Schwerpunkt dafür " + Text(m.RSP / zoll, "####0.00", sep) + in,
+                                       "Auflage 2 bei x = 27,56 in: 21,2 oz",
+                                       "Gesamtmasse " + Text(1000 / unze, "####0.0", sep) + oz,
+                                       "Lagen in Zoll hinter der Vorderkante"};
+        for (const std::string& e : erwartet)
+            EXPECT_TRUE(alles.contains(QString::fromStdString(e))) << e << "\n" << alles.toStdString();
+
+
+        // Die Zahlen der Teilung stehen einen Zoll auseinander, auf einer
+        // Schablone, die ungedreht auf dem ersten Blatt steht.
+        Datenblattinhalt klein = Brett(150);
+        klein.masssystem = Masssystem::InOz;
+        ASSERT_EQ(DatenblattSeiten(klein), 1);
+        {
+            std::optional<Englisch> sprache;
+            if (englisch) sprache.emplace();
+            ASSERT_TRUE(DatenblattSchreiben(pdf, klein).ok);
+        }
+        const auto woerter = PdfWoerter(pdf, 1);
+        ASSERT_TRUE(woerter);
+        double oben = -1;
+        for (const PdfWort& w : *woerter)
+            if (w.text == (englisch ? "template" : "Schablone") && oben < 0) oben = w.mm.bottom();
+        ASSERT_GT(oben, 0);
+        std::map<QString, double> teilung;
+        for (const PdfWort& w : *woerter)
+            if (w.mm.top() > oben && w.mm.top() < oben + kStreifenObenMm && !teilung.count(w.text))
+                teilung[w.text] = w.mm.center().x();
+        for (const char* z : {"0", "1", "2", "3", "4", "5"}) ASSERT_TRUE(teilung.count(z)) << z;
+        EXPECT_FALSE(teilung.count("6"));  // 150 mm sind 5,9 Zoll
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_NEAR(teilung[QString::number(i)] - teilung[QString::number(i - 1)], zoll, 0.3) << i;
+    }
+}
+
+// Nach Englisch ist das deutsche Blatt wieder dasselbe wie vorher.
+TEST(DatenblattEnglisch, DeutschNachDemWechselUnveraendert)
+{
+    const Datenblattinhalt d = Vollstaendig(Masssystem::MmP, ',');
+    QTemporaryDir ordner;
+    auto text = [&](const QString& name) {
+        const QString pdf = ordner.filePath(name);
+        EXPECT_TRUE(DatenblattSchreiben(pdf, d).ok);
+        return PdfText(pdf);
+    };
+    const auto vorher = text("vorher.pdf");
+    std::optional<QString> englisch;
+    {
+        const Englisch sprache;
+        englisch = text("englisch.pdf");
+    }
+    const auto nachher = text("nachher.pdf");
+    if (!vorher || !nachher) GTEST_SKIP() << "poppler-utils fehlen";
+    EXPECT_EQ(*vorher, *nachher);
+    EXPECT_NE(*vorher, *englisch);
+    EXPECT_TRUE(vorher->contains("Datenblatt für die Werkstatt"));
+}
+
+// Auch länger als die deutschen Texte: kein Wort überdeckt ein anderes oder
+// ragt über den Rand des Blatts, in beiden Sprachen und Einheiten.
+TEST(DatenblattEnglisch, NichtsUeberdecktSichOderRagtHinaus)
+{
+    for (const bool englisch : {false, true})
+        for (const auto inhalt : {Vollstaendig, Geteilt})
+            for (const Masssystem system : {Masssystem::MmP, Masssystem::InOz}) {
+                const Datenblattinhalt d = inhalt(system, englisch ? '.' : ',');
+                SCOPED_TRACE(std::string(englisch ? "englisch " : "deutsch ") + DatenDes(system).schluessel + " "
+                             + std::to_string(DatenblattSeiten(d)) + " Blätter");
+                QTemporaryDir ordner;
+                const QString pdf = ordner.filePath("blatt.pdf");
+                {
+                    std::optional<Englisch> sprache;
+                    if (englisch) sprache.emplace();
+                    ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
+                }
+                for (int seite = 1; seite <= DatenblattSeiten(d); ++seite) {
+                    const auto woerter = PdfWoerter(pdf, seite);
+                    if (!woerter) GTEST_SKIP() << "poppler-utils fehlen";
+                    ASSERT_FALSE(woerter->empty());
+                    // Einheiten und die 0 der Maßstabsleiste ragen bewusst ein wenig in den Rand.
+                    const QRectF blatt(QPointF(kFreiMm, kFreiMm), QPointF(210 - kFreiMm, 297 - kFreiMm));
+                    for (std::size_t i = 0; i < woerter->size(); ++i) {
+                        const PdfWort& a = (*woerter)[i];
+                        EXPECT_TRUE(blatt.contains(a.mm)) << seite << ": " << a.text.toStdString();
+                        for (std::size_t k = i + 1; k < woerter->size(); ++k) {
+                            const PdfWort& b = (*woerter)[k];
+                            // Rahmen benachbarter Wörter berühren sich; gemeint ist Schrift über Schrift.
+                            const QRectF schnitt =
+                                a.mm.adjusted(0.15, 0.3, -0.15, -0.3) & b.mm.adjusted(0.15, 0.3, -0.15, -0.3);
+                            EXPECT_TRUE(schnitt.isEmpty()) << seite << ": " << a.text.toStdString() << " / "
+                                                           << b.text.toStdString();
+                        }
+                    }
+                }
+            }
 }

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "graphics/datenblatt.h"
+#include "system/sprache.h"
 #include "volle_platte.h"
 
 namespace {
@@ -179,6 +181,40 @@ TEST(Drucken, FehlschlagWirdGemeldet) {
     drucker.setOutputFileName(ordner.filePath("leer.pdf"));
     EXPECT_EQ(BildDrucken(QImage(), drucker).art, DruckErgebnis::Art::Fehlgeschlagen);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Auf Englisch: die Meldungen, der Name des Datenblatt-Auftrags und der
+// Dateiname ohne Modellnamen; danach wieder alles deutsch.
+TEST(Drucken, EnglischeMeldungenUndNamen) {
+    struct Englisch {
+        Englisch() { SpracheEinrichten(Sprache::Englisch); }
+        ~Englisch() { SpracheEinrichten(Sprache::Deutsch); }
+    };
+    QTemporaryDir ordner;
+    auto fenster = RotesFenster();
+    Datenblattinhalt blatt;
+    blatt.modellname = QStringLiteral("Segler 4 ");
+    {
+        const Englisch sprache;
+        PdfDruckDialog fehlt(ordner.filePath("gibt-es-nicht/fenster.pdf"));
+        const DruckErgebnis e = FensterDrucken(fenster.get(), fehlt);
+        EXPECT_EQ(e.art, DruckErgebnis::Art::Fehlgeschlagen);
+        EXPECT_TRUE(e.meldung.startsWith(QStringLiteral("Printing failed: "))) << e.meldung.toStdString();
+
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ordner.filePath("leer.pdf"));
+        EXPECT_EQ(BildDrucken(QImage(), drucker).meldung,
+                  QStringLiteral("Printing failed: No image of the window could be taken."));
+        EXPECT_EQ(Druckdateiname(QString()), QStringLiteral("CG.pdf"));
+        ZaehlDialog abbruch(nullptr);
+        EXPECT_EQ(DatenblattDrucken(blatt, abbruch, nullptr, QString()).art, DruckErgebnis::Art::Abgebrochen);
+        EXPECT_EQ(abbruch.dokument, QStringLiteral("Segler 4 data sheet"));
+    }
+    EXPECT_EQ(Druckdateiname(QString()), QStringLiteral("Schwerpunkt.pdf"));
+    ZaehlDialog abbruch(nullptr);
+    DatenblattDrucken(blatt, abbruch, nullptr, QString());
+    EXPECT_EQ(abbruch.dokument, QStringLiteral("Segler 4 Datenblatt"));
 }
 
 // Druck in eine vorhandene PDF-Datei: gelingt er, ist sie ein neues PDF mit
