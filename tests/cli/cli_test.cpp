@@ -316,8 +316,9 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
     const QString readmeText = Quelltext("README.md");
     const Aufrufzeile readme = AufrufzeileIn(readmeText.mid(readmeText.indexOf("## Rechnen ohne Fenster")));
 
-    EXPECT_EQ(hilfe.optionen, (QStringList{"--stab", "--json", "--speichern", "--bild", "--gesamt", "--ersatz", "--avl",
-                                           "--vlm", "--hlw-hoehe", "--datenblatt", "--waage", "--trimm-bei", "--akku"}));
+    EXPECT_EQ(hilfe.optionen,
+              (QStringList{"--stab", "--json", "--einheiten", "--sprache", "--speichern", "--bild", "--gesamt", "--ersatz",
+                           "--avl", "--vlm", "--hlw-hoehe", "--datenblatt", "--waage", "--trimm-bei", "--akku"}));
     EXPECT_EQ(hilfe.eineDatei, (QStringList{"--speichern", "--bild", "--avl", "--datenblatt", "--waage"}));
     EXPECT_EQ(hilfe.mitBild, (QStringList{"--gesamt", "--ersatz"}));
     EXPECT_EQ(hilfe.mitVlm, (QStringList{"--hlw-hoehe"}));
@@ -333,7 +334,8 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
     // Mit zwei Dateien lehnt das Programm genau die genannten Optionen ab.
     QTemporaryDir dir;
     const QString a = GeoDatei(dir, "A.GEO", NurFluegel()), b = GeoDatei(dir, "B.GEO", NurFluegel());
-    const QMap<QString, QString> werte = {{"--stab", "8"}, {"--speichern", dir.filePath("X.GEO")},
+    const QMap<QString, QString> werte = {{"--stab", "8"}, {"--einheiten", "in-oz"}, {"--sprache", "de"},
+                                          {"--speichern", dir.filePath("X.GEO")},
                                           {"--bild", dir.filePath("x.png")}, {"--avl", dir.filePath("x.avl")},
                                           {"--hlw-hoehe", "100"}, {"--datenblatt", dir.filePath("x.pdf")},
                                           {"--waage", "0:400,50:600"}, {"--trimm-bei", "700"}, {"--akku", "100"}};
