@@ -138,7 +138,8 @@ Optionsliste Optionen()
             o.wert = liste.behalten(SprachText("Kommandozeile", o.wert));
         QString hilfe = SprachText("Kommandozeile", o.hilfe);
         if (std::string_view(o.name) == "stab")
-            hilfe = hilfe.arg(QLatin1String(kVorgabeStabilitaetsmass), QString::fromStdString(Formatiere(kStabGrenze, "0")));
+            hilfe = hilfe.arg(QLatin1String(kVorgabeStabilitaetsmass),
+                              QString::fromStdString(Formatiere(kStabGrenze, "0")));
         if (kOptionen[i].bedingung == Bedingung::EineDatei)
             hilfe = SprachText("Kommandozeile", "%1 (nur mit genau einer Eingabedatei)").arg(hilfe);
         if (const char* alias = kOptionen[i].alias)

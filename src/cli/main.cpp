@@ -190,7 +190,8 @@ int main(int argc, char* argv[])
     case Aufruf::Art::Fehler:
         Melden(aufruf.fehler);
         if (aufruf.hilfeNennen)
-            std::fprintf(stderr, "%s\n", SprachText("Kommandozeile", "Hilfe: schwerpunkt-cli --help").toUtf8().constData());
+            std::fprintf(stderr, "%s\n",
+                         SprachText("Kommandozeile", "Hilfe: schwerpunkt-cli --help").toUtf8().constData());
         return kFehler;
     case Aufruf::Art::Rechnen:
         break;

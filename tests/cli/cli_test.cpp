@@ -169,7 +169,8 @@ TEST(Kommandozeile, FalscherAufrufWirdDeutschGemeldet)
         {{"--ersatz", gut}, "--ersatz wirkt nur zusammen mit --bild.\n"},
         {{"--sprache", "fr", gut}, "--sprache erwartet einen dieser Werte: de, en (erhalten: „fr“).\n" + hilfe},
         {{"--language=EN", gut}, "--sprache erwartet einen dieser Werte: de, en (erhalten: „EN“).\n" + hilfe},
-        {{"--einheiten", "mm", gut}, "--einheiten erwartet einen dieser Werte: mm-p, mm-g, in-oz (erhalten: „mm“).\n" + hilfe},
+        {{"--einheiten", "mm", gut},
+         "--einheiten erwartet einen dieser Werte: mm-p, mm-g, in-oz (erhalten: „mm“).\n" + hilfe},
         {{"--units=", gut}, "--einheiten erwartet einen dieser Werte: mm-p, mm-g, in-oz (erhalten: „“).\n" + hilfe},
         // Der Zweitname ist dieselbe Option.
         {{"--sprache", "de", "--language", "de", gut},
@@ -340,8 +341,9 @@ TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
 {
     const Aufrufzeile hilfe = AufrufzeileIn(QString::fromUtf8(Starte({"--help"}).aus));
     EXPECT_EQ(hilfe.optionen,
-              (QStringList{"--stab", "--json", "--einheiten", "--sprache", "--speichern", "--bild", "--gesamt", "--ersatz",
-                           "--avl", "--vlm", "--hlw-hoehe", "--datenblatt", "--waage", "--trimm-bei", "--akku"}));
+              (QStringList{"--stab", "--json", "--einheiten", "--sprache", "--speichern", "--bild", "--gesamt",
+                           "--ersatz", "--avl", "--vlm", "--hlw-hoehe", "--datenblatt", "--waage", "--trimm-bei",
+                           "--akku"}));
     EXPECT_EQ(hilfe.eineDatei, (QStringList{"--speichern", "--bild", "--avl", "--datenblatt", "--waage"}));
     EXPECT_EQ(hilfe.mitBild, (QStringList{"--gesamt", "--ersatz"}));
     EXPECT_EQ(hilfe.mitVlm, (QStringList{"--hlw-hoehe"}));

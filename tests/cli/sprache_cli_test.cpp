@@ -107,7 +107,8 @@ TEST(KommandozeileSprache, FalscherAufrufWirdEnglischGemeldet)
         {{"--sprache", "fr", gut}, "--sprache expects one of these values: de, en (got “fr”).\n" + kHilfeEn},
         {{"--einheiten", "inch", gut},
          "--einheiten expects one of these values: mm-p, mm-g, in-oz (got “inch”).\n" + kHilfeEn},
-        {{"--units=in_oz", gut}, "--einheiten expects one of these values: mm-p, mm-g, in-oz (got “in_oz”).\n" + kHilfeEn},
+        {{"--units=in_oz", gut},
+         "--einheiten expects one of these values: mm-p, mm-g, in-oz (got “in_oz”).\n" + kHilfeEn},
         {{"--bild", a, "--bild", b, gut},
          "--bild is given more than once (first “" + a + "”, then “" + b + "”); please give it only once.\n"},
         {{"--einheiten", "mm-p", "--units", "in-oz", gut},
@@ -155,8 +156,8 @@ TEST(KommandozeileSprache, HilfeNenntSpracheUndEinheitenInBeidenSprachen)
         const Lauf l = Starte({"--help", "--sprache", sprache});
         ASSERT_EQ(l.status, 0);
         const QString text = QString::fromUtf8(l.aus);
-        for (const char* teil : {"[--einheiten mm-p|mm-g|in-oz]", "[--sprache de|en]", "  --einheiten mm-p|mm-g|in-oz\n",
-                                 "  --sprache de|en ", "--units", "--language"})
+        for (const char* teil : {"[--einheiten mm-p|mm-g|in-oz]", "[--sprache de|en]",
+                                 "  --einheiten mm-p|mm-g|in-oz\n", "  --sprache de|en ", "--units", "--language"})
             EXPECT_TRUE(text.contains(teil)) << teil;
         const QStringList zeilen = text.split('\n');
         for (qsizetype i = 1; i < zeilen.size(); ++i)
