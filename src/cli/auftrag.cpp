@@ -126,6 +126,11 @@ struct Optionsliste {
     std::vector<Option> optionen;
     std::vector<std::size_t> zeile;  // je Eintrag die Zeile in kOptionen
 
+    Optionsliste() = default;
+    Optionsliste(Optionsliste&&) = default;  // die Texte ziehen mit um, die Zeiger bleiben gültig
+    Optionsliste(const Optionsliste&) = delete;
+    Optionsliste& operator=(const Optionsliste&) = delete;
+
     const char* behalten(const QString& text) { return texte.emplace_back(text.toUtf8()).constData(); }
 };
 

@@ -147,6 +147,23 @@ TEST(KommandozeileSprache, FalscherAufrufWirdEnglischGemeldet)
         << beide.fehler.constData();
 }
 
+// Was nach einer abgebrochenen Rechnung nicht entsteht, sagt das Programm
+// auch auf Englisch.
+TEST(KommandozeileSprache, MeldungenNachAbgebrochenerRechnungEnglisch)
+{
+    QTemporaryDir dir;
+    const QString pfad = GeoDatei(dir, "NULL.GEO", OhneFlaeche(NurFluegel()));
+    const Lauf l =
+        Starte({"--sprache", "en", "--json", "--avl", dir.filePath("x.avl"), "--waage", "0:400,50:600", pfad});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(QString::fromUtf8(l.fehler),
+              "schwerpunkt-cli: No weighing: the calculation ended with an error message (see the results); the "
+              "wanted CG is missing.\n"
+              "schwerpunkt-cli: No AVL file written: the calculation ended with an error message (see the results); "
+              "reference chord and CG are missing.\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.avl")));
+}
+
 // Die Hilfe nennt die neuen Optionen mit ihren Werten und Zweitnamen, in
 // beiden Sprachen; die englische ohne ein deutsches Wort, beide in 80 Spalten.
 TEST(KommandozeileSprache, HilfeNenntSpracheUndEinheitenInBeidenSprachen)
