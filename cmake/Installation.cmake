@@ -7,6 +7,7 @@
 #   share/mime/packages/schwerpunkt.xml
 #   share/icons/hicolor/scalable/apps/schwerpunkt.svg
 #   share/man/man1/schwerpunkt.1.gz, schwerpunkt-cli.1.gz
+#   share/man/en/man1/schwerpunkt.1.gz, schwerpunkt-cli.1.gz (englisch)
 #   share/doc/schwerpunkt/copyright, changelog.Debian.gz
 #   share/lintian/overrides/schwerpunkt
 
@@ -40,15 +41,18 @@ install(FILES ${SCHWERPUNKT_PAKETDATEIEN}/lintian-overrides
 # und Zeit, damit das Paket reproduzierbar bleibt). Ohne gzip unkomprimiert.
 find_program(SCHWERPUNKT_GZIP gzip)
 set(_gepackt)
-# _gepackt_einrichten(QUELLE NAME ZIELORDNER): QUELLE als NAME.gz in ZIELORDNER.
+# _gepackt_einrichten(QUELLE NAME ZIELORDNER): QUELLE als NAME.gz in ZIELORDNER;
+# NAME darf einen Ordner vorn haben, der nur im Bauordner gilt ("en/…").
 function(_gepackt_einrichten quelle name zielordner)
   if(NOT SCHWERPUNKT_GZIP)
-    install(FILES ${quelle} DESTINATION ${zielordner} RENAME ${name})
+    get_filename_component(dateiname ${name} NAME)
+    install(FILES ${quelle} DESTINATION ${zielordner} RENAME ${dateiname})
     return()
   endif()
   set(ziel ${CMAKE_CURRENT_BINARY_DIR}/gepackt/${name}.gz)
+  get_filename_component(zielordner_gepackt ${ziel} DIRECTORY)
   add_custom_command(OUTPUT ${ziel}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/gepackt
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${zielordner_gepackt}
     COMMAND ${SCHWERPUNKT_GZIP} -9n -c ${quelle} > ${ziel}
     DEPENDS ${quelle}
     COMMENT "Packe ${name}"
@@ -56,8 +60,12 @@ function(_gepackt_einrichten quelle name zielordner)
   install(FILES ${ziel} DESTINATION ${zielordner})
   set(_gepackt ${_gepackt} ${ziel} PARENT_SCOPE)
 endfunction()
+# Die deutschen Seiten bleiben an ihrem Platz; man wählt die englischen nach
+# der Sprache der Umgebung. Gleich benannt, daher je Sprache ein eigener
+# Ordner für die gepackten.
 foreach(seite schwerpunkt.1 schwerpunkt-cli.1)
   _gepackt_einrichten(${SCHWERPUNKT_PAKETDATEIEN}/${seite} ${seite} ${CMAKE_INSTALL_MANDIR}/man1)
+  _gepackt_einrichten(${PROJECT_SOURCE_DIR}/doc/man/en/${seite} en/${seite} ${CMAKE_INSTALL_MANDIR}/en/man1)
 endforeach()
 # Das Paket ist nicht Debian-eigen (Version mit Paketstand), daher
 # changelog.Debian; die Einträge gelten den Ständen des Pakets.

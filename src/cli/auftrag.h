@@ -44,8 +44,14 @@ struct Aufruf {
     bool hilfeNennen = false;    // bei Fehler: auf --help hinweisen
 };
 
-// argumente ohne den Programmnamen.
+// argumente ohne den Programmnamen. Texte in der Sprache, die zuvor
+// SpracheEinrichten gesetzt hat.
 Aufruf AufrufLesen(const QStringList& argumente);
+
+// Die Sprache, die --sprache (--language) verlangt, schon vor dem Lesen
+// des ganzen Aufrufs: auch dessen Fehler erscheinen in ihr. Ein falscher
+// Wert gilt hier als keiner; AufrufLesen meldet ihn.
+std::optional<Sprache> SpracheDesAufrufs(const QStringList& argumente);
 
 // Der Text von --help: Aufrufzeile, Optionen aus derselben Tabelle, die
 // AufrufLesen liest, Rückgabewerte.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/stationen.h"
+#include "model/uebersetzung.h"
 
 namespace {
 
@@ -147,13 +148,13 @@ AvlErgebnis AvlText(const Modell& m, const std::string& titel)
 {
     AvlErgebnis e;
     if (!(m.TF.B > 0)) {
-        e.fehler = "AVL-Datei: Die Spannweite des Tragflügels ist nicht größer als 0.";
+        e.fehler = Uebersetzt("AvlDatei", "AVL-Datei: Die Spannweite des Tragflügels ist nicht größer als 0.");
         return e;
     }
     std::vector<Schnitt> tf = AvlSchnitte(m.TF, m.TypTF);
     if (!Endlich(tf) || !Ordnen(tf)) {
-        e.fehler = "AVL-Datei: Die Knicke des Tragflügels liegen nicht der Reihe nach "
-                   "zwischen Wurzel und Spitze.";
+        e.fehler = Uebersetzt("AvlDatei", "AVL-Datei: Die Knicke des Tragflügels liegen nicht der Reihe nach "
+                                           "zwischen Wurzel und Spitze.");
         return e;
     }
     const bool mitHLW = m.HLW.B > 0;
@@ -161,7 +162,8 @@ AvlErgebnis AvlText(const Modell& m, const std::string& titel)
     if (mitHLW) {
         hlw = AvlSchnitte(m.HLW, m.TypHLW);
         if (!Endlich(hlw) || !Ordnen(hlw)) {
-            e.fehler = "AVL-Datei: Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze.";
+            e.fehler = Uebersetzt("AvlDatei",
+                                  "AVL-Datei: Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze.");
             return e;
         }
     }
@@ -171,8 +173,8 @@ AvlErgebnis AvlText(const Modell& m, const std::string& titel)
     const double xref = static_cast<double>(m.RSP) * kMeterJeMm;
     const double rh = m.RH;
     if (!std::isfinite(sref) || !std::isfinite(cref) || !std::isfinite(xref) || !std::isfinite(rh)) {
-        e.fehler = "AVL-Datei: Die Rechnung ergab keine brauchbaren Bezugswerte (Fläche, "
-                   "Ersatz-Profiltiefe, Schwerpunkt); bitte die Geometrie prüfen.";
+        e.fehler = Uebersetzt("AvlDatei", "AVL-Datei: Die Rechnung ergab keine brauchbaren Bezugswerte (Fläche, "
+                                           "Ersatz-Profiltiefe, Schwerpunkt); bitte die Geometrie prüfen.");
         return e;
     }
 

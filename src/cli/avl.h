@@ -6,8 +6,9 @@
 
 #include "model/modell.h"
 
-// Ergebnis des Umsetzens: der Dateitext, oder ein deutscher Grund, warum
-// keine brauchbare AVL-Datei entsteht.
+// Ergebnis des Umsetzens: der Dateitext, oder ein Grund in der Sprache des
+// Programms, warum keine brauchbare AVL-Datei entsteht. Die Datei selbst
+// ist ein Format und bleibt, wie sie ist.
 struct AvlErgebnis {
     bool ok = false;
     std::string text;    // UTF-8, Zeilenende LF

@@ -20,6 +20,7 @@
 #include "system/dezimalzeichen.h"
 #include "system/pfad.h"
 #include "system/sicherschreiben.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& date
 {
     const Rechnung& r = lauf.rechnung();
     if (!r.vollstaendig()) {
-        Melden("Keine AVL-Datei geschrieben: Die Rechnung endete mit einer Fehlermeldung (siehe "
-               "Ergebnis); Bezugstiefe und Schwerpunkt fehlen.");
+        Melden(SprachText("Kommandozeile", "Keine AVL-Datei geschrieben: Die Rechnung endete mit einer "
+                                           "Fehlermeldung (siehe Ergebnis); Bezugstiefe und Schwerpunkt fehlen."));
         return kMitFehlermeldung;
     }
     // Text_Modell erhält beim Laden Dateifeld(4) unverändert.
@@ -60,7 +61,7 @@ int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& date
         Melden(QString::fromStdString(a.fehler));
         return kMitFehlermeldung;
     }
-    const DateiErgebnis e = SicherSchreiben(pfad, a.text, QStringLiteral("AVL-Datei"));
+    const DateiErgebnis e = SicherSchreiben(pfad, a.text, SprachText("Kommandozeile", "AVL-Datei"));
     return e.ok ? kVollstaendig : Melden(e);
 }
 
@@ -69,8 +70,8 @@ int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& date
 int Waegen(const Waageeingabe& eingabe, Rechenlauf& lauf)
 {
     if (!lauf.rechnung().vollstaendig()) {
-        Melden("Keine Wägung: Die Rechnung endete mit einer Fehlermeldung (siehe Ergebnis); der "
-               "gewünschte Schwerpunkt fehlt.");
+        Melden(SprachText("Kommandozeile", "Keine Wägung: Die Rechnung endete mit einer Fehlermeldung (siehe "
+                                           "Ergebnis); der gewünschte Schwerpunkt fehlt."));
         return kMitFehlermeldung;
     }
     if (!lauf.Wiegen(eingabe))
@@ -99,8 +100,8 @@ int BildAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Rechenlauf&
 int DatenblattAusgeben(const Auftrag& auftrag, Bildausgabe& ausgabe, const Rechenlauf& lauf, const QString& datei)
 {
     if (!lauf.rechnung().vollstaendig()) {
-        Melden("Kein Datenblatt geschrieben: Die Rechnung endete mit einer Fehlermeldung (siehe "
-               "Ergebnis); Neutralpunkt und Schwerpunkt fehlen.");
+        Melden(SprachText("Kommandozeile", "Kein Datenblatt geschrieben: Die Rechnung endete mit einer "
+                                           "Fehlermeldung (siehe Ergebnis); Neutralpunkt und Schwerpunkt fehlen."));
         return kMitFehlermeldung;
     }
     // Dieselbe Rechnung wie für Tabelle und JSON, mit Gitter (--vlm) und
@@ -179,7 +180,10 @@ int main(int argc, char* argv[])
     // Eine Grenze der Dateigröße (ulimit -f) soll ein Schreiben mit EFBIG
     // scheitern lassen, mit Meldung, statt das Programm zu beenden.
     std::signal(SIGXFSZ, SIG_IGN);
-    const Aufruf aufruf = AufrufLesen(ArgumenteAusBytes(argc, argv));
+    const QStringList argumente = ArgumenteAusBytes(argc, argv);
+    // Die Sprache vor jedem Text, auch vor der Hilfe und den Fehlern des Aufrufs.
+    SpracheEinrichten(SpracheDesAufrufs(argumente).value_or(SpracheDerUmgebung()));
+    const Aufruf aufruf = AufrufLesen(argumente);
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
         return Ausgeben(HilfeText().toStdString());
@@ -188,7 +192,8 @@ int main(int argc, char* argv[])
     case Aufruf::Art::Fehler:
         Melden(aufruf.fehler);
         if (aufruf.hilfeNennen)
-            std::fputs("Hilfe: schwerpunkt-cli --help\n", stderr);
+            std::fprintf(stderr, "%s\n",
+                         SprachText("Kommandozeile", "Hilfe: schwerpunkt-cli --help").toUtf8().constData());
         return kFehler;
     case Aufruf::Art::Rechnen:
         break;

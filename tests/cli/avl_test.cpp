@@ -10,8 +10,17 @@
 #include "cli/avl.h"
 #include "geofile/geodatei.h"
 #include "geofile/laden.h"
+#include "system/sprache.h"
 
 namespace {
+
+// Stellt die Sprache für einen Block um und danach zurück auf Deutsch.
+struct Sprachwahl {
+    explicit Sprachwahl(Sprache s) { SpracheEinrichten(s); }
+    ~Sprachwahl() { SpracheEinrichten(Sprache::Deutsch); }
+    Sprachwahl(const Sprachwahl&) = delete;
+    Sprachwahl& operator=(const Sprachwahl&) = delete;
+};
 
 struct Nullmelder : Melder {
     void Piep() override {}
@@ -303,7 +312,28 @@ TEST(AvlDatei, UnbrauchbareGeometrieWirdAbgelehnt)
         EXPECT_FALSE(a.ok);
         EXPECT_TRUE(a.text.empty());
         EXPECT_EQ(a.fehler.rfind("AVL-Datei: ", 0), 0u) << a.fehler;
+        // Englisch ein ganzer Satz ohne deutsches Wort.
+        const Sprachwahl englisch(Sprache::Englisch);
+        const AvlErgebnis en = AvlText(f.m, "X");
+        EXPECT_FALSE(en.ok);
+        EXPECT_EQ(en.fehler.rfind("AVL file: ", 0), 0u) << en.fehler;
+        for (const char* wort : {"Datei", "Spannweite", "Flügel", "Tragflügel", "Höhenleitwerk", "Knick", "Wurzel",
+                                 "Spitze", "Rechnung", "Fläche", "Schwerpunkt"})
+            EXPECT_EQ(en.fehler.find(wort), std::string::npos) << en.fehler;
     }
+}
+
+// Die Datei ist ein Format: ihr Text hängt nicht von der Sprache ab.
+TEST(AvlDatei, DateiInJederSpracheGleich)
+{
+    bool vollstaendig = false;
+    const Modell m = GeladenUndGerechnet(kSegler, &vollstaendig);
+    ASSERT_TRUE(vollstaendig);
+    const AvlErgebnis de = AvlText(m, "Segler 4");
+    const Sprachwahl englisch(Sprache::Englisch);
+    const AvlErgebnis en = AvlText(m, "Segler 4");
+    ASSERT_TRUE(en.ok) << en.fehler;
+    EXPECT_EQ(en.text, de.text);
 }
 
 TEST(AvlDatei, UnsinnigGrosseMasseBleibenLesbar)

@@ -167,6 +167,16 @@ TEST(Kommandozeile, FalscherAufrufWirdDeutschGemeldet)
         {{"--speichern", dir.filePath("X.GEO"), gut, gut},
          "--speichern ist nur mit genau einer Eingabedatei möglich (angegeben: 2).\n"},
         {{"--ersatz", gut}, "--ersatz wirkt nur zusammen mit --bild.\n"},
+        {{"--sprache", "fr", gut}, "--sprache erwartet einen dieser Werte: de, en (erhalten: „fr“).\n" + hilfe},
+        {{"--language=EN", gut}, "--sprache erwartet einen dieser Werte: de, en (erhalten: „EN“).\n" + hilfe},
+        {{"--einheiten", "mm", gut},
+         "--einheiten erwartet einen dieser Werte: mm-p, mm-g, in-oz (erhalten: „mm“).\n" + hilfe},
+        {{"--units=", gut}, "--einheiten erwartet einen dieser Werte: mm-p, mm-g, in-oz (erhalten: „“).\n" + hilfe},
+        // Der Zweitname ist dieselbe Option.
+        {{"--sprache", "de", "--language", "de", gut},
+         "--sprache ist mehrfach angegeben (erst „de“, dann „de“); bitte nur einmal.\n"},
+        {{"--units", "mm-g", "--einheiten", "in-oz", gut},
+         "--einheiten ist mehrfach angegeben (erst „mm-g“, dann „in-oz“); bitte nur einmal.\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.join(' ').toStdString());
@@ -267,31 +277,53 @@ struct Aufrufzeile {
     QStringList optionen, eineDatei, mitBild, mitVlm, mitWaage;
 };
 
-Aufrufzeile AufrufzeileIn(QString text)
+// Die Wörter, mit denen eine Sprache den Aufruf beschreibt.
+struct Aufrufwoerter {
+    const char* sprache;
+    const char* datei;      // "DATEI.GEO ..."
+    const char* und;        // " und "
+    const char* eineDatei;  // "nur mit genau einer Eingabedatei"
+    const char* nurMit;     // "nur mit "
+};
+const Aufrufwoerter kDeutsch = {"de", "DATEI.GEO ...", " und ", "nur mit genau einer Eingabedatei", "nur mit "};
+const Aufrufwoerter kEnglisch = {"en", "FILE.GEO ...", " and ", "only with exactly one input file", "only with "};
+
+Aufrufzeile AufrufzeileIn(QString text, const Aufrufwoerter& w = kDeutsch)
 {
     text.replace(QChar(0x2212), '-').replace(QChar(0x2010), '-').remove('`');
     text = text.simplified();
     Aufrufzeile a;
     const qsizetype anfang = text.indexOf("schwerpunkt-cli [");
-    const qsizetype ende = text.indexOf("DATEI.GEO ...", anfang);
+    const qsizetype ende = text.indexOf(w.datei, anfang);
     EXPECT_GE(anfang, 0);
     EXPECT_GT(ende, anfang);
     const QRegularExpression option(R"(\[(--[a-z][a-z-]*))");
     for (const QRegularExpressionMatch& m : option.globalMatch(text.mid(anfang, ende - anfang)))
         a.optionen << m.captured(1);
+    const QString und = QString::fromUtf8(w.und);
     auto liste = [&](const QString& bedingung) {
         const QRegularExpressionMatch m =
-            QRegularExpression("((?:--[a-z][a-z-]*, )*(?:--[a-z][a-z-]* und )?--[a-z][a-z-]*) "
-                               + QRegularExpression::escape(bedingung))
+            QRegularExpression("((?:--[a-z][a-z-]*, )*(?:--[a-z][a-z-]*" + QRegularExpression::escape(und)
+                               + ")?--[a-z][a-z-]*) " + QRegularExpression::escape(bedingung))
                 .match(text);
         EXPECT_TRUE(m.hasMatch()) << bedingung.toStdString();
-        return m.captured(1).replace(" und ", ", ").split(", ");
+        return m.captured(1).replace(und, ", ").split(", ");
     };
-    a.eineDatei = liste("nur mit genau einer Eingabedatei");
-    a.mitBild = liste("nur mit --bild");
-    a.mitVlm = liste("nur mit --vlm");
-    a.mitWaage = liste("nur mit --waage");
+    const QString nurMit = QString::fromUtf8(w.nurMit);
+    a.eineDatei = liste(QString::fromUtf8(w.eineDatei));
+    a.mitBild = liste(nurMit + "--bild");
+    a.mitVlm = liste(nurMit + "--vlm");
+    a.mitWaage = liste(nurMit + "--waage");
     return a;
+}
+
+QString Handbuch(const QString& seite)
+{
+    QProcess groff;
+    groff.start("groff", {"-k", "-man", "-Tutf8", "-P-cbou", QUELLVERZEICHNIS "/" + seite});
+    EXPECT_TRUE(groff.waitForFinished(30000));
+    EXPECT_EQ(groff.exitCode(), 0) << groff.readAllStandardError().constData();
+    return QString::fromUtf8(groff.readAllStandardOutput());
 }
 
 QString Quelltext(const char* datei)
@@ -308,32 +340,44 @@ QString Quelltext(const char* datei)
 TEST(Kommandozeile, HilfeHandbuchUndReadmeNennenDenselbenAufruf)
 {
     const Aufrufzeile hilfe = AufrufzeileIn(QString::fromUtf8(Starte({"--help"}).aus));
-    QProcess groff;
-    groff.start("groff", {"-k", "-man", "-Tutf8", "-P-cbou", QUELLVERZEICHNIS "/packaging/schwerpunkt-cli.1"});
-    ASSERT_TRUE(groff.waitForFinished(30000));
-    ASSERT_EQ(groff.exitCode(), 0) << groff.readAllStandardError().constData();
-    const Aufrufzeile handbuch = AufrufzeileIn(QString::fromUtf8(groff.readAllStandardOutput()));
-    const QString readmeText = Quelltext("README.md");
-    const Aufrufzeile readme = AufrufzeileIn(readmeText.mid(readmeText.indexOf("## Rechnen ohne Fenster")));
-
-    EXPECT_EQ(hilfe.optionen, (QStringList{"--stab", "--json", "--speichern", "--bild", "--gesamt", "--ersatz", "--avl",
-                                           "--vlm", "--hlw-hoehe", "--datenblatt", "--waage", "--trimm-bei", "--akku"}));
+    EXPECT_EQ(hilfe.optionen,
+              (QStringList{"--stab", "--json", "--einheiten", "--sprache", "--speichern", "--bild", "--gesamt",
+                           "--ersatz", "--avl", "--vlm", "--hlw-hoehe", "--datenblatt", "--waage", "--trimm-bei",
+                           "--akku"}));
     EXPECT_EQ(hilfe.eineDatei, (QStringList{"--speichern", "--bild", "--avl", "--datenblatt", "--waage"}));
     EXPECT_EQ(hilfe.mitBild, (QStringList{"--gesamt", "--ersatz"}));
     EXPECT_EQ(hilfe.mitVlm, (QStringList{"--hlw-hoehe"}));
     EXPECT_EQ(hilfe.mitWaage, (QStringList{"--trimm-bei", "--akku"}));
-    for (const Aufrufzeile* a : {&handbuch, &readme}) {
-        EXPECT_EQ(a->optionen, hilfe.optionen);
-        EXPECT_EQ(a->eineDatei, hilfe.eineDatei);
-        EXPECT_EQ(a->mitBild, hilfe.mitBild);
-        EXPECT_EQ(a->mitVlm, hilfe.mitVlm);
-        EXPECT_EQ(a->mitWaage, hilfe.mitWaage);
+
+    // Beide Sprachen, je Hilfe, Handbuchseite und README.
+    struct Quelle { const Aufrufwoerter* woerter; const char* handbuch; const char* readme; const char* abschnitt; };
+    const Quelle quellen[] = {
+        {&kDeutsch, "packaging/schwerpunkt-cli.1", "README.md", "## Rechnen ohne Fenster"},
+        {&kEnglisch, "doc/man/en/schwerpunkt-cli.1", "README.en.md", "## Computing without the window"},
+    };
+    for (const Quelle& q : quellen) {
+        SCOPED_TRACE(q.woerter->sprache);
+        const QString readmeText = Quelltext(q.readme);
+        ASSERT_GE(readmeText.indexOf(q.abschnitt), 0) << q.readme;
+        const Aufrufzeile beschreibungen[] = {
+            AufrufzeileIn(QString::fromUtf8(Starte({"--sprache", q.woerter->sprache, "--help"}).aus), *q.woerter),
+            AufrufzeileIn(Handbuch(q.handbuch), *q.woerter),
+            AufrufzeileIn(readmeText.mid(readmeText.indexOf(q.abschnitt)), *q.woerter),
+        };
+        for (const Aufrufzeile& a : beschreibungen) {
+            EXPECT_EQ(a.optionen, hilfe.optionen);
+            EXPECT_EQ(a.eineDatei, hilfe.eineDatei);
+            EXPECT_EQ(a.mitBild, hilfe.mitBild);
+            EXPECT_EQ(a.mitVlm, hilfe.mitVlm);
+            EXPECT_EQ(a.mitWaage, hilfe.mitWaage);
+        }
     }
 
     // Mit zwei Dateien lehnt das Programm genau die genannten Optionen ab.
     QTemporaryDir dir;
     const QString a = GeoDatei(dir, "A.GEO", NurFluegel()), b = GeoDatei(dir, "B.GEO", NurFluegel());
-    const QMap<QString, QString> werte = {{"--stab", "8"}, {"--speichern", dir.filePath("X.GEO")},
+    const QMap<QString, QString> werte = {{"--stab", "8"}, {"--einheiten", "in-oz"}, {"--sprache", "de"},
+                                          {"--speichern", dir.filePath("X.GEO")},
                                           {"--bild", dir.filePath("x.png")}, {"--avl", dir.filePath("x.avl")},
                                           {"--hlw-hoehe", "100"}, {"--datenblatt", dir.filePath("x.pdf")},
                                           {"--waage", "0:400,50:600"}, {"--trimm-bei", "700"}, {"--akku", "100"}};

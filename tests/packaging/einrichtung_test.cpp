@@ -112,6 +112,8 @@ QStringList Erwartet()
         "share/doc/schwerpunkt/copyright",
         "share/icons/hicolor/scalable/apps/schwerpunkt.svg",
         "share/lintian/overrides/schwerpunkt",
+        "share/man/en/man1/schwerpunkt-cli.1.gz",
+        "share/man/en/man1/schwerpunkt.1.gz",
         "share/man/man1/schwerpunkt-cli.1.gz",
         "share/man/man1/schwerpunkt.1.gz",
         "share/mime/packages/schwerpunkt.xml",
@@ -127,16 +129,18 @@ QStringList Erwartet()
     return d;
 }
 
-// Mit gzip -9n gepackt, ausgepackt gleich der Quelle im Ordner packaging.
+// Mit gzip -9n gepackt, ausgepackt gleich der Quelle.
 struct Gepackt {
     const char* ziel;    // unter dem Präfix
-    const char* quelle;  // in packaging/
+    const char* quelle;  // im Quellbaum
     bool handbuch;
 };
 const Gepackt kGepackt[] = {
-    {"share/man/man1/schwerpunkt.1.gz", "schwerpunkt.1", true},
-    {"share/man/man1/schwerpunkt-cli.1.gz", "schwerpunkt-cli.1", true},
-    {"share/doc/schwerpunkt/changelog.Debian.gz", "changelog", false},
+    {"share/man/man1/schwerpunkt.1.gz", "packaging/schwerpunkt.1", true},
+    {"share/man/man1/schwerpunkt-cli.1.gz", "packaging/schwerpunkt-cli.1", true},
+    {"share/man/en/man1/schwerpunkt.1.gz", "doc/man/en/schwerpunkt.1", true},
+    {"share/man/en/man1/schwerpunkt-cli.1.gz", "doc/man/en/schwerpunkt-cli.1", true},
+    {"share/doc/schwerpunkt/changelog.Debian.gz", "packaging/changelog", false},
 };
 
 // Die Paketnamen eines Felds wie Depends, ohne Versionen.
@@ -230,7 +234,7 @@ TEST_F(Einrichtung, HandbuchseitenUndChronikSindGepacktUndFehlerfrei)
     for (const Gepackt& g : kGepackt) {
         SCOPED_TRACE(g.ziel);
         const QString gz = Pfad(g.ziel);
-        const QString quelle = QString(QUELLVERZEICHNIS "/packaging/") + g.quelle;
+        const QString quelle = QString(QUELLVERZEICHNIS "/") + g.quelle;
         const QByteArray bytes = Lies(gz);
         ASSERT_GE(bytes.size(), 10);
         EXPECT_EQ(bytes.left(2), QByteArray("\x1f\x8b"));
@@ -247,11 +251,20 @@ TEST_F(Einrichtung, HandbuchseitenUndChronikSindGepacktUndFehlerfrei)
         EXPECT_EQ(pruefung.status, 0);
         EXPECT_EQ(pruefung.fehler, QByteArray());
     }
-    const QString cli = QString::fromUtf8(Lies(QUELLVERZEICHNIS "/packaging/schwerpunkt-cli.1"));
-    for (const char* option : {"\\-\\-stab", "\\-\\-json", "\\-\\-speichern", "\\-\\-bild", "\\-\\-gesamt",
-                               "\\-\\-ersatz", "\\-\\-avl", "\\-\\-waage", "\\-\\-trimm\\-bei", "\\-\\-akku",
-                               "\\-\\-datenblatt", "YDUPLICATE", "Sref", "Xref"})
-        EXPECT_TRUE(cli.contains(option)) << option;
+    // Beide Sprachen nennen jede Option, die Seite des Fensters dessen --sprache.
+    for (const char* seite : {"packaging/schwerpunkt-cli.1", "doc/man/en/schwerpunkt-cli.1"}) {
+        const QString cli = QString::fromUtf8(Lies(QString(QUELLVERZEICHNIS "/") + seite));
+        for (const char* option : {"\\-\\-stab", "\\-\\-json", "\\-\\-einheiten", "\\-\\-units", "\\-\\-sprache",
+                                   "\\-\\-language", "\\-\\-speichern", "\\-\\-bild", "\\-\\-gesamt", "\\-\\-ersatz",
+                                   "\\-\\-avl", "\\-\\-waage", "\\-\\-trimm\\-bei", "\\-\\-akku", "\\-\\-datenblatt",
+                                   "YDUPLICATE", "Sref", "Xref", "LANGUAGE", "LC_MESSAGES"})
+            EXPECT_TRUE(cli.contains(option)) << seite << ": " << option;
+    }
+    for (const char* seite : {"packaging/schwerpunkt.1", "doc/man/en/schwerpunkt.1"}) {
+        const QString fenster = QString::fromUtf8(Lies(QString(QUELLVERZEICHNIS "/") + seite));
+        for (const char* option : {"\\-\\-sprache", "\\-\\-language", "LANGUAGE"})
+            EXPECT_TRUE(fenster.contains(option)) << seite << ": " << option;
+    }
 }
 
 TEST_F(Einrichtung, DesktopEintragIstGueltigUndPasstZumSymbolUndZumProgramm)
