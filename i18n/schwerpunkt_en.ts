@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AvlDatei</name>
+    <message>
+        <source>AVL-Datei: Die Spannweite des Tragflügels ist nicht größer als 0.</source>
+        <translation>AVL file: the wing span is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>AVL-Datei: Die Knicke des Tragflügels liegen nicht der Reihe nach zwischen Wurzel und Spitze.</source>
+        <translation>AVL file: the kinks of the wing do not lie in order between root and tip.</translation>
+    </message>
+    <message>
+        <source>AVL-Datei: Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze.</source>
+        <translation>AVL file: the kink of the horizontal stabilizer does not lie between root and tip.</translation>
+    </message>
+    <message>
+        <source>AVL-Datei: Die Rechnung ergab keine brauchbaren Bezugswerte (Fläche, Ersatz-Profiltiefe, Schwerpunkt); bitte die Geometrie prüfen.</source>
+        <translation>AVL file: the calculation gave no usable reference values (area, MAC, CG); please check the geometry.</translation>
+    </message>
+</context>
+<context>
     <name>Bildausgabe</name>
     <message>
         <source>Grundriss – Schwerpunktsermittlung von Flugmodellen</source>
@@ -419,40 +438,6 @@
     </message>
 </context>
 <context>
-    <name>Masssystem</name>
-    <message>
-        <source>mm, p</source>
-        <translation>mm, p</translation>
-    </message>
-    <message>
-        <source>mm, g</source>
-        <translation>mm, g</translation>
-    </message>
-    <message>
-        <source>Zoll, Unzen</source>
-        <translation>in, oz</translation>
-    </message>
-</context>
-<context>
-    <name>AvlDatei</name>
-    <message>
-        <source>AVL-Datei: Die Spannweite des Tragflügels ist nicht größer als 0.</source>
-        <translation>AVL file: the wing span is not greater than 0.</translation>
-    </message>
-    <message>
-        <source>AVL-Datei: Die Knicke des Tragflügels liegen nicht der Reihe nach zwischen Wurzel und Spitze.</source>
-        <translation>AVL file: the kinks of the wing do not lie in order between root and tip.</translation>
-    </message>
-    <message>
-        <source>AVL-Datei: Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze.</source>
-        <translation>AVL file: the kink of the horizontal stabilizer does not lie between root and tip.</translation>
-    </message>
-    <message>
-        <source>AVL-Datei: Die Rechnung ergab keine brauchbaren Bezugswerte (Fläche, Ersatz-Profiltiefe, Schwerpunkt); bitte die Geometrie prüfen.</source>
-        <translation>AVL file: the calculation gave no usable reference values (area, MAC, CG); please check the geometry.</translation>
-    </message>
-</context>
-<context>
     <name>Kommandozeile</name>
     <message>
         <source>--stab erwartet eine Zahl in Prozent zwischen %1 und %2, z. B. 8 oder 12.5 (erhalten: „%3“).</source>
@@ -707,6 +692,21 @@ leading edge of the wing root, positive towards the tail.
 
 Options:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Masssystem</name>
+    <message>
+        <source>mm, p</source>
+        <translation>mm, p</translation>
+    </message>
+    <message>
+        <source>mm, g</source>
+        <translation>mm, g</translation>
+    </message>
+    <message>
+        <source>Zoll, Unzen</source>
+        <translation>in, oz</translation>
     </message>
 </context>
 </TS>
