@@ -110,18 +110,18 @@ Aufruf Nur(Aufruf::Art art)
     return a;
 }
 
-// Die Ausgabedateien in der Reihenfolge des Schreibens, mit dem Wort, mit
-// dem ihr Schreiber sie in seinen Meldungen nennt.
+// Die Ausgabedateien in der Reihenfolge des Schreibens, mit der Art, als
+// die ihr Schreiber sie in seinen Meldungen nennt.
 struct Ausgabe {
     std::optional<QString> Auftrag::*ziel;
     const char* option;
-    const char* art;
+    Dateiart art;
 };
 const Ausgabe kAusgaben[] = {
-    {&Auftrag::speichern, "--speichern", "Datei"},
-    {&Auftrag::avl, "--avl", "AVL-Datei"},
-    {&Auftrag::bild, "--bild", "Bilddatei"},
-    {&Auftrag::datenblatt, "--datenblatt", "Datenblatt-Datei"},
+    {&Auftrag::speichern, "--speichern", Dateiart::Datei},
+    {&Auftrag::avl, "--avl", Dateiart::AvlDatei},
+    {&Auftrag::bild, "--bild", Dateiart::Bilddatei},
+    {&Auftrag::datenblatt, "--datenblatt", Dateiart::Datenblattdatei},
 };
 
 // Zwei Ausgaben auf dieselbe Datei, oder eine auf die Eingabe: die eine
@@ -152,7 +152,7 @@ QString Unschreibbar(const Auftrag& a)
 {
     for (const Ausgabe& ausgabe : kAusgaben)
         if (const std::optional<QString>& pfad = a.*ausgabe.ziel)
-            if (const DateiErgebnis e = SchreibzielPruefen(*pfad, QString::fromUtf8(ausgabe.art)); !e.ok)
+            if (const DateiErgebnis e = SchreibzielPruefen(*pfad, ausgabe.art); !e.ok)
                 return QString::fromStdString(e.fehler);
     return {};
 }

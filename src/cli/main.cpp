@@ -60,7 +60,7 @@ int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& date
         Melden(QString::fromStdString(a.fehler));
         return kMitFehlermeldung;
     }
-    const DateiErgebnis e = SicherSchreiben(pfad, a.text, QStringLiteral("AVL-Datei"));
+    const DateiErgebnis e = SicherSchreiben(pfad, a.text, Dateiart::AvlDatei);
     return e.ok ? kVollstaendig : Melden(e);
 }
 

@@ -1240,5 +1240,5 @@ DateiErgebnis DatenblattSchreiben(const QString& pfad, const Datenblattinhalt& i
             return DateiErgebnis::Fehlschlag("Das Datenblatt ließ sich nicht fertigstellen.");
     }
     puffer.close();
-    return SicherSchreiben(pfad, QByteArrayView(bytes), QStringLiteral("Datenblatt-Datei"));
+    return SicherSchreiben(pfad, QByteArrayView(bytes), Dateiart::Datenblattdatei);
 }

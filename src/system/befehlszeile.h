@@ -1,5 +1,5 @@
-// Programmargumente beider Programme nach denselben Regeln und mit deutschen
-// Meldungen: "--name", "--name=wert" oder "--name wert"; "-name" gilt wie
+// Programmargumente beider Programme nach denselben Regeln, Meldungen in der
+// Sprache des Programms: "--name", "--name=wert" oder "--name wert"; "-name" gilt wie
 // "--name"; "--" beendet die Optionen; alles andere ist eine Datei.
 #pragma once
 
@@ -14,6 +14,8 @@ struct Option {
     const char* name;            // ohne "--"
     const char* wert = nullptr;  // Platzhalter des Werts in der Hilfe; nullptr: ohne Wert
     const char* hilfe = "";      // ein Satz; die Hilfe bricht ihn selbst um
+    // wert und hilfe werden gezeigt, wie sie hier stehen: wer eine Tabelle
+    // übersetzt, übergibt sie schon übersetzt.
     char kurz = 0;               // zusätzlich "-h" usw.
 };
 

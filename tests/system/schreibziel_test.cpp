@@ -20,7 +20,7 @@ namespace {
 void WieDerSchreiber(const QString& pfad, const char* grund)
 {
     SCOPED_TRACE(pfad.toStdString());
-    const QString art = QStringLiteral("Bilddatei");
+    const Dateiart art = Dateiart::Bilddatei;
     const DateiErgebnis vorher = SchreibzielPruefen(pfad, art);
     EXPECT_FALSE(vorher.ok);
     EXPECT_EQ(vorher.fehler, "Die Bilddatei „" + PfadAlsText(pfad).toStdString() + "“ kann nicht geschrieben werden: "

@@ -119,7 +119,7 @@ TEST(SicherSchreiben, ErsetztUndBehaeltRechte)
     const QString pfad = ordner.filePath("bild.png");
     const Dateistand alt = AlteDateiAnlegen(pfad, QByteArray(5000, 'a'));
     const QByteArray neu(70000, 'n');
-    const DateiErgebnis e = SicherSchreiben(pfad, Ansicht(neu), QStringLiteral("Bilddatei"));
+    const DateiErgebnis e = SicherSchreiben(pfad, Ansicht(neu), Dateiart::Bilddatei);
     ASSERT_TRUE(e.ok) << e.fehler;
     const Dateistand jetzt = Dateistand::Von(pfad);
     EXPECT_EQ(jetzt.inhalt, neu);
@@ -161,10 +161,10 @@ TEST(SicherSchreiben, VollerDatentraegerBehaeltAlteDatei)
         DateiErgebnis e;
         {
             VollePlatte voll(f.grenze);
-            e = SicherSchreiben(pfad, Ansicht(QByteArray(f.groesse, 'n')), QStringLiteral("PDF-Datei"));
+            e = SicherSchreiben(pfad, Ansicht(QByteArray(f.groesse, 'n')), Dateiart::Datenblattdatei);
         }
         EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.fehler, Meldung("PDF-Datei", pfad, "Die Datei ist zu groß"));
+        EXPECT_EQ(e.fehler, Meldung("Datenblatt-Datei", pfad, "Die Datei ist zu groß"));
         EXPECT_EQ(Dateistand::Von(pfad), alt);
         EXPECT_EQ(DateienIn(ordner.path()), QStringList{"ALT.pdf"});
     }
@@ -191,7 +191,7 @@ TEST(SicherSchreiben, UnmoeglicheZieleNennenPfadUndGrund)
         {zeiger, "Das ist keine normale Datei (sondern z. B. ein Gerät)"},
     };
     for (const Fall& f : faelle) {
-        const DateiErgebnis e = SicherSchreiben(f.pfad, QByteArrayView("inhalt"), QStringLiteral("AVL-Datei"));
+        const DateiErgebnis e = SicherSchreiben(f.pfad, QByteArrayView("inhalt"), Dateiart::AvlDatei);
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.fehler, Meldung("AVL-Datei", f.pfad, f.grund));
     }
