@@ -1,6 +1,7 @@
-// Programmargumente beider Programme nach denselben Regeln, Meldungen in der
-// Sprache des Programms: "--name", "--name=wert" oder "--name wert"; "-name" gilt wie
-// "--name"; "--" beendet die Optionen; alles andere ist eine Datei.
+// Programmargumente beider Programme nach denselben Regeln, die Meldungen in
+// der Sprache des Programms: "--name", "--name=wert" oder "--name wert";
+// "-name" gilt wie "--name"; "--" beendet die Optionen; alles andere ist eine
+// Datei.
 #pragma once
 
 #include <cstddef>
@@ -10,12 +11,12 @@
 #include <QString>
 #include <QStringList>
 
+// wert und hilfe erscheinen, wie sie hier stehen: eine übersetzte Tabelle
+// kommt schon übersetzt.
 struct Option {
     const char* name;            // ohne "--"
     const char* wert = nullptr;  // Platzhalter des Werts in der Hilfe; nullptr: ohne Wert
     const char* hilfe = "";      // ein Satz; die Hilfe bricht ihn selbst um
-    // wert und hilfe werden gezeigt, wie sie hier stehen: wer eine Tabelle
-    // übersetzt, übergibt sie schon übersetzt.
     char kurz = 0;               // zusätzlich "-h" usw.
 };
 
