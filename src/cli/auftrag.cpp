@@ -191,18 +191,18 @@ Aufruf Nur(Aufruf::Art art)
     return a;
 }
 
-// Die Ausgabedateien in der Reihenfolge des Schreibens, mit dem Wort, mit
-// dem ihr Schreiber sie in seinen Meldungen nennt.
+// Die Ausgabedateien in der Reihenfolge des Schreibens, mit der Art, als
+// die ihr Schreiber sie in seinen Meldungen nennt.
 struct Ausgabe {
     std::optional<QString> Auftrag::*ziel;
     const char* option;
-    const char* art;
+    Dateiart art;
 };
 const Ausgabe kAusgaben[] = {
-    {&Auftrag::speichern, "--speichern", QT_TRANSLATE_NOOP("Kommandozeile", "Datei")},
-    {&Auftrag::avl, "--avl", QT_TRANSLATE_NOOP("Kommandozeile", "AVL-Datei")},
-    {&Auftrag::bild, "--bild", QT_TRANSLATE_NOOP("Kommandozeile", "Bilddatei")},
-    {&Auftrag::datenblatt, "--datenblatt", QT_TRANSLATE_NOOP("Kommandozeile", "Datenblatt-Datei")},
+    {&Auftrag::speichern, "--speichern", Dateiart::Datei},
+    {&Auftrag::avl, "--avl", Dateiart::AvlDatei},
+    {&Auftrag::bild, "--bild", Dateiart::Bilddatei},
+    {&Auftrag::datenblatt, "--datenblatt", Dateiart::Datenblattdatei},
 };
 
 // Zwei Ausgaben auf dieselbe Datei, oder eine auf die Eingabe: die eine
@@ -240,7 +240,7 @@ QString Unschreibbar(const Auftrag& a)
 {
     for (const Ausgabe& ausgabe : kAusgaben)
         if (const std::optional<QString>& pfad = a.*ausgabe.ziel)
-            if (const DateiErgebnis e = SchreibzielPruefen(*pfad, SprachText("Kommandozeile", ausgabe.art)); !e.ok)
+            if (const DateiErgebnis e = SchreibzielPruefen(*pfad, ausgabe.art); !e.ok)
                 return QString::fromStdString(e.fehler);
     return {};
 }

@@ -112,5 +112,5 @@ DateiErgebnis BildSchreiben(const QString& pfad, const Modell& m, const Grundris
         return DateiErgebnis::Fehlschlag(UnbekanntesBildformat(pfad).toStdString());
     }
     puffer.close();
-    return SicherSchreiben(pfad, QByteArrayView(bytes), SprachText("Bildausgabe", "Bilddatei"));
+    return SicherSchreiben(pfad, QByteArrayView(bytes), Dateiart::Bilddatei);
 }

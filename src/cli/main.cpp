@@ -61,7 +61,7 @@ int AvlAusgeben(const QString& pfad, const Rechenlauf& lauf, const QString& date
         Melden(QString::fromStdString(a.fehler));
         return kMitFehlermeldung;
     }
-    const DateiErgebnis e = SicherSchreiben(pfad, a.text, SprachText("Kommandozeile", "AVL-Datei"));
+    const DateiErgebnis e = SicherSchreiben(pfad, a.text, Dateiart::AvlDatei);
     return e.ok ? kVollstaendig : Melden(e);
 }
 

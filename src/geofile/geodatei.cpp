@@ -11,19 +11,10 @@
 #include "system/pfad.h"
 #include "system/sicherschreiben.h"
 
-namespace {
-
-DateiErgebnis Lesefehler(const QString& pfad, const QString& grund)
-{
-    return DateiFehler(QStringLiteral("Datei"), pfad, QStringLiteral("gelesen werden"), grund);
-}
-
-}  // namespace
-
 DateiErgebnis DateiLesen(const QString& pfad, Modell& modell)
 {
     if (pfad.isEmpty())
-        return DateiErgebnis::Fehlschlag("Es ist keine Datei zum Lesen angegeben.");
+        return OhneDateiZumLesen();
 
     // Unmittelbar mit open/fstat/read: ein Ladevorgang soll nicht mehr
     // Systemaufrufe kosten als nötig.
@@ -43,7 +34,7 @@ DateiErgebnis DateiLesen(const QString& pfad, Modell& modell)
         return Lesefehler(pfad, FehlerGrund(EISDIR));
     // Geräte und Pipes nicht: sie könnten endlos liefern oder blockieren.
     if (!S_ISREG(info.st_mode))
-        return Lesefehler(pfad, QStringLiteral("Das ist keine normale Datei (sondern z. B. ein Gerät)"));
+        return Lesefehler(pfad, FehlerGrund(Hindernis::KeineNormaleDatei));
 
     GeoZerleger z;
     char puffer[4096];

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "model/zahlen.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -269,14 +270,13 @@ std::string Utf8(const QString& s) { return s.toStdString(); }
 DateiErgebnis NamensText(const std::string& name, std::string& wertText)
 {
     const QString q = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    const std::string anzeige = "„" + name + "“";
+    auto abgelehnt = [](const QString& text) { return DateiErgebnis::Fehlschlag(Utf8(text)); };
     if (q.toStdString() != name)
-        return DateiErgebnis::Fehlschlag(
-            "Der Modellname lässt sich nicht speichern. Er enthält ungültige Zeichen. Bitte den Namen ändern.");
+        return abgelehnt(SprachText("GeoDatei", "Der Modellname lässt sich nicht speichern. Er enthält ungültige "
+                                                "Zeichen. Bitte den Namen ändern."));
     if (q.contains(u'\r') || q.contains(u'\n'))
-        return DateiErgebnis::Fehlschlag(
-            "Der Modellname lässt sich nicht speichern. Er darf keinen Zeilenumbruch enthalten. Bitte den Namen "
-            "ändern.");
+        return abgelehnt(SprachText("GeoDatei", "Der Modellname lässt sich nicht speichern. Er darf keinen "
+                                                "Zeilenumbruch enthalten. Bitte den Namen ändern."));
 
     // Zeichen außerhalb von Windows-1252 einzeln benennen.
     QString fremde;
@@ -286,9 +286,10 @@ DateiErgebnis NamensText(const std::string& name, std::string& wertText)
             fremde += zeichen;
     }
     if (!fremde.isEmpty())
-        return DateiErgebnis::Fehlschlag(
-            "Der Modellname " + anzeige + " lässt sich nicht speichern: Die Zeichen „" + Utf8(fremde)
-            + "“ gibt es im Zeichensatz der GEO-Datei (Windows-1252) nicht. Bitte den Namen ändern.");
+        return abgelehnt(SprachText("GeoDatei", "Der Modellname „%1“ lässt sich nicht speichern: Die Zeichen „%2“ "
+                                                "gibt es im Zeichensatz der GEO-Datei (Windows-1252) nicht. Bitte "
+                                                "den Namen ändern.")
+                             .arg(q, fremde));
 
     // Was der Leser verändern würde (Komma trennt, führende Leerzeichen
     // werden übergangen, ein Anführungszeichen am Anfang leitet ein
@@ -301,11 +302,11 @@ DateiErgebnis NamensText(const std::string& name, std::string& wertText)
         return DateiErgebnis::Erfolg();
     }
     if (name.find('"') != std::string::npos)
-        return DateiErgebnis::Fehlschlag(
-            "Der Modellname " + anzeige
-            + " lässt sich nicht speichern: Ein Name, der ein Komma enthält oder mit einem Leer- oder "
-              "Anführungszeichen beginnt, darf kein weiteres Anführungszeichen (\") enthalten. Bitte das "
-              "Anführungszeichen entfernen.");
+        return abgelehnt(SprachText("GeoDatei", "Der Modellname „%1“ lässt sich nicht speichern: Ein Name, der ein "
+                                                "Komma enthält oder mit einem Leer- oder Anführungszeichen beginnt, "
+                                                "darf kein weiteres Anführungszeichen (\") enthalten. Bitte das "
+                                                "Anführungszeichen entfernen.")
+                             .arg(q));
     wertText = '"' + name + '"';
     return DateiErgebnis::Erfolg();
 }
@@ -368,7 +369,8 @@ DateiErgebnis GeoText(const std::string& modellname, const Modell& modell, std::
     bool fehler = false;
     const QByteArray b = NachWindows1252(QString::fromStdString(text), &fehler);
     if (fehler)
-        return DateiErgebnis::Fehlschlag("Die Geometrie lässt sich nicht in Windows-1252 schreiben.");
+        return DateiErgebnis::Fehlschlag(
+            Utf8(SprachText("GeoDatei", "Die Geometrie lässt sich nicht in Windows-1252 schreiben.")));
     bytes.assign(b.constData(), static_cast<std::size_t>(b.size()));
     return DateiErgebnis::Erfolg();
 }

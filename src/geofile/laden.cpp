@@ -2,6 +2,19 @@
 
 #include "calc/modellschritte.h"
 #include "system/dateiergebnis.h"
+#include "system/sprache.h"
+
+namespace {
+
+// Die Etiketten sind Teil des Formats und stehen in jeder Sprache wörtlich da.
+QString KeineGeometriedatei(const QString& pfad)
+{
+    return SprachText("GeoDatei", "Die Datei %1 ist keine Geometriedatei: Keine ihrer Zeilen trägt ein Etikett "
+                                  "des GEO-Formats (etwa „%2“ oder „%3“).")
+        .arg(PfadAnzeige(pfad), QStringLiteral("Spannweite ,"), QStringLiteral("FlügelTyp ,"));
+}
+
+}  // namespace
 
 DateiErgebnis GeometrieEinlesen(const QString& pfad, Modell& modell)
 {
@@ -13,11 +26,7 @@ DateiErgebnis GeometrieEinlesen(const QString& pfad, Modell& modell)
     // Sonst läse die Regel der führenden Zahl aus jedem Text ein Modell aus
     // Nullen, ohne ein Wort zu sagen.
     if (!HatGeoEtikett(gelesen))
-        return DateiErgebnis::Fehlschlag(
-            (QStringLiteral("Die Datei ") + PfadAnzeige(pfad)
-             + QStringLiteral(" ist keine Geometriedatei: Keine ihrer Zeilen trägt ein Etikett des "
-                              "GEO-Formats (etwa „Spannweite ,“ oder „FlügelTyp ,“)."))
-                .toStdString());
+        return DateiErgebnis::Fehlschlag(KeineGeometriedatei(pfad).toStdString());
     modell.Dateifeld = gelesen.Dateifeld;
     return e;
 }

@@ -1300,5 +1300,5 @@ DateiErgebnis DatenblattSchreiben(const QString& pfad, const Datenblattinhalt& i
                 SprachText("Datenblatt", "Das Datenblatt ließ sich nicht fertigstellen.").toStdString());
     }
     puffer.close();
-    return SicherSchreiben(pfad, QByteArrayView(bytes), SprachText("Datenblatt", "Datenblatt-Datei"));
+    return SicherSchreiben(pfad, QByteArrayView(bytes), Dateiart::Datenblattdatei);
 }

@@ -1,10 +1,9 @@
 #include "system/befehlszeile.h"
 
 #include "system/pfad.h"
+#include "system/sprache.h"
 
 namespace {
-
-QString Zitat(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
 
 // Die Option zu "name" (ohne Striche), oder keine.
 const Option* Suchen(std::span<const Option> optionen, const QString& name)
@@ -19,21 +18,26 @@ const Option* Suchen(std::span<const Option> optionen, const QString& name)
 constexpr qsizetype kTextspalte = 26;
 constexpr qsizetype kBreite = 79;
 
-// Die Wörter des Satzes; was in „…“ steht, bleibt ein Stück, denn es ist
-// ein Text des Programms mit seinen Leerzeichen.
+// Die Wörter des Satzes; was in „…“ (englisch “…”) steht, bleibt ein Stück,
+// denn es ist ein Text des Programms mit seinen Leerzeichen. “ schließt ein
+// deutsches Zitat und öffnet ein englisches.
 QStringList Stuecke(const QString& satz)
 {
     QStringList stuecke;
-    bool offen = false;
+    char16_t schluss = 0;  // das Zeichen, das das offene Zitat schließt
     for (const QString& wort : satz.split(u' ', Qt::SkipEmptyParts)) {
-        if (offen)
+        if (schluss)
             stuecke.back() += u' ' + wort;
         else
             stuecke << wort;
-        if (wort.contains(u'„'))
-            offen = true;
-        if (wort.contains(u'“'))
-            offen = false;
+        for (const QChar z : wort) {
+            if (schluss && z == schluss)
+                schluss = 0;
+            else if (!schluss && z == u'„')
+                schluss = u'“';
+            else if (!schluss && z == u'“')
+                schluss = u'”';
+        }
     }
     return stuecke;
 }
@@ -80,15 +84,15 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente, std::span<const Opt
         if (!o) {
             if (fremde == FremdeOptionen::Uebergehen)
                 continue;
-            b.fehler = QStringLiteral("Unbekannte Option ") + Zitat(a.left(a.size() - ohneStriche.size() + name.size()))
-                + u'.';
+            b.fehler = SprachText("Befehlszeile", "Unbekannte Option „%1“.")
+                           .arg(a.left(a.size() - ohneStriche.size() + name.size()));
             return b;
         }
         const QString geschrieben = QStringLiteral("--") + QLatin1String(o->name);
         if (!o->wert) {
             if (gleich >= 0) {
-                b.fehler = Zitat(geschrieben) + QStringLiteral(" nimmt keinen Wert an (erhalten: ")
-                    + Zitat(ohneStriche.mid(gleich + 1)) + QStringLiteral(").");
+                b.fehler = SprachText("Befehlszeile", "„%1“ nimmt keinen Wert an (erhalten: „%2“).")
+                               .arg(geschrieben, ohneStriche.mid(gleich + 1));
                 return b;
             }
             b.optionen.push_back({static_cast<std::size_t>(o - optionen.data()), QString()});
@@ -101,8 +105,8 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente, std::span<const Opt
             // Auch ein Wert mit Minus am Anfang: "--stab -5" ist ein Maß.
             wert = argumente[++i];
         } else {
-            b.fehler = QStringLiteral("Nach ") + Zitat(geschrieben) + QStringLiteral(" fehlt der Wert (")
-                + OptionSchreibweise(*o) + QStringLiteral(").");
+            b.fehler =
+                SprachText("Befehlszeile", "Nach „%1“ fehlt der Wert (%2).").arg(geschrieben, OptionSchreibweise(*o));
             return b;
         }
         b.optionen.push_back({static_cast<std::size_t>(o - optionen.data()), wert});
@@ -137,8 +141,8 @@ QString OptionenHilfe(std::span<const Option> optionen)
 
 QString VersionText(const QString& programm)
 {
-    return programm + QStringLiteral(", Version " SCHWERPUNKT_VERSION "\n"
-                                     "Schwerpunktsermittlung von Flugmodellen. Lizenz: MIT.\n");
+    return SprachText("Befehlszeile", "%1, Version %2\nSchwerpunktsermittlung von Flugmodellen. Lizenz: MIT.\n")
+        .arg(programm, QStringLiteral(SCHWERPUNKT_VERSION));
 }
 
 QStringList ArgumenteAusBytes(int argc, char** argv)

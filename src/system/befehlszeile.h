@@ -1,6 +1,7 @@
-// Programmargumente beider Programme nach denselben Regeln und mit deutschen
-// Meldungen: "--name", "--name=wert" oder "--name wert"; "-name" gilt wie
-// "--name"; "--" beendet die Optionen; alles andere ist eine Datei.
+// Programmargumente beider Programme nach denselben Regeln, die Meldungen in
+// der Sprache des Programms: "--name", "--name=wert" oder "--name wert";
+// "-name" gilt wie "--name"; "--" beendet die Optionen; alles andere ist eine
+// Datei.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+// wert und hilfe erscheinen, wie sie hier stehen: eine übersetzte Tabelle
+// kommt schon übersetzt.
 struct Option {
     const char* name;            // ohne "--"
     const char* wert = nullptr;  // Platzhalter des Werts in der Hilfe; nullptr: ohne Wert

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "system/sprache.h"
+
 namespace {
 
 // Nummern ohne eigenen Text: 0 heißt, dass das Gerät den besseren Grund kennt.
@@ -9,37 +11,37 @@ QString NurBekannte(int fehlernummer)
 {
     switch (fehlernummer) {
     case EACCES:
-    case EPERM: return QStringLiteral("Keine Berechtigung");
-    case ENOENT: return QStringLiteral("Datei oder Ordner nicht gefunden");
-    case ENOTDIR: return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
-    case EISDIR: return QStringLiteral("Das ist ein Ordner, keine Datei");
-    case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt");
-    case ENOSPC: return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger");
+    case EPERM: return SprachText("Dateizugriff", "Keine Berechtigung");
+    case ENOENT: return SprachText("Dateizugriff", "Datei oder Ordner nicht gefunden");
+    case ENOTDIR: return SprachText("Dateizugriff", "Ein Teil des Pfades ist kein Ordner");
+    case EISDIR: return SprachText("Dateizugriff", "Das ist ein Ordner, keine Datei");
+    case EROFS: return SprachText("Dateizugriff", "Der Datenträger ist schreibgeschützt");
+    case ENOSPC: return SprachText("Dateizugriff", "Kein Speicherplatz mehr auf dem Datenträger");
 #ifdef EDQUOT
-    case EDQUOT: return QStringLiteral("Das Speicherkontingent ist erschöpft");
+    case EDQUOT: return SprachText("Dateizugriff", "Das Speicherkontingent ist erschöpft");
 #endif
-    case ENAMETOOLONG: return QStringLiteral("Der Dateiname ist zu lang");
-    case ELOOP: return QStringLiteral("Zu viele symbolische Verknüpfungen");
-    case EIO: return QStringLiteral("Ein- oder Ausgabefehler des Datenträgers");
+    case ENAMETOOLONG: return SprachText("Dateizugriff", "Der Dateiname ist zu lang");
+    case ELOOP: return SprachText("Dateizugriff", "Zu viele symbolische Verknüpfungen");
+    case EIO: return SprachText("Dateizugriff", "Ein- oder Ausgabefehler des Datenträgers");
     case EMFILE:
-    case ENFILE: return QStringLiteral("Zu viele offene Dateien");
-    case EFBIG: return QStringLiteral("Die Datei ist zu groß");
+    case ENFILE: return SprachText("Dateizugriff", "Zu viele offene Dateien");
+    case EFBIG: return SprachText("Dateizugriff", "Die Datei ist zu groß");
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("Die Datei ist in Gebrauch");
-    case ENXIO: return QStringLiteral("Gerät oder Adresse nicht vorhanden");
-    case ENODEV: return QStringLiteral("Gerät nicht vorhanden");
-    case EEXIST: return QStringLiteral("Die Datei besteht bereits");
-    case EXDEV: return QStringLiteral("Das Ziel liegt auf einem anderen Datenträger");
-    case ENOMEM: return QStringLiteral("Zu wenig Arbeitsspeicher");
-    case EAGAIN: return QStringLiteral("Vorübergehend nicht verfügbar");
-    case EINTR: return QStringLiteral("Der Zugriff wurde unterbrochen");
-    case EPIPE: return QStringLiteral("Der Empfänger liest nicht mehr (Pipe geschlossen)");
-    case EBADF: return QStringLiteral("Die Ausgabe ist nicht geöffnet");
-    case EINVAL: return QStringLiteral("Ungültige Angabe für diesen Zugriff");
-    case ENOTEMPTY: return QStringLiteral("Der Ordner ist nicht leer");
-    case ESTALE: return QStringLiteral("Die Verbindung zur Datei ist veraltet (Netzlaufwerk)");
-    case ETIMEDOUT: return QStringLiteral("Zeitüberschreitung");
-    case EOPNOTSUPP: return QStringLiteral("Der Zugriff wird hier nicht unterstützt");
+    case ETXTBSY: return SprachText("Dateizugriff", "Die Datei ist in Gebrauch");
+    case ENXIO: return SprachText("Dateizugriff", "Gerät oder Adresse nicht vorhanden");
+    case ENODEV: return SprachText("Dateizugriff", "Gerät nicht vorhanden");
+    case EEXIST: return SprachText("Dateizugriff", "Die Datei besteht bereits");
+    case EXDEV: return SprachText("Dateizugriff", "Das Ziel liegt auf einem anderen Datenträger");
+    case ENOMEM: return SprachText("Dateizugriff", "Zu wenig Arbeitsspeicher");
+    case EAGAIN: return SprachText("Dateizugriff", "Vorübergehend nicht verfügbar");
+    case EINTR: return SprachText("Dateizugriff", "Der Zugriff wurde unterbrochen");
+    case EPIPE: return SprachText("Dateizugriff", "Der Empfänger liest nicht mehr (Pipe geschlossen)");
+    case EBADF: return SprachText("Dateizugriff", "Die Ausgabe ist nicht geöffnet");
+    case EINVAL: return SprachText("Dateizugriff", "Ungültige Angabe für diesen Zugriff");
+    case ENOTEMPTY: return SprachText("Dateizugriff", "Der Ordner ist nicht leer");
+    case ESTALE: return SprachText("Dateizugriff", "Die Verbindung zur Datei ist veraltet (Netzlaufwerk)");
+    case ETIMEDOUT: return SprachText("Dateizugriff", "Zeitüberschreitung");
+    case EOPNOTSUPP: return SprachText("Dateizugriff", "Der Zugriff wird hier nicht unterstützt");
     default: return {};
     }
 }
@@ -52,30 +54,44 @@ QString FehlerGrund(int fehlernummer)
     if (!grund.isEmpty())
         return grund;
     if (fehlernummer == 0)
-        return QStringLiteral("Unbekannter Fehler");
-    return QStringLiteral("Systemfehler Nr. %1").arg(fehlernummer);
+        return SprachText("Dateizugriff", "Unbekannter Fehler");
+    return SprachText("Dateizugriff", "Systemfehler Nr. %1").arg(fehlernummer);
 }
 
 QString FehlerGrund(QFileDevice::FileError fehler)
 {
     switch (fehler) {
-    case QFileDevice::ReadError: return QStringLiteral("Lesefehler");
-    case QFileDevice::WriteError: return QStringLiteral("Schreibfehler");
-    case QFileDevice::FatalError: return QStringLiteral("Schwerer Fehler beim Dateizugriff");
-    case QFileDevice::ResourceError: return QStringLiteral("Zu wenig Systemmittel");
-    case QFileDevice::OpenError: return QStringLiteral("Die Datei lässt sich nicht öffnen");
-    case QFileDevice::AbortError: return QStringLiteral("Der Zugriff wurde abgebrochen");
-    case QFileDevice::TimeOutError: return QStringLiteral("Zeitüberschreitung");
-    case QFileDevice::RemoveError: return QStringLiteral("Die Datei lässt sich nicht entfernen");
-    case QFileDevice::RenameError: return QStringLiteral("Die Datei lässt sich nicht umbenennen");
-    case QFileDevice::PositionError: return QStringLiteral("Die Schreib- oder Lesestelle lässt sich nicht setzen");
-    case QFileDevice::ResizeError: return QStringLiteral("Die Dateigröße lässt sich nicht ändern");
-    case QFileDevice::PermissionsError: return QStringLiteral("Die Rechte lassen sich nicht setzen");
-    case QFileDevice::CopyError: return QStringLiteral("Die Datei lässt sich nicht kopieren");
+    case QFileDevice::ReadError: return SprachText("Dateizugriff", "Lesefehler");
+    case QFileDevice::WriteError: return SprachText("Dateizugriff", "Schreibfehler");
+    case QFileDevice::FatalError: return SprachText("Dateizugriff", "Schwerer Fehler beim Dateizugriff");
+    case QFileDevice::ResourceError: return SprachText("Dateizugriff", "Zu wenig Systemmittel");
+    case QFileDevice::OpenError: return SprachText("Dateizugriff", "Die Datei lässt sich nicht öffnen");
+    case QFileDevice::AbortError: return SprachText("Dateizugriff", "Der Zugriff wurde abgebrochen");
+    case QFileDevice::TimeOutError: return SprachText("Dateizugriff", "Zeitüberschreitung");
+    case QFileDevice::RemoveError: return SprachText("Dateizugriff", "Die Datei lässt sich nicht entfernen");
+    case QFileDevice::RenameError: return SprachText("Dateizugriff", "Die Datei lässt sich nicht umbenennen");
+    case QFileDevice::PositionError:
+        return SprachText("Dateizugriff", "Die Schreib- oder Lesestelle lässt sich nicht setzen");
+    case QFileDevice::ResizeError: return SprachText("Dateizugriff", "Die Dateigröße lässt sich nicht ändern");
+    case QFileDevice::PermissionsError: return SprachText("Dateizugriff", "Die Rechte lassen sich nicht setzen");
+    case QFileDevice::CopyError: return SprachText("Dateizugriff", "Die Datei lässt sich nicht kopieren");
     case QFileDevice::NoError:
     case QFileDevice::UnspecifiedError: break;
     }
-    return QStringLiteral("Unbekannter Fehler");
+    return SprachText("Dateizugriff", "Unbekannter Fehler");
+}
+
+QString FehlerGrund(Hindernis hindernis)
+{
+    switch (hindernis) {
+    case Hindernis::KeinUtf8:
+        return SprachText("Dateizugriff",
+                          "Der Name enthält Bytes, die kein gültiges UTF-8 sind; bitte einen anderen Namen wählen");
+    case Hindernis::Ordner: return SprachText("Dateizugriff", "Unter diesem Namen gibt es bereits einen Ordner");
+    case Hindernis::KeineNormaleDatei:
+        return SprachText("Dateizugriff", "Das ist keine normale Datei (sondern z. B. ein Gerät)");
+    }
+    return FehlerGrund(0);
 }
 
 QString FehlerGrund(int fehlernummer, const QFileDevice& datei)

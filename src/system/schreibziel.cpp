@@ -21,21 +21,18 @@ int Zugriff(const QString& pfad, int art)
 
 }  // namespace
 
-DateiErgebnis SchreibzielPruefen(const QString& pfad, const QString& art)
+DateiErgebnis SchreibzielPruefen(const QString& pfad, Dateiart art)
 {
     if (pfad.isEmpty())
-        return DateiErgebnis::Fehlschlag("Es ist keine Datei zum Schreiben angegeben.");
-    auto fehlschlag = [&](const QString& grund) {
-        return DateiFehler(art, pfad, QStringLiteral("geschrieben werden"), grund);
-    };
+        return OhneDateiZumSchreiben();
+    auto fehlschlag = [&](const QString& grund) { return Schreibfehler(art, pfad, grund); };
     if (!PfadIstUtf8(pfad))
-        return fehlschlag(QStringLiteral("Der Name enthält Bytes, die kein gültiges UTF-8 sind; bitte "
-                                         "einen anderen Namen wählen"));
+        return fehlschlag(FehlerGrund(Hindernis::KeinUtf8));
     const QFileInfo info(pfad);
     if (info.isDir())
-        return fehlschlag(QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner"));
+        return fehlschlag(FehlerGrund(Hindernis::Ordner));
     if (info.exists() && !info.isFile())
-        return fehlschlag(QStringLiteral("Das ist keine normale Datei (sondern z. B. ein Gerät)"));
+        return fehlschlag(FehlerGrund(Hindernis::KeineNormaleDatei));
 
     // Die neue Datei entsteht im Ordner des Ziels und ersetzt dann die alte:
     // den Ordner braucht es also immer, beschreibbar.

@@ -13,4 +13,4 @@
 // vorhandene Datei beschreibbar. Meldung und Grund lauten wie dort
 // ("Die <art> „<pfad>“ kann nicht geschrieben werden: <Grund>."). Der
 // Schreiber prüft beim Schreiben trotzdem noch einmal.
-DateiErgebnis SchreibzielPruefen(const QString& pfad, const QString& art = QStringLiteral("Datei"));
+DateiErgebnis SchreibzielPruefen(const QString& pfad, Dateiart art = Dateiart::Datei);

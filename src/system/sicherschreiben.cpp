@@ -17,10 +17,9 @@
 #include "system/fehlergrund.h"
 #include "system/pfad.h"
 #include "system/sicherschreiben_intern.h"
+#include "system/sprache.h"
 
 namespace {
-
-const QString kGeschrieben = QStringLiteral("geschrieben werden");
 
 // Schließt einen Dateideskriptor, wie auch immer der Block endet.
 class Deskriptor {
@@ -167,16 +166,15 @@ int AufDenDatentraeger(int fd)
 
 }  // namespace
 
-DateiErgebnis SicherSchreiben(const QString& pfad, QByteArrayView bytes, const QString& art)
+DateiErgebnis SicherSchreiben(const QString& pfad, QByteArrayView bytes, Dateiart art)
 {
     if (pfad.isEmpty())
-        return DateiErgebnis::Fehlschlag("Es ist keine Datei zum Schreiben angegeben.");
-    auto fehlschlag = [&](const QString& grund) { return DateiFehler(art, pfad, kGeschrieben, grund); };
+        return OhneDateiZumSchreiben();
+    auto fehlschlag = [&](const QString& grund) { return Schreibfehler(art, pfad, grund); };
     // Qt läse einen solchen Namen mit Ersatzzeichen (die Verknüpfung unten),
     // also eine andere Datei.
     if (!PfadIstUtf8(pfad))
-        return fehlschlag(QStringLiteral("Der Name enthält Bytes, die kein gültiges UTF-8 sind; bitte "
-                                         "einen anderen Namen wählen"));
+        return fehlschlag(FehlerGrund(Hindernis::KeinUtf8));
 
     // Eine symbolische Verknüpfung bleibt; ersetzt wird die Datei, auf die sie
     // zeigt. Ein Ring endet bei stat() mit ELOOP.
@@ -195,9 +193,9 @@ DateiErgebnis SicherSchreiben(const QString& pfad, QByteArrayView bytes, const Q
     if (!vorhanden && errno != ENOENT)
         return fehlschlag(FehlerGrund(errno));
     if (vorhanden && S_ISDIR(alt.st_mode))
-        return fehlschlag(QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner"));
+        return fehlschlag(FehlerGrund(Hindernis::Ordner));
     if (vorhanden && !S_ISREG(alt.st_mode))
-        return fehlschlag(QStringLiteral("Das ist keine normale Datei (sondern z. B. ein Gerät)"));
+        return fehlschlag(FehlerGrund(Hindernis::KeineNormaleDatei));
     // Das Umbenennen ersetzte auch eine schreibgeschützte Datei, wenn nur der
     // Ordner beschreibbar ist; wer sie schützt, will das nicht. root darf
     // schreiben und behält die Rechte unten bei. Ein schreibgeschützter
@@ -272,7 +270,7 @@ DateiErgebnis StandardausgabeSchreiben(std::string_view text)
         nummer = errno;
     if (ganz && geleert && !std::ferror(stdout))
         return DateiErgebnis::Erfolg();
-    return DateiErgebnis::Fehlschlag(
-        (QStringLiteral("Die Standardausgabe kann nicht geschrieben werden: ") + MitPunkt(FehlerGrund(nummer)))
-            .toStdString());
+    return DateiErgebnis::Fehlschlag(SprachText("Dateizugriff", "Die Standardausgabe kann nicht geschrieben werden: %1")
+                                         .arg(MitPunkt(FehlerGrund(nummer)))
+                                         .toStdString());
 }

@@ -21,9 +21,9 @@
 // alte Datei unberührt und keine Nachbardatei zurück; nur wenn zuletzt das
 // fsync des Ordners scheitert, steht die neue Datei schon da. Nachbardateien
 // eines abgestürzten Laufs räumt das nächste Speichern desselben Ziels weg.
-// Der Text lautet "Die <art> „<pfad>“ kann nicht geschrieben werden: <Grund>.".
-DateiErgebnis SicherSchreiben(const QString& pfad, QByteArrayView bytes,
-                              const QString& art = QStringLiteral("Datei"));
+// Der Text lautet "Die <art> „<pfad>“ kann nicht geschrieben werden: <Grund>."
+// (Schreibfehler), in der Sprache des Programms.
+DateiErgebnis SicherSchreiben(const QString& pfad, QByteArrayView bytes, Dateiart art = Dateiart::Datei);
 
 // Schreibt text auf die Standardausgabe und leert sie. Ein voller Datenträger,
 // /dev/full oder eine geschlossene Ausgabe ergeben einen Fehlschlag mit Grund.

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include "geo_hilfen.h"
+#include "geofile/laden.h"
+#include "system/englisch.h"
 #include "volle_platte.h"
 
 namespace {
@@ -42,6 +44,12 @@ protected:
     static std::string Erwartet(const QString& pfad, const char* was, const char* grund)
     {
         return "Die Datei „" + pfad.toStdString() + "“ kann nicht " + was + ": " + grund + ".";
+    }
+
+    // Dasselbe englisch; kein deutsches Wort außer im Pfad.
+    static std::string Englisch(const QString& pfad, const char* was, const char* grund)
+    {
+        return "The file “" + pfad.toStdString() + "” cannot be " + was + ": " + grund + ".";
     }
 
     QTemporaryDir ordner_;
@@ -132,13 +140,14 @@ TEST_F(GeoDatei, LesefehlerNennenPfadUndGrund)
 {
     Anlegen(Pfad("datei"), "x");
     QDir(ordner_.path()).mkdir("ordner.GEO");
-    struct Fall { QString pfad; const char* grund; } faelle[] = {
-        {Pfad("fehlt.GEO"), "Datei oder Ordner nicht gefunden"},
-        {Pfad("datei/x.GEO"), "Ein Teil des Pfades ist kein Ordner"},
-        {Pfad("ordner.GEO"), "Das ist ein Ordner, keine Datei"},
-        {Pfad("pipe.GEO"), "Das ist keine normale Datei (sondern z. B. ein Gerät)"},
-        {Pfad("steckdose.GEO"), "Gerät oder Adresse nicht vorhanden"},
-        {Pfad(QString(300, u'l') + ".GEO"), "Der Dateiname ist zu lang"},
+    struct Fall { QString pfad; const char* grund; const char* englisch; } faelle[] = {
+        {Pfad("fehlt.GEO"), "Datei oder Ordner nicht gefunden", "No such file or directory"},
+        {Pfad("datei/x.GEO"), "Ein Teil des Pfades ist kein Ordner", "A part of the path is not a directory"},
+        {Pfad("ordner.GEO"), "Das ist ein Ordner, keine Datei", "This is a directory, not a file"},
+        {Pfad("pipe.GEO"), "Das ist keine normale Datei (sondern z. B. ein Gerät)",
+         "This is not a regular file (but, for example, a device)"},
+        {Pfad("steckdose.GEO"), "Gerät oder Adresse nicht vorhanden", "No such device or address"},
+        {Pfad(QString(300, u'l') + ".GEO"), "Der Dateiname ist zu lang", "The file name is too long"},
     };
     // Eine Pipe wie ein Gerät: könnte endlos liefern oder blockieren.
     ASSERT_EQ(::mkfifo(QFile::encodeName(Pfad("pipe.GEO")).constData(), 0600), 0);
@@ -157,22 +166,31 @@ TEST_F(GeoDatei, LesefehlerNennenPfadUndGrund)
         const DateiErgebnis e = DateiLesen(f.pfad, m);
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.fehler, Erwartet(f.pfad, "gelesen werden", f.grund));
+        {
+            AufEnglisch englisch;
+            const std::string fehler = DateiLesen(f.pfad, m).fehler;
+            EXPECT_EQ(fehler, Englisch(f.pfad, "read", f.englisch));
+            EXPECT_EQ(DeutschesIn(QString::fromStdString(fehler), {f.pfad}), "");
+        }
         for (const std::string& s : m.Dateifeld)
             EXPECT_EQ(s, "alt");
     }
     ::close(steckdose);
     Modell m;
-    EXPECT_FALSE(DateiLesen("", m).ok);
+    EXPECT_EQ(DateiLesen("", m).fehler, "Es ist keine Datei zum Lesen angegeben.");
+    AufEnglisch englisch;
+    EXPECT_EQ(DateiLesen("", m).fehler, "No file to read was given.");
 }
 
 TEST_F(GeoDatei, SchreibfehlerNennenPfadUndGrundUndLegenNichtsAn)
 {
     Anlegen(Pfad("datei"), "x");
     QDir(ordner_.path()).mkdir("ordner.GEO");
-    struct Fall { QString pfad; const char* grund; } faelle[] = {
-        {Pfad("datei/x.GEO"), "Ein Teil des Pfades ist kein Ordner"},
-        {Pfad("ordner.GEO"), "Unter diesem Namen gibt es bereits einen Ordner"},
-        {Pfad("fehlt/x.GEO"), "Datei oder Ordner nicht gefunden"},
+    struct Fall { QString pfad; const char* grund; const char* englisch; } faelle[] = {
+        {Pfad("datei/x.GEO"), "Ein Teil des Pfades ist kein Ordner", "A part of the path is not a directory"},
+        {Pfad("ordner.GEO"), "Unter diesem Namen gibt es bereits einen Ordner",
+         "A directory of this name already exists"},
+        {Pfad("fehlt/x.GEO"), "Datei oder Ordner nicht gefunden", "No such file or directory"},
     };
     for (const Fall& f : faelle) {
         Beispiel b = BeispielSegler4();
@@ -181,11 +199,38 @@ TEST_F(GeoDatei, SchreibfehlerNennenPfadUndGrundUndLegenNichtsAn)
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.fehler, Erwartet(f.pfad, "geschrieben werden", f.grund));
         EXPECT_EQ(static_cast<double>(b.modell.DateiTyp), 7);
+        AufEnglisch englisch;
+        const std::string fehler = DateiSchreiben(f.pfad, b.name, b.modell).fehler;
+        EXPECT_EQ(fehler, Englisch(f.pfad, "written", f.englisch));
+        EXPECT_EQ(DeutschesIn(QString::fromStdString(fehler), {f.pfad}), "");
     }
     EXPECT_EQ(Dateien(), QStringList{"datei"});
     EXPECT_EQ(Inhalt(Pfad("datei")), "x");
     Beispiel b = BeispielSegler4();
     EXPECT_FALSE(DateiSchreiben("", b.name, b.modell).ok);
+}
+
+// Ein Text ohne ein einziges Etikett wird nicht geladen. Die Meldung zitiert
+// zwei Etiketten des Formats, die in jeder Sprache wörtlich so heißen.
+TEST_F(GeoDatei, KeineGeometriedateiInBeidenSprachen)
+{
+    const QString pfad = Pfad("brief %1.txt");
+    Anlegen(pfad, "Lieber Hans,\r\nanbei die Maße.\r\n");
+    Modell m;
+    m.Dateifeld.fill("alt");
+    const DateiErgebnis e = GeometrieEinlesen(pfad, m);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.fehler, "Die Datei „" + pfad.toStdString()
+                            + "“ ist keine Geometriedatei: Keine ihrer Zeilen trägt ein Etikett des GEO-Formats "
+                              "(etwa „Spannweite ,“ oder „FlügelTyp ,“).");
+    AufEnglisch englisch;
+    const std::string fehler = GeometrieEinlesen(pfad, m).fehler;
+    EXPECT_EQ(fehler, "The file “" + pfad.toStdString()
+                          + "” is not a geometry file: none of its lines carries a label of the GEO format (such as "
+                            "“Spannweite ,” or “FlügelTyp ,”).");
+    EXPECT_EQ(DeutschesIn(QString::fromStdString(fehler), {pfad, "“Spannweite ,”", "“FlügelTyp ,”"}), "");
+    for (const std::string& s : m.Dateifeld)
+        EXPECT_EQ(s, "alt");
 }
 
 TEST_F(GeoDatei, AbgelehnterNameBeruehrtKeineDatei)

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "geo_hilfen.h"
+#include "system/englisch.h"
 
 namespace {
 
@@ -463,18 +464,18 @@ TEST(GeoSchreiben, ModellnamenKommenUnveraendertZurueck)
 
 TEST(GeoSchreiben, UnspeicherbareNamenWerdenAbgelehnt)
 {
-    struct Fall { const char* name; const char* grund; } faelle[] = {
-        {"\"Blitz\"", "Anführungszeichen"},
-        {"Blitz, \"schnell\"", "Anführungszeichen"},
-        {" \"", "Anführungszeichen"},
-        {"Zeile 1\r\nZeile 2", "Zeilenumbruch"},
-        {"Zeile\n", "Zeilenumbruch"},
-        {"\rx", "Zeilenumbruch"},
-        {"Ω-Flügel", "„Ω“"},
-        {"日本 Ω 日", "„日本Ω“"},
-        {"Emoji 🛩", "„🛩“"},
-        {"Bytefolgemarke \xEF\xBB\xBF", "„\xEF\xBB\xBF“"},
-        {"kaputt \xC3", "ungültige Zeichen"},
+    struct Fall { const char* name; const char* grund; const char* englisch; } faelle[] = {
+        {"\"Blitz\"", "Anführungszeichen", "quotation mark"},
+        {"Blitz, \"schnell\"", "Anführungszeichen", "quotation mark"},
+        {" \"", "Anführungszeichen", "quotation mark"},
+        {"Zeile 1\r\nZeile 2", "Zeilenumbruch", "line break"},
+        {"Zeile\n", "Zeilenumbruch", "line break"},
+        {"\rx", "Zeilenumbruch", "line break"},
+        {"Ω-Flügel", "„Ω“", "“Ω”"},
+        {"日本 Ω 日", "„日本Ω“", "“日本Ω”"},
+        {"Emoji 🛩", "„🛩“", "“🛩”"},
+        {"Bytefolgemarke \xEF\xBB\xBF", "„\xEF\xBB\xBF“", "“\xEF\xBB\xBF”"},
+        {"kaputt \xC3", "ungültige Zeichen", "invalid characters"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -489,6 +490,14 @@ TEST(GeoSchreiben, UnspeicherbareNamenWerdenAbgelehnt)
         EXPECT_NE(e.fehler.find(". Bitte "), std::string::npos) << e.fehler;
         EXPECT_EQ(bytes, "vorher");
         EXPECT_EQ(static_cast<double>(m.DateiTyp), 7);
+
+        AufEnglisch englisch;
+        const std::string fehler = GeoBytes(f.name, m, bytes).fehler;
+        EXPECT_EQ(fehler.rfind("The model name ", 0), 0u) << fehler;
+        EXPECT_NE(fehler.find(f.englisch), std::string::npos) << fehler;
+        EXPECT_NE(fehler.find(". Please "), std::string::npos) << fehler;
+        EXPECT_EQ(DeutschesIn(QString::fromUtf8(fehler.c_str()), {QString::fromUtf8(f.name)}), "") << fehler;
+        EXPECT_EQ(bytes, "vorher");
     }
 }
 

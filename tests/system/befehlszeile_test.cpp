@@ -1,10 +1,11 @@
-// Programmargumente: Formen der Optionen, Dateien, deutsche Meldungen, Hilfe.
+// Programmargumente: Formen der Optionen, Dateien, Meldungen in beiden Sprachen, Hilfe.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include <QStringList>
 
+#include "englisch.h"
 #include "system/befehlszeile.h"
 
 namespace {
@@ -70,20 +71,27 @@ TEST(Befehlszeile, ArgumenteVorDemEnde)
     }
 }
 
-TEST(Befehlszeile, FehlerSindDeutschUndNennenDieOption)
+TEST(Befehlszeile, FehlerNennenDieOptionInBeidenSprachen)
 {
-    struct Fall { QStringList argumente; QString fehler; } faelle[] = {
-        {{"--foo", "a.GEO"}, "Unbekannte Option „--foo“."},
-        {{"--foo=bar"}, "Unbekannte Option „--foo“."},
-        {{"-x"}, "Unbekannte Option „-x“."},
-        {{"--stab"}, "Nach „--stab“ fehlt der Wert (--stab PROZENT)."},
-        {{"a.GEO", "-stab"}, "Nach „--stab“ fehlt der Wert (--stab PROZENT)."},
-        {{"--json=1"}, "„--json“ nimmt keinen Wert an (erhalten: „1“)."},
-        {{"--STAB", "8"}, "Unbekannte Option „--STAB“."},
+    struct Fall { QStringList argumente; QString fehler; QString englisch; } faelle[] = {
+        {{"--foo", "a.GEO"}, "Unbekannte Option „--foo“.", "Unknown option “--foo”."},
+        {{"--foo=bar"}, "Unbekannte Option „--foo“.", "Unknown option “--foo”."},
+        {{"-x"}, "Unbekannte Option „-x“.", "Unknown option “-x”."},
+        {{"--stab"}, "Nach „--stab“ fehlt der Wert (--stab PROZENT).", "Missing value after “--stab” (--stab PROZENT)."},
+        {{"a.GEO", "-stab"}, "Nach „--stab“ fehlt der Wert (--stab PROZENT).",
+         "Missing value after “--stab” (--stab PROZENT)."},
+        {{"--json=1"}, "„--json“ nimmt keinen Wert an (erhalten: „1“).", "“--json” takes no value (given: “1”)."},
+        {{"--json=%2"}, "„--json“ nimmt keinen Wert an (erhalten: „%2“).", "“--json” takes no value (given: “%2”)."},
+        {{"--STAB", "8"}, "Unbekannte Option „--STAB“.", "Unknown option “--STAB”."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.join(' ').toStdString());
         EXPECT_EQ(BefehlszeileLesen(f.argumente, kProbe).fehler, f.fehler);
+        AufEnglisch englisch;
+        // Der Platzhalter des Werts kommt aus der Tabelle des Aufrufers, die ihn übersetzt.
+        const QString fehler = BefehlszeileLesen(f.argumente, kProbe).fehler;
+        EXPECT_EQ(fehler, f.englisch);
+        EXPECT_EQ(DeutschesIn(fehler, {"PROZENT", "%2"}), "");
     }
     // Vor Qt: fremde Optionen (etwa -platform) stören die Suche nach --help nicht.
     const Befehlszeile vorschau =
@@ -111,4 +119,28 @@ TEST(Befehlszeile, HilfeBrichtUmOhneProgrammtexteZuTrennen)
               "  -h, --help              diese Hilfe zeigen\n");
     for (const QString& zeile : hilfe.split(u'\n'))
         EXPECT_LE(zeile.size(), 79) << zeile.toStdString();
+}
+
+// Englische Programmtexte in “…” bleiben beim Umbrechen ganz, wie deutsche
+// in „…“; “ schließt nur ein deutsches Zitat.
+TEST(Befehlszeile, HilfeTrenntAuchEnglischeProgrammtexteNicht)
+{
+    const Option optionen[] = {
+        {"save", "OUTPUT.GEO", "write the loaded geometry to this file like “Save geometry as ...” in the window"},
+        {"mixed", nullptr, "a sentence with „ein deutsches Zitat“ and then “an English quotation” at the end"},
+    };
+    EXPECT_EQ(OptionenHilfe(optionen),
+              "  --save OUTPUT.GEO       write the loaded geometry to this file like\n"
+              "                          “Save geometry as ...” in the window\n"
+              "  --mixed                 a sentence with „ein deutsches Zitat“ and then\n"
+              "                          “an English quotation” at the end\n");
+}
+
+TEST(Befehlszeile, VersionInBeidenSprachen)
+{
+    EXPECT_EQ(VersionText("schwerpunkt-cli"), "schwerpunkt-cli, Version " SCHWERPUNKT_VERSION "\n"
+                                              "Schwerpunktsermittlung von Flugmodellen. Lizenz: MIT.\n");
+    AufEnglisch englisch;
+    EXPECT_EQ(VersionText("schwerpunkt-cli"), "schwerpunkt-cli, version " SCHWERPUNKT_VERSION "\n"
+                                              "Neutral point and CG of model aircraft. License: MIT.\n");
 }

@@ -1,12 +1,15 @@
-// Deutsche Gründe: keine Fehlernummer und kein Gerätefehler erscheint englisch.
+// Gründe in der Sprache des Programms: deutsch erscheint keine Fehlernummer
+// und kein Gerätefehler englisch, englisch keiner deutsch.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <vector>
 
 #include <QFile>
 
+#include "englisch.h"
 #include "system/fehlergrund.h"
 
 TEST(FehlerGrund, HaeufigeFehlernummern)
@@ -60,4 +63,55 @@ TEST(FehlerGrund, NummerVorGeraet)
     EXPECT_EQ(FehlerGrund(9999, fehlt), QStringLiteral("Die Datei lässt sich nicht öffnen"));
     const QFile ohneFehler;
     EXPECT_EQ(FehlerGrund(9999, ohneFehler), QStringLiteral("Systemfehler Nr. 9999"));
+}
+
+// Englisch hat jede Nummer, jeder Gerätefehler und jedes Hindernis einen
+// eigenen Grund ohne ein deutsches Wort, nah an den Texten der C-Bibliothek;
+// danach ist alles wieder deutsch.
+TEST(FehlerGrund, EnglischJederGrund)
+{
+    std::vector<QString> deutsch;
+    for (int n = 0; n < 134; ++n)
+        deutsch.push_back(FehlerGrund(n));
+    QFile fehlt(QStringLiteral("/gibt-es-nicht/datei"));
+    ASSERT_FALSE(fehlt.open(QIODevice::ReadOnly));
+    {
+        AufEnglisch englisch;
+        for (int n = 0; n < 134; ++n) {
+            const QString grund = FehlerGrund(n);
+            EXPECT_FALSE(grund.isEmpty()) << n;
+            EXPECT_EQ(DeutschesIn(grund), "") << n << ": " << grund.toStdString();
+            if (deutsch[static_cast<std::size_t>(n)] != QStringLiteral("Systemfehler Nr. %1").arg(n)) {
+                EXPECT_NE(grund.toStdString(), deutsch[static_cast<std::size_t>(n)].toStdString()) << n;
+            }
+        }
+        for (int f = QFileDevice::NoError; f <= QFileDevice::CopyError; ++f) {
+            const QString grund = FehlerGrund(static_cast<QFileDevice::FileError>(f));
+            EXPECT_FALSE(grund.isEmpty()) << f;
+            EXPECT_EQ(DeutschesIn(grund), "") << f << ": " << grund.toStdString();
+        }
+        for (const Hindernis h : {Hindernis::KeinUtf8, Hindernis::Ordner, Hindernis::KeineNormaleDatei})
+            EXPECT_EQ(DeutschesIn(FehlerGrund(h)), "") << FehlerGrund(h).toStdString();
+
+        struct Fall { int nummer; const char* grund; } faelle[] = {
+            {ENOENT, "No such file or directory"},
+            {EACCES, "Permission denied"},
+            {EPERM, "Permission denied"},
+            {ENOSPC, "No space left on the device"},
+            {EROFS, "The file system is read-only"},
+            {EFBIG, "The file is too large"},
+            {ENAMETOOLONG, "The file name is too long"},
+            {ENOTDIR, "A part of the path is not a directory"},
+            {EISDIR, "This is a directory, not a file"},
+            {EIO, "Input/output error on the device"},
+            {9999, "System error 9999"},
+            {0, "Unknown error"},
+        };
+        for (const Fall& f : faelle)
+            EXPECT_EQ(FehlerGrund(f.nummer).toStdString(), f.grund) << f.nummer;
+        EXPECT_EQ(FehlerGrund(0, fehlt), QStringLiteral("The file cannot be opened"));
+        EXPECT_EQ(FehlerGrund(Hindernis::Ordner), QStringLiteral("A directory of this name already exists"));
+    }
+    EXPECT_EQ(FehlerGrund(EACCES), QStringLiteral("Keine Berechtigung"));
+    EXPECT_EQ(FehlerGrund(Hindernis::Ordner), QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner"));
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "englisch.h"
 #include "system/pfad.h"
 #include "system/schreibziel.h"
 #include "system/sicherschreiben.h"
@@ -16,15 +17,21 @@
 
 namespace {
 
-// Für jedes Ziel: was die Prüfung sagt, ist, was der Schreiber sagt.
+// Für jedes Ziel: was die Prüfung sagt, ist, was der Schreiber sagt, in der
+// Sprache des Programms.
 void WieDerSchreiber(const QString& pfad, const char* grund)
 {
     SCOPED_TRACE(pfad.toStdString());
-    const QString art = QStringLiteral("Bilddatei");
+    const Dateiart art = Dateiart::Bilddatei;
     const DateiErgebnis vorher = SchreibzielPruefen(pfad, art);
     EXPECT_FALSE(vorher.ok);
-    EXPECT_EQ(vorher.fehler, "Die Bilddatei „" + PfadAlsText(pfad).toStdString() + "“ kann nicht geschrieben werden: "
-                                 + grund + ".");
+    const std::string anzeige = PfadAlsText(pfad).toStdString();
+    if (AktuelleSprache() == Sprache::Englisch) {
+        EXPECT_EQ(vorher.fehler, "The image file “" + anzeige + "” cannot be written: " + grund + ".");
+        EXPECT_EQ(DeutschesIn(QString::fromStdString(vorher.fehler), {PfadAlsText(pfad)}), "");
+    } else {
+        EXPECT_EQ(vorher.fehler, "Die Bilddatei „" + anzeige + "“ kann nicht geschrieben werden: " + grund + ".");
+    }
     EXPECT_EQ(vorher.fehler, SicherSchreiben(pfad, QByteArrayView("inhalt"), art).fehler);
 }
 
@@ -38,20 +45,30 @@ TEST(SchreibzielPruefen, NenntDieGruendeDesSchreibers)
     // Ein Gerät im eigenen Ordner: eine Pipe, in die nie geschrieben wird.
     ASSERT_EQ(::mkfifo(QFile::encodeName(ordner.filePath("pipe.png")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(ordner.filePath("ordner.png"), ordner.filePath("verweis.png")));
-    struct Fall { QString pfad; const char* grund; } faelle[] = {
-        {ordner.filePath("datei/x.png"), "Ein Teil des Pfades ist kein Ordner"},
-        {ordner.filePath("ordner.png"), "Unter diesem Namen gibt es bereits einen Ordner"},
-        {ordner.filePath("verweis.png"), "Unter diesem Namen gibt es bereits einen Ordner"},
-        {ordner.filePath("fehlt/x.png"), "Datei oder Ordner nicht gefunden"},
-        {ordner.filePath("fehlt/tiefer/x.png"), "Datei oder Ordner nicht gefunden"},
-        {ordner.filePath(QString(300, u'l') + ".png"), "Der Dateiname ist zu lang"},
-        {ordner.filePath("pipe.png"), "Das ist keine normale Datei (sondern z. B. ein Gerät)"},
+    struct Fall { QString pfad; const char* grund; const char* englisch; } faelle[] = {
+        {ordner.filePath("datei/x.png"), "Ein Teil des Pfades ist kein Ordner", "A part of the path is not a directory"},
+        {ordner.filePath("ordner.png"), "Unter diesem Namen gibt es bereits einen Ordner",
+         "A directory of this name already exists"},
+        {ordner.filePath("verweis.png"), "Unter diesem Namen gibt es bereits einen Ordner",
+         "A directory of this name already exists"},
+        {ordner.filePath("fehlt/x.png"), "Datei oder Ordner nicht gefunden", "No such file or directory"},
+        {ordner.filePath("fehlt/tiefer/x.png"), "Datei oder Ordner nicht gefunden", "No such file or directory"},
+        {ordner.filePath(QString(300, u'l') + ".png"), "Der Dateiname ist zu lang", "The file name is too long"},
+        {ordner.filePath("pipe.png"), "Das ist keine normale Datei (sondern z. B. ein Gerät)",
+         "This is not a regular file (but, for example, a device)"},
         {PfadAusBytes(QFile::encodeName(ordner.path()) + "/Gl\xe4ser.png"),
-         "Der Name enthält Bytes, die kein gültiges UTF-8 sind; bitte einen anderen Namen wählen"},
+         "Der Name enthält Bytes, die kein gültiges UTF-8 sind; bitte einen anderen Namen wählen",
+         "The name contains bytes that are not valid UTF-8; please choose another name"},
     };
     for (const Fall& f : faelle)
         WieDerSchreiber(f.pfad, f.grund);
     EXPECT_EQ(SchreibzielPruefen(QString()).fehler, "Es ist keine Datei zum Schreiben angegeben.");
+    {
+        AufEnglisch englisch;
+        for (const Fall& f : faelle)
+            WieDerSchreiber(f.pfad, f.englisch);
+        EXPECT_EQ(SchreibzielPruefen(QString()).fehler, "No file to write was given.");
+    }
     EXPECT_EQ(DateienIn(ordner.path()), (QStringList{"datei", "pipe.png"}));
 }
 

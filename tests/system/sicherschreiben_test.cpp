@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <stdio_ext.h>
 #include <functional>
 #include <random>
 #include <string>
@@ -24,6 +25,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "englisch.h"
+#include "system/schreibziel.h"
 #include "system/sicherschreiben.h"
 #include "system/sicherschreiben_intern.h"
 #include "volle_platte.h"
@@ -119,7 +122,7 @@ TEST(SicherSchreiben, ErsetztUndBehaeltRechte)
     const QString pfad = ordner.filePath("bild.png");
     const Dateistand alt = AlteDateiAnlegen(pfad, QByteArray(5000, 'a'));
     const QByteArray neu(70000, 'n');
-    const DateiErgebnis e = SicherSchreiben(pfad, Ansicht(neu), QStringLiteral("Bilddatei"));
+    const DateiErgebnis e = SicherSchreiben(pfad, Ansicht(neu), Dateiart::Bilddatei);
     ASSERT_TRUE(e.ok) << e.fehler;
     const Dateistand jetzt = Dateistand::Von(pfad);
     EXPECT_EQ(jetzt.inhalt, neu);
@@ -161,10 +164,10 @@ TEST(SicherSchreiben, VollerDatentraegerBehaeltAlteDatei)
         DateiErgebnis e;
         {
             VollePlatte voll(f.grenze);
-            e = SicherSchreiben(pfad, Ansicht(QByteArray(f.groesse, 'n')), QStringLiteral("PDF-Datei"));
+            e = SicherSchreiben(pfad, Ansicht(QByteArray(f.groesse, 'n')), Dateiart::Datenblattdatei);
         }
         EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.fehler, Meldung("PDF-Datei", pfad, "Die Datei ist zu groß"));
+        EXPECT_EQ(e.fehler, Meldung("Datenblatt-Datei", pfad, "Die Datei ist zu groß"));
         EXPECT_EQ(Dateistand::Von(pfad), alt);
         EXPECT_EQ(DateienIn(ordner.path()), QStringList{"ALT.pdf"});
     }
@@ -191,7 +194,7 @@ TEST(SicherSchreiben, UnmoeglicheZieleNennenPfadUndGrund)
         {zeiger, "Das ist keine normale Datei (sondern z. B. ein Gerät)"},
     };
     for (const Fall& f : faelle) {
-        const DateiErgebnis e = SicherSchreiben(f.pfad, QByteArrayView("inhalt"), QStringLiteral("AVL-Datei"));
+        const DateiErgebnis e = SicherSchreiben(f.pfad, QByteArrayView("inhalt"), Dateiart::AvlDatei);
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.fehler, Meldung("AVL-Datei", f.pfad, f.grund));
     }
@@ -200,6 +203,71 @@ TEST(SicherSchreiben, UnmoeglicheZieleNennenPfadUndGrund)
     EXPECT_EQ(DateienIn(ordner.path()), (QStringList{"datei", "pipe.avl", "zeiger.avl"}));
     EXPECT_EQ(Dateistand::Von(ordner.filePath("datei")).inhalt, "");
     EXPECT_FALSE(SicherSchreiben(QString(), QByteArrayView("x")).ok);
+}
+
+// Jede Art von Datei hat ihren ganzen Satz, deutsch wie englisch, und die
+// Prüfung vorab sagt dasselbe. Ein "%2" im Pfad bleibt stehen: Pfad und Grund
+// kommen in einem Durchgang in den Satz.
+TEST(SicherSchreiben, JedeArtEinGanzerSatzInBeidenSprachen)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("ordner %2 %1");
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner %2 %1"));
+    struct Fall { Dateiart art; const char* deutsch; const char* englisch; } faelle[] = {
+        {Dateiart::Datei, "Die Datei", "The file"},
+        {Dateiart::AvlDatei, "Die AVL-Datei", "The AVL file"},
+        {Dateiart::Bilddatei, "Die Bilddatei", "The image file"},
+        {Dateiart::Datenblattdatei, "Die Datenblatt-Datei", "The data sheet file"},
+    };
+    const std::string p = pfad.toStdString();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.deutsch);
+        const std::string deutsch = std::string(f.deutsch) + " „" + p
+                                    + "“ kann nicht geschrieben werden: Unter diesem Namen gibt es bereits einen Ordner.";
+        EXPECT_EQ(SicherSchreiben(pfad, QByteArrayView("x"), f.art).fehler, deutsch);
+        EXPECT_EQ(SchreibzielPruefen(pfad, f.art).fehler, deutsch);
+        AufEnglisch englisch;
+        const std::string satz =
+            std::string(f.englisch) + " “" + p + "” cannot be written: A directory of this name already exists.";
+        EXPECT_EQ(SicherSchreiben(pfad, QByteArrayView("x"), f.art).fehler, satz);
+        EXPECT_EQ(SchreibzielPruefen(pfad, f.art).fehler, satz);
+        EXPECT_EQ(DeutschesIn(QString::fromStdString(satz), {pfad}), "");
+    }
+    EXPECT_EQ(SicherSchreiben(QString(), QByteArrayView("x")).fehler, "Es ist keine Datei zum Schreiben angegeben.");
+    AufEnglisch englisch;
+    EXPECT_EQ(SicherSchreiben(QString(), QByteArrayView("x")).fehler, "No file to write was given.");
+}
+
+// Eine volle Standardausgabe nennt ihren Grund in der Sprache des Programms.
+// Die Ausgabe geht dafür in eine Datei im Testordner, die nicht wachsen darf.
+TEST(SicherSchreiben, StandardausgabeNenntDenGrund)
+{
+    QTemporaryDir ordner;
+    const QByteArray ziel = QFile::encodeName(ordner.filePath("ausgabe"));
+    auto schreiben = [&] {
+        std::fflush(stdout);
+        const int gesichert = ::dup(STDOUT_FILENO);
+        const int datei = ::open(ziel.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        EXPECT_GE(datei, 0);
+        ::dup2(datei, STDOUT_FILENO);
+        ::close(datei);
+        DateiErgebnis e;
+        {
+            VollePlatte voll(0);
+            e = StandardausgabeSchreiben("Tabelle\n");
+        }
+        // Was nicht hinausging, verwerfen, ehe die echte Ausgabe zurückkommt.
+        __fpurge(stdout);
+        std::clearerr(stdout);
+        ::dup2(gesichert, STDOUT_FILENO);
+        ::close(gesichert);
+        return e.fehler;
+    };
+    EXPECT_EQ(schreiben(), "Die Standardausgabe kann nicht geschrieben werden: Die Datei ist zu groß.");
+    AufEnglisch englisch;
+    const std::string englischerText = schreiben();
+    EXPECT_EQ(englischerText, "The standard output cannot be written: The file is too large.");
+    EXPECT_EQ(DeutschesIn(QString::fromStdString(englischerText)), "");
 }
 
 // Eine symbolische Verknüpfung bleibt; ersetzt wird, worauf sie zeigt, auch
