@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Höhenleitwerk (Werte in %1)</source>
-        <translation>Horizontal stabilizer (values in %1)</translation>
+        <translation>Stab (values in %1)</translation>
     </message>
     <message>
         <source>HLW-Tiefe</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Ersatzgeometrie</source>
-        <translation>Equivalent geometry</translation>
+        <translation>Equiv. geometry</translation>
     </message>
     <message>
         <source>Kenngrößen</source>

@@ -510,9 +510,12 @@ void FlaechenPanel::spitzeUebernehmen(Zeile zeile)
 {
     Flaeche& f = flaeche();
     const int n = raster_.spalten;
-    const QString spitze = feld(zeile, Spitzenspalte(f.Typ, n))->modelltext();
+    const int spitzenspalte = Spitzenspalte(f.Typ, n);
+    const QString spitze = feld(zeile, spitzenspalte)->modelltext();
+    // Die Spitze selbst behält das Getippte, auch in Zoll.
     for (int j : SpitzenSpalten(f.Typ, n))
-        schreibe(zeile, j, spitze);
+        if (j != spitzenspalte)
+            schreibe(zeile, j, spitze);
     (zeile == Zeile::x ? f.xA : f.tA) = SingleVon(feld(zeile, hoechste()));
     for (int k = 2; k < hoechste(); ++k)
         knickUebernehmen(zeile, k);
