@@ -434,6 +434,46 @@ TEST_F(EingabeEinheiten, EnglischOhneDeutschesWort)
     EXPECT_EQ(feld("Text_NA")->accessibleName(), "Nose to wing LE");
 }
 
+// In jeder Sprache und jedem Maßsystem passt jeder Text in sein festes
+// Feld: Beschriftungen auf eine Zeile, Options- und Kontrollfelder samt
+// Kästchen, die Titel bis vor die Formwahl.
+TEST_F(EingabeEinheiten, JederTextPasstInSeinFeld)
+{
+    ASSERT_TRUE(ladeModell(Vielwertmodell(3, 2)));
+    for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
+        SpracheWahl wahl(sprache);
+        for (Masssystem system : {Masssystem::MmP, Masssystem::InOz}) {
+            MasssystemWahl einheit(system);
+            SCOPED_TRACE(testing::Message() << KuerzelDer(sprache).toStdString() << " "
+                                            << DatenDes(system).schluessel);
+            std::vector<Beschriftung*> beschriftungen{bez("Bez_Gewicht")};
+            for (const char* name : {"fra_TF", "fra_HLW", "fra_Rumpf"})
+                for (const auto& e : rahmen(name)->elemente())
+                    if (auto* b = dynamic_cast<Beschriftung*>(e.get()))
+                        beschriftungen.push_back(b);
+            for (Beschriftung* b : beschriftungen) {
+                // Rand und Abstand: 3 Pixel je Seite.
+                EXPECT_LE(QFontMetrics(b->schrift()).horizontalAdvance(b->text()), b->width() - 6)
+                    << b->name().toStdString() << " \"" << b->text().toStdString() << '"';
+            }
+            for (const char* stamm : {"Trap", "HTrap"})
+                for (int i = 0; i < (stamm[0] == 'T' ? 4 : 3); ++i) {
+                    OptionButton* o = option(QStringLiteral("%1(%2)").arg(stamm).arg(i));
+                    EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+                }
+            for (const char* name : {"chkErsatz", "chkKenngroessen", "ChkGesAns"}) {
+                CheckBox* k = kasten(name);
+                EXPECT_LE(k->sizeHint().width(), k->width()) << k->text().toStdString();
+            }
+            for (auto [name, formwahl] : {std::pair{"fra_TF", "Trap(0)"}, {"fra_HLW", "HTrap(0)"}}) {
+                Rahmen* r = rahmen(name);
+                const int ende = Px(90) + QFontMetrics(r->titelschrift()).horizontalAdvance(r->titel()) + 4;
+                EXPECT_LE(ende, option(formwahl)->x()) << r->titel().toStdString();
+            }
+        }
+    }
+}
+
 // Hin und zurück: auf Deutsch ist alles wie vorher, auch die Köpfe
 // verborgener Spalten und was die Felder zeigen.
 TEST_F(EingabeEinheiten, ZurueckAufDeutschIstAllesWieVorher)
