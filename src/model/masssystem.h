@@ -36,19 +36,22 @@ struct Masssystemdaten {
   // -1: das Muster des Feldes gilt unverändert.
   int laengeStellen;
   int masseStellen;
+  // Die Einheit der Längen in einem Satz ("Werte in mm", "Werte in Zoll");
+  // übersetzt mit Uebersetzt("Masssystem", laengeWort).
+  const char *laengeWort;
 };
 
 // Alle drei, in der Reihenfolge des Menüs; die erste ist die Vorgabe.
 inline constexpr Masssystemdaten kMasssysteme[] = {
     {Masssystem::MmP, "mm-p", QT_TRANSLATE_NOOP("Masssystem", "mm, p"), "mm",
-     "p", "dm²", "p/dm²", 1.0, 1.0, 1.0, 1.0, -1, -1},
+     "p", "dm²", "p/dm²", 1.0, 1.0, 1.0, 1.0, -1, -1, "mm"},
     {Masssystem::MmG, "mm-g", QT_TRANSLATE_NOOP("Masssystem", "mm, g"), "mm",
      "g", "dm²", "g/dm²", 1.0, 1.0 / kGrammJePond, 1.0, 1.0 / kGrammJePond, -1,
-     -1},
+     -1, "mm"},
     {Masssystem::InOz, "in-oz", QT_TRANSLATE_NOOP("Masssystem", "Zoll, Unzen"),
      "in", "oz", "in²", "oz/ft²", kMmJeZoll, kGrammJeUnze / kGrammJePond,
      1.0 / kQuadratzollJeDm2, kGrammJeUnze / kGrammJePond / kDm2JeQuadratfuss,
-     2, 1},
+     2, 1, QT_TRANSLATE_NOOP("Masssystem", "Zoll")},
 };
 
 const Masssystemdaten &DatenDes(Masssystem system);

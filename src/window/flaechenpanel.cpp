@@ -1,10 +1,13 @@
 #include "window/flaechenpanel.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
 #include "calc/modellschritte.h"
+#include "window/anzeigewahl.h"
 #include "window/dialoge.h"
 #include "window/feldtexte.h"
 #include "window/zugang.h"
@@ -14,16 +17,18 @@ using namespace werkzeug;
 // Wo die Raster sich unterscheiden. Alles andere, auch die Lage der Spalten,
 // haben sie gemeinsam.
 const Flaechenraster kTragfluegelRaster{
-    "Tragflügel", "fra_TF", "Tragflügel (Werte in mm)", {240, 660, 4452, 2352},
+    QT_TRANSLATE_NOOP("FlaechenPanel", "Tragflügel"), "fra_TF",
+    QT_TRANSLATE_NOOP("FlaechenPanel", "Tragflügel (Werte in %1)"), {240, 660, 4452, 2352},
     Farben::Fenstertext, kSpaltenTF, "Bez_B", "Text_B", 420, "Trap", 1600,
-    "Bez_s", "Bez_x", "Bez_t", "Flügeltiefe", "Text_s", "Text_x", "Text_t", 1080,
-    false, true, &Modell::TypTF, &Modell::TF, &TFMaskeModell};
+    "Bez_s", "Bez_x", "Bez_t", QT_TRANSLATE_NOOP("FlaechenPanel", "Flügeltiefe"), "Text_s", "Text_x", "Text_t",
+    1080, false, true, &Modell::TypTF, &Modell::TF, &TFMaskeModell};
 
 const Flaechenraster kLeitwerkRaster{
-    "Höhenleitwerk", "fra_HLW", "Höhenleitwerk (Werte in mm)", {240, 3060, 4452, 2112},
+    QT_TRANSLATE_NOOP("FlaechenPanel", "Höhenleitwerk"), "fra_HLW",
+    QT_TRANSLATE_NOOP("FlaechenPanel", "Höhenleitwerk (Werte in %1)"), {240, 3060, 4452, 2112},
     Farben::Schwarz, kSpaltenHLW, "Bez_BH", "Text_BH", 360, "HTrap", 1512,
-    "Bez_sH", "Bez_xH", "Bez_tH", "HLW-Tiefe", "Text_sH", "Text_xH", "Text_tH", 840,
-    true, false, &Modell::TypHLW, &Modell::HLW, &HLWMaskeModell};
+    "Bez_sH", "Bez_xH", "Bez_tH", QT_TRANSLATE_NOOP("FlaechenPanel", "HLW-Tiefe"), "Text_sH", "Text_xH", "Text_tH",
+    840, true, false, &Modell::TypHLW, &Modell::HLW, &HLWMaskeModell};
 
 namespace {
 
@@ -40,6 +45,8 @@ constexpr double kFormLinks = 2820;
 constexpr double kFormOben = 60;
 constexpr double kFormAbstand = 240;
 constexpr double kFormHoehe = 252;
+// Lagen, Pfeilungen und Tiefen schreibt das Raster mit einer Nachkommastelle.
+constexpr const char* kFeldmuster = "###0.0";
 
 
 // Farben der Pfeilungs- und Tiefenzeile im Entwurf, je Spalte.
@@ -56,9 +63,18 @@ QString Name(const char* stamm, int i)
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(stamm)).arg(i);
 }
 
-QString Kopf(int spalte, int typ)
+// Die Formen und Spaltenköpfe, wie der Kern sie nennt (kFormnamen,
+// Spaltenkopf); übersetzt werden sie hier, wo das Raster sie zeigt.
+[[maybe_unused]] constexpr const char* kRastertexte[] = {
+    QT_TRANSLATE_NOOP("FlaechenPanel", "Rechteck"), QT_TRANSLATE_NOOP("FlaechenPanel", "Einfachtrapez"),
+    QT_TRANSLATE_NOOP("FlaechenPanel", "Doppeltrapez"), QT_TRANSLATE_NOOP("FlaechenPanel", "Dreifachtrapez"),
+    QT_TRANSLATE_NOOP("FlaechenPanel", "Innen"), QT_TRANSLATE_NOOP("FlaechenPanel", "Knick"),
+    QT_TRANSLATE_NOOP("FlaechenPanel", "Knick 1"), QT_TRANSLATE_NOOP("FlaechenPanel", "Knick 2"),
+    QT_TRANSLATE_NOOP("FlaechenPanel", "Außen")};
+
+QString Rastertext(const std::string& text)
 {
-    return QString::fromUtf8(Spaltenkopf(spalte, typ));
+    return QCoreApplication::translate("FlaechenPanel", text.c_str());
 }
 
 Beschriftung& RasterBeschriftung(Malgrund& traeger, const QString& name, const QString& text,
@@ -94,7 +110,7 @@ void Farbe(TextBox* feld, const QColor& farbe)
 
 FlaechenPanel::FlaechenPanel(const Flaechenraster& raster, Modell& modell, Dialoge& dialoge,
                              QWidget* eltern)
-    : Rahmen(QString::fromUtf8(raster.titel), eltern), raster_(raster), modell_(modell), dialoge_(dialoge)
+    : Rahmen(QString(), eltern), raster_(raster), modell_(modell), dialoge_(dialoge)
 {
     const int n = raster_.spalten;
     setObjectName(QString::fromLatin1(raster_.rahmen));
@@ -103,14 +119,13 @@ FlaechenPanel::FlaechenPanel(const Flaechenraster& raster, Modell& modell, Dialo
     Platziere(this, raster_.lage);
     hide();
 
-    spannweiteBez_ = &RasterBeschriftung(*this, QString::fromLatin1(raster_.spannweiteBez),
-                                         QStringLiteral("Spannweite"), kZeilenbezLinks,
-                                         raster_.spannweiteOben, kZeilenbezBreite, kFeldHoehe);
+    spannweiteBez_ = &RasterBeschriftung(*this, QString::fromLatin1(raster_.spannweiteBez), QString(),
+                                         kZeilenbezLinks, raster_.spannweiteOben, kZeilenbezBreite, kFeldHoehe);
     spannweite_ = RasterFeld(this, QString::fromLatin1(raster_.spannweiteFeld), kSpalteLinks,
                              raster_.spannweiteOben, Farben::Weiss, true);
 
     for (int i = 0; i < n; ++i) {
-        auto* o = new OptionButton(QString::fromUtf8(kFormnamen[i]), this);
+        auto* o = new OptionButton(QString(), this);
         o->setObjectName(Name(raster_.form, i));
         o->setFarben(Farben::Hellgelb, Farben::Fenstertext);
         Platziere(o, kFormLinks, kFormOben + kFormAbstand * i, raster_.formBreite, kFormHoehe);
@@ -119,16 +134,17 @@ FlaechenPanel::FlaechenPanel(const Flaechenraster& raster, Modell& modell, Dialo
     formen_[0]->setChecked(true);
 
     for (int i = 0; i < n; ++i) {
-        koepfe_[i] = &RasterBeschriftung(*this, Name(raster_.kopf, i), Kopf(i, 1), SpalteLinks(i),
+        kopfQuelle_[i] = Spaltenkopf(i, 1);
+        koepfe_[i] = &RasterBeschriftung(*this, Name(raster_.kopf, i), QString(), SpalteLinks(i),
                                          raster_.kopfOben, kFeldBreite, kKopfHoehe);
         koepfe_[i]->setVisible(i < 2);
     }
-    zeileS_ = &RasterBeschriftung(*this, Name(raster_.kopf, n), QStringLiteral("s-Koordinate"),
-                                  kZeilenbezLinks, oben(Zeile::s), kZeilenbezBreite, kFeldHoehe);
-    zeileX_ = &RasterBeschriftung(*this, QString::fromLatin1(raster_.zeileX), QStringLiteral("Pfeilung"),
-                                  kZeilenbezLinks, oben(Zeile::x), kZeilenbezBreite, kFeldHoehe);
-    zeileT_ = &RasterBeschriftung(*this, QString::fromLatin1(raster_.zeileT), QString::fromUtf8(raster_.tiefe),
-                                  kZeilenbezLinks, oben(Zeile::t), kZeilenbezBreite, kFeldHoehe);
+    zeileS_ = &RasterBeschriftung(*this, Name(raster_.kopf, n), QString(), kZeilenbezLinks, oben(Zeile::s),
+                                  kZeilenbezBreite, kFeldHoehe);
+    zeileX_ = &RasterBeschriftung(*this, QString::fromLatin1(raster_.zeileX), QString(), kZeilenbezLinks,
+                                  oben(Zeile::x), kZeilenbezBreite, kFeldHoehe);
+    zeileT_ = &RasterBeschriftung(*this, QString::fromLatin1(raster_.zeileT), QString(), kZeilenbezLinks,
+                                  oben(Zeile::t), kZeilenbezBreite, kFeldHoehe);
 
     // Zeilenweise angelegt: so liegt auch die Tab-Folge schon nahe an der Lesefolge.
     const struct {
@@ -146,10 +162,10 @@ FlaechenPanel::FlaechenPanel(const Flaechenraster& raster, Modell& modell, Dialo
     feld(Zeile::x, 0)->setZeiger(Zeiger::KeinAblegen);
     if (raster_.spitzeOhneAblegen)
         feld(Zeile::s, hoechste())->setZeiger(Zeiger::KeinAblegen);
-    for (Zeile z : {Zeile::s, Zeile::x, Zeile::t})
-        for (int i = 0; i < n; ++i)
-            Erklaeren(feld(z, i), Glossartext({zeilenBeschriftung(z)->text()}));
-    namenSetzen();
+    for (TextBox* t : alleFelder())
+        Masseinheit(t, Feldgroesse::Laenge, kFeldmuster);
+    texteSetzen();
+    connect(&Anzeigewahl::instanz(), &Anzeigewahl::masssystemGeaendert, this, &FlaechenPanel::texteSetzen);
 
     for (int i = 0; i < n; ++i)
         formen_[i]->beiKlick([this, i] { Trap_Click(i); });
@@ -203,7 +219,7 @@ void FlaechenPanel::namenSetzen()
         if (feld->accessibleName() != name)
             feld->setAccessibleName(name);
     };
-    const QString flaeche = QString::fromUtf8(raster_.name) + QStringLiteral(", ");
+    const QString flaeche = tr(raster_.name) + QStringLiteral(", ");
     benennen(spannweite_, flaeche + spannweiteBez_->text());
     for (Zeile z : {Zeile::s, Zeile::x, Zeile::t})
         for (int i = 0; i < raster_.spalten; ++i) {
@@ -214,10 +230,52 @@ void FlaechenPanel::namenSetzen()
         }
 }
 
+std::vector<TextBox*> FlaechenPanel::alleFelder() const
+{
+    std::vector<TextBox*> alle{spannweite_};
+    for (Zeile z : {Zeile::s, Zeile::x, Zeile::t})
+        for (int i = 0; i < raster_.spalten; ++i)
+            alle.push_back(feld(z, i));
+    return alle;
+}
+
+void FlaechenPanel::texteSetzen()
+{
+    const int n = raster_.spalten;
+    setTitel(tr(raster_.titel).arg(Laengenwort(Anzeigewahl::instanz().masssystem())));
+    spannweiteBez_->setText(tr("Spannweite"));
+    zeileS_->setText(tr("s-Koordinate"));
+    zeileX_->setText(tr("Pfeilung"));
+    zeileT_->setText(tr(raster_.tiefe));
+    for (int i = 0; i < n; ++i) {
+        formen_[i]->setText(Rastertext(kFormnamen[i]));
+        koepfe_[i]->setText(Rastertext(kopfQuelle_[i]));
+    }
+    // Kurzhilfen der Beschriftungen und Erklärungen der Felder nach den
+    // Begriffen in den Texten, wie sie jetzt lauten.
+    for (Beschriftung* b : {spannweiteBez_, zeileS_, zeileX_, zeileT_})
+        b->setKurzhilfe(Glossartext({b->text()}));
+    for (int i = 0; i < n; ++i)
+        koepfe_[i]->setKurzhilfe(Glossartext({koepfe_[i]->text()}));
+    for (Zeile z : {Zeile::s, Zeile::x, Zeile::t})
+        for (int i = 0; i < n; ++i)
+            Erklaeren(feld(z, i), Glossartext({zeilenBeschriftung(z)->text()}));
+    namenSetzen();
+}
+
+void FlaechenPanel::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::LanguageChange)
+        texteSetzen();
+    Rahmen::changeEvent(ereignis);
+}
+
 void FlaechenPanel::spaltenBeschriften(int typ)
 {
-    for (int i = 1; i <= typ; ++i)
-        koepfe_[i]->setText(Kopf(i, typ));
+    for (int i = 1; i <= typ; ++i) {
+        kopfQuelle_[i] = Spaltenkopf(i, typ);
+        koepfe_[i]->setText(Rastertext(kopfQuelle_[i]));
+    }
     namenSetzen();
     // Die Lagen der Knicke sind frei, Wurzel und Spitze grau.
     for (int i = 1; i < typ; ++i)
@@ -329,9 +387,9 @@ void FlaechenPanel::Fuellen()
 void FlaechenPanel::Texte(std::span<QString> s, std::span<QString> x, std::span<QString> t) const
 {
     for (int i = 0; i < raster_.spalten; ++i) {
-        s[i] = feld(Zeile::s, i)->text();
-        x[i] = feld(Zeile::x, i)->text();
-        t[i] = feld(Zeile::t, i)->text();
+        s[i] = feld(Zeile::s, i)->modelltext();
+        x[i] = feld(Zeile::x, i)->modelltext();
+        t[i] = feld(Zeile::t, i)->modelltext();
     }
 }
 
@@ -416,7 +474,7 @@ void FlaechenPanel::Text_s_LostFocus(int index)
     // Von der Spitze nach innen: jede Lage höchstens so groß wie die äußere.
     for (int j = Spitzenspalte(flaeche().Typ, raster_.spalten); j >= 1; --j)
         if (WertVon(feld(Zeile::s, j - 1)) > WertVon(feld(Zeile::s, j)))
-            lageSchreiben(j - 1, feld(Zeile::s, j)->text());
+            lageSchreiben(j - 1, feld(Zeile::s, j)->modelltext());
     if (!raster_.zeichnenVorOrdnen)
         Q_EMIT uebernommen();
 }
@@ -452,9 +510,12 @@ void FlaechenPanel::spitzeUebernehmen(Zeile zeile)
 {
     Flaeche& f = flaeche();
     const int n = raster_.spalten;
-    const QString spitze = feld(zeile, Spitzenspalte(f.Typ, n))->text();
+    const int spitzenspalte = Spitzenspalte(f.Typ, n);
+    const QString spitze = feld(zeile, spitzenspalte)->modelltext();
+    // Die Spitze selbst behält das Getippte, auch in Zoll.
     for (int j : SpitzenSpalten(f.Typ, n))
-        schreibe(zeile, j, spitze);
+        if (j != spitzenspalte)
+            schreibe(zeile, j, spitze);
     (zeile == Zeile::x ? f.xA : f.tA) = SingleVon(feld(zeile, hoechste()));
     for (int k = 2; k < hoechste(); ++k)
         knickUebernehmen(zeile, k);

@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "calc/stationen.h"
 #include "model/modell.h"
@@ -25,9 +27,10 @@ class Dialoge;
 // Die Beschreibung eines Rasters. Spalten: 0 Wurzel, dann Knicke, zuletzt
 // die Spitze; die Zeilen s (Lage), x (Pfeilung), t (Tiefe).
 struct Flaechenraster {
+    // Texte mit QT_TRANSLATE_NOOP im Kontext "FlaechenPanel", übersetzt beim Zeigen.
     const char* name;           // "Tragflügel", für die Namen der Felder
     const char* rahmen;         // "fra_TF"
-    const char* titel;          // "Tragflügel (Werte in mm)"
+    const char* titel;          // "Tragflügel (Werte in %1)", %1 die Einheit der Längen
     QRectF lage;                // im Fenster, Layout-Einheiten
     QColor titelfarbe;
     int spalten;                // 4 beim Flügel, 3 beim Leitwerk
@@ -84,6 +87,10 @@ public:
     // Tastenfilter.
     bool gesperrt(Zeile zeile, int spalte) const;
 
+protected:
+    // Ein Wechsel der Sprache beschriftet neu.
+    void changeEvent(QEvent* ereignis) override;
+
 Q_SIGNALS:
     // Ein Klick auf eine Form: neu zeichnen in der gewählten Ansicht.
     void formGewaehlt();
@@ -123,6 +130,10 @@ private:
     werkzeug::Beschriftung* zeilenBeschriftung(Zeile zeile) const;
     // Namen der Felder für Bildschirmleser nach den gezeigten Köpfen.
     void namenSetzen();
+    // Titel, Beschriftungen, Formen, Köpfe, Kurzhilfen und Namen in der
+    // Sprache des Programms, der Titel mit der Einheit der Längen.
+    void texteSetzen();
+    std::vector<werkzeug::TextBox*> alleFelder() const;
     // Ein Text, den ein Handler in ein Feld schreibt.
     void schreibe(Zeile zeile, int spalte, const QString& text);
     // Eine Lage, die ein Handler in ein Feld der Zeile s schreibt; die
@@ -137,6 +148,9 @@ private:
     werkzeug::TextBox* spannweite_ = nullptr;
     std::array<werkzeug::OptionButton*, kSpaltenTF> formen_{};
     std::array<werkzeug::Beschriftung*, kSpaltenTF> koepfe_{};
+    // Was über jeder Spalte steht, deutsch wie der Kern es nennt: auch
+    // verborgene Köpfe behalten ihren Text über einen Sprachwechsel.
+    std::array<std::string, kSpaltenTF> kopfQuelle_{};
     werkzeug::Beschriftung* zeileS_ = nullptr;
     werkzeug::Beschriftung* zeileX_ = nullptr;
     werkzeug::Beschriftung* zeileT_ = nullptr;

@@ -1,5 +1,6 @@
 #include "window/grafikpanel.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include "graphics/kenngroessenmarken.h"
@@ -19,12 +20,10 @@ GrafikPanel::GrafikPanel(QWidget* eltern) : BildBox(eltern)
     leinwand().loeschen();
     setLegendeOriginalSichtbar(true);
     setLegendeErsatzSichtbar(false);
-    setAccessibleName(QStringLiteral("Grundriss"));
-    setAccessibleDescription(QStringLiteral("Zeichnung von Tragflügel und Höhenleitwerk von oben, "
-                                            "die Rumpfachse waagerecht"));
     hide();
 
-    auto* original = new QLabel(QStringLiteral("Originalkontur"), this);
+    original_ = new QLabel(this);
+    QLabel* original = original_;
     original->setObjectName(QStringLiteral("Bez_OrigKontur"));
     original->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette p = original->palette();
@@ -32,7 +31,7 @@ GrafikPanel::GrafikPanel(QWidget* eltern) : BildBox(eltern)
     original->setPalette(p);
     Platziere(original, 3180, 6180, 1332, 252);
 
-    ersatz_ = new CheckBox(QStringLiteral("Ersatzgeometrie"), this);
+    ersatz_ = new CheckBox(QString(), this);
     ersatz_->setObjectName(QStringLiteral("chkErsatz"));
     Platziere(ersatz_, 2940, 6360, 1692, 312);
     ersatz_->setFarben(Farben::Hellgelb, Farben::Schwarz);
@@ -42,23 +41,40 @@ GrafikPanel::GrafikPanel(QWidget* eltern) : BildBox(eltern)
 
     // In der Spalte der Schalter über der Legende: links davon liegt in der
     // Gesamtansicht oft die Flügelspitze, rechts ist kein Platz.
-    kenngroessen_ = new CheckBox(QStringLiteral("Kenngrößen"), this);
+    kenngroessen_ = new CheckBox(QString(), this);
     kenngroessen_->setObjectName(QStringLiteral("chkKenngroessen"));
     Platziere(kenngroessen_, 2940, 5820, 1692, 312);
     kenngroessen_->setFarben(Farben::Hellgelb, Farben::Schwarz);
     kenngroessen_->setWert(0);
     kenngroessen_->setEnabled(false);
-    Erklaeren(kenngroessen_, QStringLiteral("Nach einer Rechnung: die mittlere aerodynamische Flügeltiefe (MAC) "
-                                            "als blaue Linie auf dem Flügel, den Neutralpunkt als blaues Dreieck "
-                                            "unter der Rumpfachse und den möglichen Schwerpunktbereich als grünes "
-                                            "Band auf der Achse."));
     kenngroessen_->beiKlick([this] { Q_EMIT kenngroessenGeklickt(); });
 
-    gesamt_ = new CheckBox(QStringLiteral("Gesamtansicht"), this);
+    gesamt_ = new CheckBox(QString(), this);
     gesamt_->setObjectName(QStringLiteral("ChkGesAns"));
     Platziere(gesamt_, 2940, 6720, 1692, 252);
     gesamt_->setFarben(Farben::Hellgelb, Farben::Fenstertext);
     gesamt_->beiKlick([this] { Q_EMIT gesamtansichtGeklickt(); });
+    texteSetzen();
+}
+
+void GrafikPanel::texteSetzen()
+{
+    setAccessibleName(tr("Grundriss"));
+    setAccessibleDescription(tr("Zeichnung von Tragflügel und Höhenleitwerk von oben, die Rumpfachse waagerecht"));
+    original_->setText(tr("Originalkontur"));
+    ersatz_->setText(tr("Ersatzgeometrie"));
+    kenngroessen_->setText(tr("Kenngrößen"));
+    Erklaeren(kenngroessen_, tr("Nach einer Rechnung: die mittlere aerodynamische Flügeltiefe (MAC) als blaue Linie "
+                                "auf dem Flügel, den Neutralpunkt als blaues Dreieck unter der Rumpfachse und den "
+                                "möglichen Schwerpunktbereich als grünes Band auf der Achse."));
+    gesamt_->setText(tr("Gesamtansicht"));
+}
+
+void GrafikPanel::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::LanguageChange)
+        texteSetzen();
+    BildBox::changeEvent(ereignis);
 }
 
 void GrafikPanel::Zeichnen(Modell& modell, const GrundrissTexte& texte, int ansicht)

@@ -46,7 +46,15 @@ Q_SIGNALS:
     void ersatzGeklickt();
     void kenngroessenGeklickt();
 
+protected:
+    // Ein Wechsel der Sprache beschriftet neu.
+    void changeEvent(QEvent* ereignis) override;
+
 private:
+    // Schalter, Legende, Name und Beschreibung in der Sprache des Programms.
+    void texteSetzen();
+
+    QLabel* original_ = nullptr;
     werkzeug::CheckBox* ersatz_ = nullptr;
     werkzeug::CheckBox* kenngroessen_ = nullptr;
     werkzeug::CheckBox* gesamt_ = nullptr;

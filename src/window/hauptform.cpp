@@ -438,8 +438,10 @@ Eingabestand HauptForm::eingabestand() const
 {
     Eingabestand stand{Eingaben::Von(modell_), {}, Eingabestand::Datei{geometrieDatei_, gesicherterStand_}};
     stand.texte.reserve(eingabefelder_.size());
+    // Die Texte des Programms (mm, p), nicht die gezeigten: ein Schritt gilt
+    // auch nach einem Wechsel des Maßsystems.
     for (const TextBox* feld : eingabefelder_)
-        stand.texte.push_back(feld->text());
+        stand.texte.push_back(feld->modelltext());
     return stand;
 }
 

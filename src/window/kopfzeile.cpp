@@ -1,10 +1,20 @@
 #include "window/kopfzeile.h"
 
+#include <QEvent>
+
 #include "model/zahlen.h"
+#include "window/anzeigewahl.h"
 #include "window/feldtexte.h"
 #include "window/zugang.h"
 
 using namespace werkzeug;
+
+namespace {
+
+// Das Gewicht zeigt zwei Nachkommastellen.
+constexpr const char* kGewichtsmuster = "#0.00";
+
+}  // namespace
 
 Kopfzeile::Kopfzeile(Modell& modell, Malgrund& grund) : QObject(&grund), modell_(modell)
 {
@@ -13,8 +23,7 @@ Kopfzeile::Kopfzeile(Modell& modell, Malgrund& grund) : QObject(&grund), modell_
     rahmen_->setRand(Farben::Dunkelrot, 3);
     rahmen_->setFuellung(Farben::Fensterhintergrund);
 
-    gewichtBez_ = &NeueBeschriftung(grund, QStringLiteral("Bez_Gewicht"), QStringLiteral(" Gewicht (p)"),
-                                    2520, 180, 1272, 312);
+    gewichtBez_ = &NeueBeschriftung(grund, QStringLiteral("Bez_Gewicht"), QString(), 2520, 180, 1272, 312);
     gewichtBez_->setRand(true);
     gewichtBez_->setHintergrund(Farben::Blau);
     gewichtBez_->setTextfarbe(Farben::Gelb);
@@ -28,14 +37,31 @@ Kopfzeile::Kopfzeile(Modell& modell, Malgrund& grund) : QObject(&grund), modell_
 
     gewicht_ = NeueTextBox(&grund, QStringLiteral("Text_Gew"), QStringLiteral("0"), 3780, 180, 792, 312);
     Zahlenfeld(gewicht_);
+    Masseinheit(gewicht_, Feldgroesse::Masse, kGewichtsmuster);
     gewicht_->beiUebernahme([this] { Text_Gew_LostFocus(); });
     // Der Name steht nur im Feld (die Datei liest ihn dort); beim Verlassen
     // hält ihn der Verlauf des Fensters fest.
     modellname_->beiUebernahme([] {});
-    modellname_->setAccessibleName(QStringLiteral("Modellname"));
+    texteSetzen();
+    connect(&Anzeigewahl::instanz(), &Anzeigewahl::masssystemGeaendert, this, &Kopfzeile::texteSetzen);
+    setVisible(false);
+}
+
+void Kopfzeile::texteSetzen()
+{
+    gewichtBez_->setText(tr(" Gewicht (%1)").arg(QString::fromUtf8(DatenDes(Anzeigewahl::instanz().masssystem()).masse)));
+    gewichtBez_->setKurzhilfe(Glossartext({gewichtBez_->text()}));
+    modellname_->setAccessibleName(tr("Modellname"));
     gewicht_->setAccessibleName(gewichtBez_->text().simplified());
     Erklaeren(gewicht_, Glossartext({gewichtBez_->text()}));
-    setVisible(false);
+}
+
+bool Kopfzeile::event(QEvent* ereignis)
+{
+    // Die Fensterfläche gibt den Wechsel der Sprache an ihre Kinder weiter.
+    if (ereignis->type() == QEvent::LanguageChange)
+        texteSetzen();
+    return QObject::event(ereignis);
 }
 
 void Kopfzeile::setVisible(bool sichtbar)
@@ -48,7 +74,7 @@ void Kopfzeile::setVisible(bool sichtbar)
 
 void Kopfzeile::Fuellen()
 {
-    gewicht_->setText(QString::fromStdString(Formatiere(modell_.Gew, "#0.00")));
+    gewicht_->setText(QString::fromStdString(Formatiere(modell_.Gew, kGewichtsmuster)));
 }
 
 QString Kopfzeile::modellname() const

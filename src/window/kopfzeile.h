@@ -18,8 +18,14 @@ public:
     QString modellname() const;
     void setModellname(const QString& name);
 
+protected:
+    // Ein Wechsel der Sprache beschriftet neu.
+    bool event(QEvent* ereignis) override;
+
 private:
     void Text_Gew_LostFocus();
+    // Beschriftung des Gewichts mit seiner Einheit, Namen und Erklärungen.
+    void texteSetzen();
 
     Modell& modell_;
     werkzeug::Rechteckform* rahmen_ = nullptr;

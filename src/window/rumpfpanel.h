@@ -27,13 +27,18 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // Ein Wechsel der Sprache beschriftet neu.
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     // Rumpfmaße bei Fokusverlust (Text_lR_LostFocus ... Text_RH_LostFocus),
     // das Stabilitätsmaß schon beim Betreten.
     void Text_Stabopt_GotFocus();
+    // Titel mit der Einheit, Beschriftungen, Namen und Erklärungen der Felder.
+    void texteSetzen();
 
     Modell& modell_;
-    std::vector<werkzeug::TextBox*> felder_;  // in der Folge der Zeilen
+    std::vector<werkzeug::Beschriftung*> bezeichnungen_;  // in der Folge der Zeilen
+    std::vector<werkzeug::TextBox*> felder_;
     werkzeug::TextBox* stabopt_ = nullptr;
 };

@@ -1,7 +1,9 @@
 // Rückgängig und Wiederholen: jede Änderung der Geometrie ist ein Schritt mit
 // dem Stand davor und danach. Ein Stand sind die Eingaben des Modells, die
 // Texte der Eingabefelder (auch der verborgenen Spalten) und die Datei der
-// Geometrie; so kommt mit einem Schritt auch zurück, was ein Wert nach sich
+// Geometrie. Die Texte sind die des Programms in mm und p (modelltext), nicht
+// die gezeigten: ein Schritt aus mm stellt sich in Zoll richtig her und
+// umgekehrt; so kommt mit einem Schritt auch zurück, was ein Wert nach sich
 // zog (zurückgezogene Knicke, kopierte Spitze). Die Datei stellt nur ein
 // Schritt wieder her, der sie gewechselt hat (Laden, Neueingabe): nach
 // "Speichern unter" bleibt die neue Datei, auch wenn Änderungen davor

@@ -289,6 +289,47 @@ TEST(TextBox, FarbenZeigerUndAusrichtung)
     EXPECT_EQ(t.cursor().shape(), Qt::IBeamCursor);
 }
 
+// Ein Feld mit Anzeige in einer anderen Einheit (hier Zehntel): was das
+// Programm schrieb, kommt genau zurück, solange der Benutzer nichts ändert;
+// Getipptes wird zurückgerechnet, und ein Wechsel der Anzeige lässt es
+// getippt, in der neuen Einheit.
+TEST(TextBox, AnzeigeInAndererEinheitGibtDenTextDesProgrammsZurueck)
+{
+    TextBox t;
+    t.show();
+    const TextBox::Anzeige zehntel{[](const QString& s) { return QString::number(s.toDouble() / 10, 'f', 1); },
+                                   [](const QString& s) { return QString::number(s.toDouble() * 10); }};
+    t.setText("1234.56");
+    EXPECT_FALSE(t.hatAnzeige());
+    EXPECT_EQ(t.modelltext(), "1234.56");
+
+    t.setAnzeige(zehntel);
+    EXPECT_EQ(t.text(), "123.5");
+    EXPECT_EQ(t.modelltext(), "1234.56") << "nicht der gerundete Text";
+    t.setText("20");
+    EXPECT_EQ(t.text(), "2.0");
+    EXPECT_EQ(t.modelltext(), "20");
+    EXPECT_FALSE(t.isModified());
+
+    t.selectAll();
+    QTest::keyClicks(&t, "7");
+    EXPECT_TRUE(t.isModified());
+    EXPECT_EQ(t.modelltext(), "70");
+    t.setAnzeige(zehntel);
+    EXPECT_EQ(t.text(), "7.0");
+    EXPECT_TRUE(t.isModified()) << "noch nicht übernommen";
+
+    t.setAnzeige({});
+    EXPECT_EQ(t.text(), "70");
+    EXPECT_EQ(t.modelltext(), "70");
+    EXPECT_TRUE(t.isModified());
+    // Ohne Anzeige vorher und nachher bleibt alles, auch die Schreibmarke.
+    t.setCursorPosition(1);
+    t.setAnzeige({});
+    EXPECT_EQ(t.cursorPosition(), 1);
+    EXPECT_TRUE(t.isModified());
+}
+
 TEST(CheckBox, KlickLaeuftBeiJederAenderungGenauEinmal)
 {
     CheckBox c("Probe");

@@ -15,8 +15,37 @@ TextBox::TextBox(QWidget* eltern) : QLineEdit(eltern) {}
 
 void TextBox::setText(const QString& text)
 {
-    QLineEdit::setText(text);
+    if (anzeige_.zeigen) {
+        modelltext_ = text;
+        gezeigt_ = anzeige_.zeigen(text);
+        QLineEdit::setText(gezeigt_);
+    } else {
+        QLineEdit::setText(text);
+    }
     setCursorPosition(0);
+}
+
+QString TextBox::modelltext() const
+{
+    if (!anzeige_.zeigen)
+        return text();
+    if (text() == gezeigt_)
+        return modelltext_;
+    return anzeige_.lesen ? anzeige_.lesen(text()) : text();
+}
+
+void TextBox::setAnzeige(Anzeige anzeige)
+{
+    if (!anzeige_.zeigen && !anzeige.zeigen)
+        return;
+    // Gelesen noch in der alten Einheit.
+    const QString wert = modelltext();
+    const bool getippt = isModified();
+    anzeige_ = std::move(anzeige);
+    modelltext_.clear();
+    gezeigt_.clear();
+    setText(wert);
+    setModified(getippt);
 }
 
 void TextBox::setRechtsbuendig(bool rechts)

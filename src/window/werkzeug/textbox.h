@@ -21,6 +21,12 @@ namespace werkzeug {
 //    Zeichen verworfen, ein anderer Code ersetzt es.
 // setText() löst keine Fokusereignisse aus. Ein Zahlenfeld wird es mit
 // Zahleneingabe (zahlenfeld.h).
+//
+// Ein Feld kann einen Wert in einer anderen Einheit zeigen, als das Programm
+// ihn hält (Zoll statt mm): dann ist setText() der Text des Programms, und
+// das Feld zeigt ihn umgerechnet; modelltext() gibt ihn zurück, solange der
+// Benutzer nichts geändert hat, sonst das Getippte, zurückgerechnet. So kommt
+// ein gezeigter, gerundeter Text nie ins Modell.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -28,7 +34,23 @@ public:
 
     explicit TextBox(QWidget* eltern = nullptr);
 
+    // zeigen macht aus dem Text des Programms den gezeigten, lesen aus einem
+    // getippten den des Programms. Leer: das Feld zeigt, was es hält.
+    struct Anzeige {
+        std::function<QString(const QString&)> zeigen;
+        std::function<QString(const QString&)> lesen;
+    };
+
+    // Der Text des Programms; mit einer Anzeige zeigt das Feld ihn umgerechnet.
     void setText(const QString& text);
+    // Was das Programm liest: der zuletzt mit setText() geschriebene Text,
+    // solange das Feld ihn unverändert zeigt, sonst das Gezeigte, gelesen.
+    // Ohne Anzeige dasselbe wie text().
+    QString modelltext() const;
+    // Zeigt den Text des Programms in der neuen Anzeige. Ein getippter, noch
+    // nicht übernommener Wert bleibt als solcher stehen, in der neuen Einheit.
+    void setAnzeige(Anzeige anzeige);
+    bool hatAnzeige() const { return static_cast<bool>(anzeige_.zeigen); }
 
     void setRechtsbuendig(bool rechts);
     bool rechtsbuendig() const;
@@ -83,6 +105,9 @@ private:
     bool uebernimmt_ = false;
     bool rueckgaengigImFenster_ = false;
     Zeiger zeiger_ = Zeiger::Standard;
+    Anzeige anzeige_;
+    QString modelltext_;  // mit Anzeige: der Text des Programms
+    QString gezeigt_;     // und was das Feld dafür zeigte
 };
 
 }  // namespace werkzeug
