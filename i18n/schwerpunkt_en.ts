@@ -668,6 +668,81 @@ Neutral point and CG of model aircraft. License: MIT.
     </message>
 </context>
 <context>
+    <name>FlaechenPanel</name>
+    <message>
+        <source>Tragflügel</source>
+        <translation>Wing</translation>
+    </message>
+    <message>
+        <source>Tragflügel (Werte in %1)</source>
+        <translation>Wing (values in %1)</translation>
+    </message>
+    <message>
+        <source>Flügeltiefe</source>
+        <translation>Wing chord</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk</source>
+        <translation>Horizontal stabilizer</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk (Werte in %1)</source>
+        <translation>Stab (values in %1)</translation>
+    </message>
+    <message>
+        <source>HLW-Tiefe</source>
+        <translation>Stab chord</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Einfachtrapez</source>
+        <translation>Single taper</translation>
+    </message>
+    <message>
+        <source>Doppeltrapez</source>
+        <translation>Double taper</translation>
+    </message>
+    <message>
+        <source>Dreifachtrapez</source>
+        <translation>Triple taper</translation>
+    </message>
+    <message>
+        <source>Innen</source>
+        <translation>Root</translation>
+    </message>
+    <message>
+        <source>Knick</source>
+        <translation>Kink</translation>
+    </message>
+    <message>
+        <source>Knick 1</source>
+        <translation>Kink 1</translation>
+    </message>
+    <message>
+        <source>Knick 2</source>
+        <translation>Kink 2</translation>
+    </message>
+    <message>
+        <source>Außen</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Spannweite</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>s-Koordinate</source>
+        <translation>s coordinate</translation>
+    </message>
+    <message>
+        <source>Pfeilung</source>
+        <translation>Sweep</translation>
+    </message>
+</context>
+<context>
     <name>GeoDatei</name>
     <message>
         <source>Der Modellname lässt sich nicht speichern. Er enthält ungültige Zeichen. Bitte den Namen ändern.</source>
@@ -692,6 +767,37 @@ Neutral point and CG of model aircraft. License: MIT.
     <message>
         <source>Die Datei %1 ist keine Geometriedatei: Keine ihrer Zeilen trägt ein Etikett des GEO-Formats (etwa „%2“ oder „%3“).</source>
         <translation>The file %1 is not a geometry file: none of its lines carries a label of the GEO format (such as “%2” or “%3”).</translation>
+    </message>
+</context>
+<context>
+    <name>GrafikPanel</name>
+    <message>
+        <source>Grundriss</source>
+        <translation>Planform</translation>
+    </message>
+    <message>
+        <source>Zeichnung von Tragflügel und Höhenleitwerk von oben, die Rumpfachse waagerecht</source>
+        <translation>Drawing of the wing and the horizontal stabilizer from above, the fuselage axis horizontal</translation>
+    </message>
+    <message>
+        <source>Originalkontur</source>
+        <translation>Original outline</translation>
+    </message>
+    <message>
+        <source>Ersatzgeometrie</source>
+        <translation>Equiv. geometry</translation>
+    </message>
+    <message>
+        <source>Kenngrößen</source>
+        <translation>Key figures</translation>
+    </message>
+    <message>
+        <source>Nach einer Rechnung: die mittlere aerodynamische Flügeltiefe (MAC) als blaue Linie auf dem Flügel, den Neutralpunkt als blaues Dreieck unter der Rumpfachse und den möglichen Schwerpunktbereich als grünes Band auf der Achse.</source>
+        <translation>After a calculation: the mean aerodynamic chord (MAC) as a blue line on the wing, the neutral point as a blue triangle below the fuselage axis and the possible CG range as a green band on the axis.</translation>
+    </message>
+    <message>
+        <source>Gesamtansicht</source>
+        <translation>Overall view</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1042,17 @@ Options:
     </message>
 </context>
 <context>
+    <name>Kopfzeile</name>
+    <message>
+        <source> Gewicht (%1)</source>
+        <translation> Weight (%1)</translation>
+    </message>
+    <message>
+        <source>Modellname</source>
+        <translation>Model name</translation>
+    </message>
+</context>
+<context>
     <name>Masssystem</name>
     <message>
         <source>mm, p</source>
@@ -952,123 +1069,6 @@ Options:
     <message>
         <source>Zoll</source>
         <translation>inches</translation>
-    </message>
-</context>
-<context>
-    <name>FlaechenPanel</name>
-    <message>
-        <source>Tragflügel</source>
-        <translation>Wing</translation>
-    </message>
-    <message>
-        <source>Tragflügel (Werte in %1)</source>
-        <translation>Wing (values in %1)</translation>
-    </message>
-    <message>
-        <source>Flügeltiefe</source>
-        <translation>Wing chord</translation>
-    </message>
-    <message>
-        <source>Höhenleitwerk</source>
-        <translation>Horizontal stabilizer</translation>
-    </message>
-    <message>
-        <source>Höhenleitwerk (Werte in %1)</source>
-        <translation>Stab (values in %1)</translation>
-    </message>
-    <message>
-        <source>HLW-Tiefe</source>
-        <translation>Stab chord</translation>
-    </message>
-    <message>
-        <source>Rechteck</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Einfachtrapez</source>
-        <translation>Single taper</translation>
-    </message>
-    <message>
-        <source>Doppeltrapez</source>
-        <translation>Double taper</translation>
-    </message>
-    <message>
-        <source>Dreifachtrapez</source>
-        <translation>Triple taper</translation>
-    </message>
-    <message>
-        <source>Innen</source>
-        <translation>Root</translation>
-    </message>
-    <message>
-        <source>Knick</source>
-        <translation>Kink</translation>
-    </message>
-    <message>
-        <source>Knick 1</source>
-        <translation>Kink 1</translation>
-    </message>
-    <message>
-        <source>Knick 2</source>
-        <translation>Kink 2</translation>
-    </message>
-    <message>
-        <source>Außen</source>
-        <translation>Tip</translation>
-    </message>
-    <message>
-        <source>Spannweite</source>
-        <translation>Span</translation>
-    </message>
-    <message>
-        <source>s-Koordinate</source>
-        <translation>s coordinate</translation>
-    </message>
-    <message>
-        <source>Pfeilung</source>
-        <translation>Sweep</translation>
-    </message>
-</context>
-<context>
-    <name>GrafikPanel</name>
-    <message>
-        <source>Grundriss</source>
-        <translation>Planform</translation>
-    </message>
-    <message>
-        <source>Zeichnung von Tragflügel und Höhenleitwerk von oben, die Rumpfachse waagerecht</source>
-        <translation>Drawing of the wing and the horizontal stabilizer from above, the fuselage axis horizontal</translation>
-    </message>
-    <message>
-        <source>Originalkontur</source>
-        <translation>Original outline</translation>
-    </message>
-    <message>
-        <source>Ersatzgeometrie</source>
-        <translation>Equiv. geometry</translation>
-    </message>
-    <message>
-        <source>Kenngrößen</source>
-        <translation>Key figures</translation>
-    </message>
-    <message>
-        <source>Nach einer Rechnung: die mittlere aerodynamische Flügeltiefe (MAC) als blaue Linie auf dem Flügel, den Neutralpunkt als blaues Dreieck unter der Rumpfachse und den möglichen Schwerpunktbereich als grünes Band auf der Achse.</source>
-        <translation>After a calculation: the mean aerodynamic chord (MAC) as a blue line on the wing, the neutral point as a blue triangle below the fuselage axis and the possible CG range as a green band on the axis.</translation>
-    </message>
-    <message>
-        <source>Gesamtansicht</source>
-        <translation>Overall view</translation>
-    </message>
-</context>
-<context>
-    <name>Kopfzeile</name>
-    <message>
-        <source> Gewicht (%1)</source>
-        <translation> Weight (%1)</translation>
-    </message>
-    <message>
-        <source>Modellname</source>
-        <translation>Model name</translation>
     </message>
 </context>
 <context>
