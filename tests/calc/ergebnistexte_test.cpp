@@ -217,3 +217,4 @@ TEST(ErgebnisTexte, FeldnamenFuerBildschirmleser)
     EXPECT_NE(alle.at("Text_RSP(1)").erklaerung.find("Schwerpunktlage: Gemessen"), std::string::npos);
     EXPECT_EQ(alle.at("Text_F(1)").erklaerung, "");
 }
+
