@@ -12,12 +12,19 @@ bool StabilitaetsmassMoeglich(double prozent)
 
 std::string StabilitaetsmassBereich()
 {
-    return "zwischen " + Formatiere(-kStabGrenze, "0") + " und " + Formatiere(kStabGrenze, "0");
+    return Fuelle(Uebersetzt("Ergebnis", "zwischen %1 und %2"),
+                  {Formatiere(-kStabGrenze, "0"), Formatiere(kStabGrenze, "0")});
+}
+
+Meldetext StabilitaetsmassMeldetext()
+{
+    return {QT_TRANSLATE_NOOP("Ergebnis", "  FEHLER : Stabilitätsmaß muss zwischen %1 und %2 % liegen ! "),
+            Formatiere(-kStabGrenze, "0"), Formatiere(kStabGrenze, "0")};
 }
 
 std::string StabilitaetsmassMeldung()
 {
-    return "  FEHLER : Stabilitätsmaß muss " + StabilitaetsmassBereich() + " % liegen ! ";
+    return StabilitaetsmassMeldetext().text();
 }
 
 Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
@@ -27,7 +34,7 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
     const double prozent = Wert(textStabopt);
     if (!StabilitaetsmassMoeglich(prozent)) {
         melder.Piep();
-        melder.Text1(StabilitaetsmassMeldung());
+        melder.Melden1(StabilitaetsmassMeldetext());
         m.Fehler = 0;
         return e;
     }
@@ -38,14 +45,14 @@ Ergebnis Berechne(Modell& m, std::string_view textStabopt, Melder& melder)
         e.instabil = true;
         // Die Warnung bleibt in Text1 stehen: die Schwerpunktzeile, die sie
         // sonst im selben Befehl überschriebe, entfällt in diesem Fall.
-        melder.Text1(kWarnungInstabil);
+        melder.Melden1({kWarnungInstabil});
     }
 
     // Nach einem Abbruch trägt das Ergebnis keine halb gerechneten Werte,
     // die unendlich sein könnten.
     auto abbrechen = [&](const char* meldung) {
         melder.Piep();
-        melder.Text1(meldung);
+        melder.Melden1({meldung});
         m.Fehler = 0;
         Ergebnis abgebrochen;
         abgebrochen.StabMass = e.StabMass;

@@ -47,6 +47,7 @@ bool StabilitaetsmassMoeglich(double prozent);
 // Der Bereich für Meldungen: "zwischen -1000 und 1000".
 std::string StabilitaetsmassBereich();
 // Die Meldung der Rechnung für ein Maß außerhalb, für Text1.
+Meldetext StabilitaetsmassMeldetext();
 std::string StabilitaetsmassMeldung();
 
 // Die ganze Rechnung auf dem Modell. Schreibt die berechneten Felder von TF

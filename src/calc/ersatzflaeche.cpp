@@ -15,12 +15,17 @@ struct Ersatzwerte {
 
 }  // namespace
 
+std::string Meldetext::text() const
+{
+    return Fuelle(Uebersetzt("Ergebnis", vorlage), {wert1, wert2});
+}
+
 void ErsatzFlaeche(Flaeche& f, float Pi, int& Fehler, Melder& melder)
 {
     auto abbrechen = [&](const char* meldung) {
         melder.Piep();
         Fehler = 1;
-        melder.Text1(meldung);
+        melder.Melden1({meldung});
     };
     // Nach dem Speichern von F: Null (oder keine Zahl) bricht ab.
     auto flaecheGeprueft = [&]() -> bool {

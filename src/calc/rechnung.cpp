@@ -12,7 +12,16 @@ class Mitschrift : public Melder {
 public:
     explicit Mitschrift(Rechenmeldungen& m) : m_(m) {}
     void Piep() override { ++m_.piepser; }
-    void Text1(const std::string& meldung) override { m_.text1 = meldung; }
+    void Text1(const std::string& meldung) override
+    {
+        m_.text1 = meldung;
+        m_.meldung1.reset();
+    }
+    void Melden1(const Meldetext& meldung) override
+    {
+        m_.text1 = meldung.text();
+        m_.meldung1 = meldung;
+    }
     void Text2(const std::string& meldung) override { m_.text2 = meldung; }
 
 private:
@@ -111,7 +120,9 @@ void Melden(const Rechenmeldungen& meldungen, Melder& melder)
 {
     for (int i = 0; i < meldungen.piepser; ++i)
         melder.Piep();
-    if (meldungen.text1)
+    if (meldungen.meldung1)
+        melder.Melden1(*meldungen.meldung1);
+    else if (meldungen.text1)
         melder.Text1(*meldungen.text1);
     if (meldungen.text2)
         melder.Text2(*meldungen.text2);

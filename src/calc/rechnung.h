@@ -23,8 +23,11 @@ inline constexpr const char* kVorgabeStabilitaetsmass = "8";
 // so viele Signaltöne, und der letzte Text jeder Meldezeile.
 struct Rechenmeldungen {
     int piepser = 0;
-    std::optional<std::string> text1;
+    std::optional<std::string> text1;  // in der Sprache der Rechnung
     std::optional<std::string> text2;
+    // Die Meldung hinter text1, wenn die Rechnung eine gab: damit schreibt
+    // ein Fenster sie nach einem Sprachwechsel neu.
+    std::optional<Meldetext> meldung1;
 };
 
 // Die Kenngrößen, alle Längen in mm ab der Vorderkante der Flügelwurzel

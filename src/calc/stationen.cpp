@@ -1,5 +1,6 @@
 #include "stationen.h"
 
+#include "model/uebersetzung.h"
 #include "model/zahlen.h"
 
 std::string Eingabetext(double wert)
@@ -10,12 +11,12 @@ std::string Eingabetext(double wert)
 std::string Spaltenkopf(int spalte, int typ)
 {
     if (spalte == 0)
-        return "Innen";
+        return Uebersetzt("Stationen", "Innen");
     if (spalte >= typ)
-        return "Außen";
+        return Uebersetzt("Stationen", "Außen");
     if (typ == 2)
-        return "Knick";
-    return "Knick " + std::to_string(spalte);
+        return Uebersetzt("Stationen", "Knick");
+    return Fuelle(Uebersetzt("Stationen", "Knick %1"), {std::to_string(spalte)});
 }
 
 Station Spitze(const Flaeche& f, int typ)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/modell.h"
+#include "model/uebersetzung.h"
 
 struct Station {
     float s = 0;  // Abstand von der Mittellinie
@@ -27,11 +28,15 @@ struct Station {
 // damit die Regel der führenden Zahl sie zurückliest.
 std::string Eingabetext(double wert);
 
-// Die Formen, wie ihre Optionsfelder heißen; der Index ist der Typ.
-inline constexpr const char* kFormnamen[] = {"Rechteck", "Einfachtrapez", "Doppeltrapez", "Dreifachtrapez"};
+// Die Formen, wie ihre Optionsfelder heißen; der Index ist der Typ. Gezeigt
+// mit Uebersetzt("Stationen", kFormnamen[typ]).
+inline constexpr const char* kFormnamen[] = {
+    QT_TRANSLATE_NOOP("Stationen", "Rechteck"), QT_TRANSLATE_NOOP("Stationen", "Einfachtrapez"),
+    QT_TRANSLATE_NOOP("Stationen", "Doppeltrapez"), QT_TRANSLATE_NOOP("Stationen", "Dreifachtrapez")};
 
 // Der Kopf einer gezeigten Rasterspalte bei einer Form ab 1: "Innen",
-// "Knick" (beim Doppeltrapez) oder "Knick 1", "Knick 2", zuletzt "Außen".
+// "Knick" (beim Doppeltrapez) oder "Knick 1", "Knick 2", zuletzt "Außen";
+// in der Sprache des Augenblicks.
 std::string Spaltenkopf(int spalte, int typ);
 
 // Spalten der beiden Raster: Wurzel, zwei Knicke und Spitze beim Flügel,

@@ -12,6 +12,7 @@
 #include "geofile/laden.h"
 #include "model/zahlen.h"
 #include "system/pfad.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -129,11 +130,11 @@ bool Rechenlauf::Wiegen(const Waageeingabe& eingabe)
     return rechnung_.waage->ok();
 }
 
-std::string Rechenlauf::Json(const QString& datei) const
+std::string Rechenlauf::Json(const QString& datei, Masssystem system) const
 {
     const Modell& m = rechnung_.modell;
     const Ergebnis& e = rechnung_.ergebnis;
-    const ErgebnisTexte t = FormatiereErgebnis(m, e, '.');
+    const ErgebnisTexte t = FormatiereErgebnis(m, e, '.', system);
     QJsonObject felder;
     for (const std::string& name : ErgebnisFeldnamen())
         felder[Q(name)] = QString();  // nach einem Abbruch leer, wie nach dem Laden
@@ -157,7 +158,7 @@ std::string Rechenlauf::Json(const QString& datei) const
     };
     QJsonObject objekt{
         {"datei", PfadAlsText(datei)}, {"modell", Q(textModell_)}, {"typ_tf", m.TypTF}, {"typ_hlw", m.TypHLW},
-        {"felder", felder},
+        {"felder", felder}, {"einheiten", QString::fromLatin1(DatenDes(system).schluessel)},
     };
     // Nur wo die Rechnung mit einer Meldung endete: vollständige Rechnungen
     // behalten ihr Objekt, wie Skripte es kennen.
@@ -184,20 +185,20 @@ QString Tabellenzeile(const QString& titel, const std::array<QString, 3>& spalte
     return OhneEndleerzeichen(z) + "\n";
 }
 
-std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
+std::string Rechenlauf::Tabelle(const QString& datei, char sep, Masssystem system) const
 {
-    const ErgebnisTexte t = FormatiereErgebnis(rechnung_.modell, rechnung_.ergebnis, sep);
+    const ErgebnisTexte t = FormatiereErgebnis(rechnung_.modell, rechnung_.ergebnis, sep, system);
 
     QString aus;
     auto zeile = [&](const QString& titel, const std::array<QString, 3>& spalten, const QString& einheit) {
         aus += Tabellenzeile(titel, spalten, einheit);
     };
-    aus += "Datei:  " + Sichtbar(PfadAlsText(datei)) + "\n";
-    aus += "Modell: " + Sichtbar(Q(textModell_)) + "\n\n";
+    aus += SprachText("Ergebnistabelle", "Datei:  %1\n").arg(Sichtbar(PfadAlsText(datei)));
+    aus += SprachText("Ergebnistabelle", "Modell: %1\n").arg(Sichtbar(Q(textModell_))) + "\n";
     std::array<QString, 3> koepfe;
     for (std::size_t i = 0; i < koepfe.size(); ++i)
-        koepfe[i] = QString::fromUtf8(kErgebnisspalten[i].text);
-    zeile(QString::fromUtf8(kErgebnisTitel), koepfe, QString());
+        koepfe[i] = Q(ErgebnisUebersetzt(kErgebnisspalten[i].text));
+    zeile(Q(ErgebnisUebersetzt(kErgebnisTitel)), koepfe, QString());
     bool unterDemRaster = false;
     for (const Ergebniszeile& z : Ergebniszeilen()) {
         if (z.unterDemRaster && !unterDemRaster)
@@ -207,7 +208,7 @@ std::string Rechenlauf::Tabelle(const QString& datei, char sep) const
         std::array<QString, 3> spalten;
         for (std::size_t i = 0; i < spalten.size(); ++i)
             spalten[i] = Q(werte[i]);
-        zeile(QString::fromUtf8(z.titel()), spalten, QString::fromUtf8(z.einheit));
+        zeile(Q(ErgebnisUebersetzt(z.titel())), spalten, Q(Einheit(z, system)));
     }
     // Die Kenngrößen in denselben Spalten, vor den Meldezeilen: die schließen
     // die Tabelle wie im Ergebnisfeld.

@@ -11,6 +11,7 @@
 #include "calc/ergebnistexte.h"
 #include "calc/rechnung.h"
 #include "geofile/geodatei.h"
+#include "model/masssystem.h"
 #include "model/modell.h"
 
 // Eine Zeile der Tabelle: Titel, drei Wertspalten, Einheit, ohne
@@ -42,8 +43,11 @@ public:
     // Wiegt zur Rechnung (--waage); true, wenn die Wägung gelang.
     bool Wiegen(const Waageeingabe& eingabe);
 
-    std::string Json(const QString& datei) const;
-    std::string Tabelle(const QString& datei, char dezimalzeichen) const;
+    // Die Texte in der Sprache des Augenblicks und im Maßsystem der Tabelle;
+    // die Werte des JSON immer in mm und p, sein Schlüssel "einheiten" nennt
+    // das Maßsystem der Texte.
+    std::string Json(const QString& datei, Masssystem system = Masssystem::MmP) const;
+    std::string Tabelle(const QString& datei, char dezimalzeichen, Masssystem system = Masssystem::MmP) const;
 
     // Das Modell nach dem Laden: so stehen seine Werte in den Eingabefeldern.
     const Modell& geladen() const { return modell_; }

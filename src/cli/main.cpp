@@ -139,7 +139,8 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     if (auftrag.waage)
         status = std::max(status, Waegen(*auftrag.waage, lauf));
     const Rechnung& r = lauf.rechnung();
-    std::string text = auftrag.json ? lauf.Json(datei) : lauf.Tabelle(datei, auftrag.dezimalzeichen);
+    std::string text = auftrag.json ? lauf.Json(datei, auftrag.masssystem)
+                                    : lauf.Tabelle(datei, auftrag.dezimalzeichen, auftrag.masssystem);
     if (r.waage && r.waage->ok())
         text = auftrag.json ? JsonMitWaage(text, *r.waage)
                             : text + Waagetabelle(*r.waageEingabe, *r.waage, auftrag.dezimalzeichen,

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <QEvent>
+
 #include "calc/ergebnistexte.h"
+#include "system/dezimalzeichen.h"
+#include "window/anzeigewahl.h"
 #include "window/dialoge.h"
 #include "window/zugang.h"
 
@@ -45,7 +49,7 @@ double ZeileOben(int zeile)
 }  // namespace
 
 ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
-    : Rahmen(QString::fromUtf8(kErgebnisTitel), eltern), dialoge_(dialoge)
+    : Rahmen(QString(), eltern), dialoge_(dialoge)
 {
     setObjectName(QStringLiteral("fra_Ergebnis"));
     setHintergrund(Farben::Ergebnisrahmen);
@@ -57,26 +61,23 @@ ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
     Platziere(this, kBildfeld);
     hide();
 
-    auto bezeichnung = [this](const char* name, const char* text, double links, double oben,
-                           double breite, double hoehe = kFeldHoehe) -> Beschriftung& {
-        Beschriftung& b = NeueBeschriftung(*this, QString::fromLatin1(name), QString::fromUtf8(text),
-                                           links, oben, breite, hoehe);
+    // Die Texte setzt texteSetzen, in der Sprache des Augenblicks.
+    auto beschriftung = [this](const char* name, const char* vorlage, std::size_t zeile, double links,
+                               double oben, double breite, double hoehe = kFeldHoehe) -> Beschriftung& {
+        Beschriftung& b =
+            NeueBeschriftung(*this, QString::fromLatin1(name), QString(), links, oben, breite, hoehe);
+        beschriftungen_.push_back({&b, vorlage, zeile});
+        return b;
+    };
+    auto gelb = [](Beschriftung& b) -> Beschriftung& {
         b.setHintergrund(Farben::Gelb);
         b.setRand(true);
         return b;
     };
-    auto feld = [this](const char* name, double links, double oben, double breite,
-                       const Feldzugang& z) {
-        const QString n = QString::fromLatin1(name);
-        TextBox* t = NeueTextBox(this, n, QStringLiteral("0"), links, oben, breite, kFeldHoehe);
-        t->setAccessibleName(QString::fromStdString(z.name));
-        Erklaeren(t, QString::fromStdString(z.erklaerung));
-        felder_.push_back(t);
-    };
 
     for (int i = 0; i < 3; ++i)
-        bezeichnung(kErgebnisspalten[i].name, kErgebnisspalten[i].text, kSpalte[i + 1], kKopfOben,
-                    kSpaltenBreite)
+        gelb(beschriftung(kErgebnisspalten[i].name, kErgebnisspalten[i].text, 0, kSpalte[i + 1], kKopfOben,
+                          kSpaltenBreite))
             .setAusrichtung(Beschriftung::Ausrichtung::Mitte);
 
     // Im Raster stehen die Felder in ihrer Spalte, die Beschriftung reicht bis
@@ -97,59 +98,134 @@ ErgebnisPanel::ErgebnisPanel(Dialoge& dialoge, QWidget* eltern)
         };
         if (*zeile.bezeichnung) {
             const bool zweiZeilen = z + 1 < zeilen.size() && !*zeilen[z + 1].bezeichnung;
-            bezeichnung(zeile.bezeichnung, zeile.text, kLinks, oben,
-                        unten ? kUntenBezBreite : links(felder.front()) - 60 - kLinks,
-                        zweiZeilen ? kZeilenAbstand + kFeldHoehe : kFeldHoehe);
+            gelb(beschriftung(zeile.bezeichnung, zeile.text, z, kLinks, oben,
+                              unten ? kUntenBezBreite : links(felder.front()) - 60 - kLinks,
+                              zweiZeilen ? kZeilenAbstand + kFeldHoehe : kFeldHoehe));
         }
         for (const Ergebnisfeld& f : felder) {
-            feld(f.name, links(f), oben, unten ? kUntenBreite : kSpaltenBreite,
-                 ErgebnisfeldZugang(z, f));
+            const QString n = QString::fromLatin1(f.name);
+            TextBox* t = NeueTextBox(this, n, QStringLiteral("0"), links(f), oben,
+                                     unten ? kUntenBreite : kSpaltenBreite, kFeldHoehe);
+            felder_.push_back({t, z, f, f.name, t->text()});
             if (zeile.zwischen && f.spalte == 1)
-                NeueBeschriftung(*this, QString::fromLatin1(zeile.zwischenName),
-                                 QString::fromUtf8(zeile.zwischen), kBisLinks, oben, kBisBreite,
-                                 kFeldHoehe)
+                beschriftung(zeile.zwischenName, zeile.zwischen, z, kBisLinks, oben, kBisBreite, kFeldHoehe)
                     .setAusrichtung(Beschriftung::Ausrichtung::Mitte);
         }
-        NeueBeschriftung(*this, QString::fromLatin1(zeile.einheitName), QString::fromUtf8(zeile.einheit),
-                         kEinheitLinks, oben, kEinheitBreite, kFeldHoehe);
+        beschriftung(zeile.einheitName, nullptr, z, kEinheitLinks, oben, kEinheitBreite, kFeldHoehe);
     }
+    // In der Folge des Schreibens, wie die Tabelle sie nennt.
+    std::ranges::sort(felder_, {}, [](const Wertfeld& f) {
+        const auto& namen = ErgebnisFeldnamen();
+        return std::ranges::find(namen, f.name) - namen.begin();
+    });
 
     // Meldezeilen.
     Rechteckform& figur = neueForm(QStringLiteral("Figur1"));
     figur.setzeGeometrie(QRectF(kLinks, kFigurOben, kFigurBreite, kFigurHoehe));
     figur.setRand(Farben::Fenstertext, 5);
-    auto meldezeile = [this](const char* name, const char* zugang, double oben) {
+    auto meldezeile = [this](const char* name, double oben) {
         TextBox* t = NeueTextBox(this, QString::fromLatin1(name), QString(), kLinks + 120, oben,
                                  kFigurBreite - 240, kFeldHoehe, false);
-        t->setAccessibleName(QString::fromUtf8(zugang));
         t->setFrame(false);
         t->setHintergrund(Farben::Cyan);
         t->setTextfarbe(Farben::Schwarz);
-        return t;
+        return Meldezeile{t, [] { return std::string(); }, QString()};
     };
-    text1_ = meldezeile("Text1", "Ergebnis, obere Meldezeile", kFigurOben + 120);
-    text2_ = meldezeile("Text2", "Ergebnis, untere Meldezeile", kFigurOben + 120 + kFeldHoehe + 156);
+    text1_ = meldezeile("Text1", kFigurOben + 120);
+    text2_ = meldezeile("Text2", kFigurOben + 120 + kFeldHoehe + 156);
 
     // Text_R übernimmt nichts ins Modell; die Zeichnung folgt nur.
     findChild<TextBox*>(QStringLiteral("Text_R"))->beiFokusVerlust([this] { Q_EMIT Text_R_verlassen(); });
+
+    connect(&Anzeigewahl::instanz(), &Anzeigewahl::masssystemGeaendert, this, [this] {
+        texteSetzen();
+        neuSchreiben();
+    });
+    texteSetzen();
 }
 
-void ErgebnisPanel::Zeigen(const ErgebnisTexte& texte)
+void ErgebnisPanel::texteSetzen()
 {
-    for (const Feldtext& f : texte.felder)
-        if (auto* box = findChild<TextBox*>(QString::fromStdString(f.name)))
-            box->setText(QString::fromStdString(f.text));
-    if (texte.text1)
-        Text1(*texte.text1);
-    const std::string bisher = text2_->text().toStdString();
-    if (const std::string neu = Text2Danach(texte, bisher); texte.text2 || neu != bisher)
-        Text2(neu);
+    const Masssystem system = Anzeigewahl::instanz().masssystem();
+    setTitel(QString::fromStdString(ErgebnisUebersetzt(kErgebnisTitel)));
+    const auto& zeilen = Ergebniszeilen();
+    for (const Beschriftet& b : beschriftungen_) {
+        const QString text = QString::fromStdString(b.vorlage ? ErgebnisUebersetzt(b.vorlage)
+                                                              : Einheit(zeilen[b.zeile], system));
+        b.beschriftung->setText(text);
+        b.beschriftung->setKurzhilfe(Glossartext({text}));
+    }
+    for (const Wertfeld& f : felder_) {
+        const Feldzugang z = ErgebnisfeldZugang(f.zeile, f.feld, system);
+        f.box->setAccessibleName(QString::fromStdString(z.name));
+        Erklaeren(f.box, QString::fromStdString(z.erklaerung));
+    }
+    text1_.box->setAccessibleName(tr("Ergebnis, obere Meldezeile"));
+    text2_.box->setAccessibleName(tr("Ergebnis, untere Meldezeile"));
+}
+
+void ErgebnisPanel::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::LanguageChange) {
+        texteSetzen();
+        neuSchreiben();
+    }
+    Rahmen::changeEvent(ereignis);
+}
+
+ErgebnisTexte ErgebnisPanel::Formatiert(const Gezeigt& g)
+{
+    return FormatiereErgebnis(g.modell, g.ergebnis, DezimalzeichenDerLaendereinstellung(),
+                              Anzeigewahl::instanz().masssystem());
+}
+
+void ErgebnisPanel::felderSchreiben(bool alle)
+{
+    const ErgebnisTexte t = gezeigt_ ? Formatiert(*gezeigt_) : ErgebnisTexte{};
+    for (Wertfeld& f : felder_) {
+        // Was der Benutzer in ein Feld getippt hat, bleibt bei einem Wechsel stehen.
+        if (!alle && f.box->text() != f.geschrieben)
+            continue;
+        QString text;
+        for (const Feldtext& ft : t.felder)
+            if (ft.name == f.name)
+                text = QString::fromStdString(ft.text);
+        f.box->setText(text);
+        f.geschrieben = text;
+    }
+}
+
+void ErgebnisPanel::neuSchreiben()
+{
+    if (gezeigt_)
+        felderSchreiben(false);
+    for (Meldezeile* z : {&text1_, &text2_})
+        if (z->box->text() == z->geschrieben)
+            schreiben(*z);
+}
+
+void ErgebnisPanel::Zeigen(const Modell& modell, const Ergebnis& ergebnis)
+{
+    auto gezeigt = std::make_shared<const Gezeigt>(Gezeigt{modell, ergebnis});
+    gezeigt_ = gezeigt;
+    felderSchreiben(true);
+
+    // Die Meldungen bestimmt FormatiereErgebnis; nach einem Wechsel fragt
+    // jede Zeile es neu.
+    const ErgebnisTexte jetzt = Formatiert(*gezeigt);
+    if (jetzt.text1)
+        melden(text1_, [gezeigt] { return Formatiert(*gezeigt).text1.value_or(std::string()); });
+    const std::string bisher = text2_.box->text().toStdString();
+    if (jetzt.text2)
+        melden(text2_, [gezeigt] { return Formatiert(*gezeigt).text2.value_or(std::string()); });
+    else if (const std::string neu = Text2Danach(jetzt, bisher); neu != bisher)
+        melden(text2_, [neu] { return neu; });
 }
 
 void ErgebnisPanel::Loeschen()
 {
-    for (TextBox* box : felder_)
-        box->setText(QString());
+    gezeigt_.reset();
+    felderSchreiben(true);
 }
 
 void ErgebnisPanel::Piep()
@@ -157,25 +233,33 @@ void ErgebnisPanel::Piep()
     dialoge_.piep();
 }
 
-namespace {
-
-// Die Kurzhilfe folgt der Meldung: die Schwerpunktzeile sagt so, von wo aus
-// gemessen wird.
-void Melden(TextBox* zeile, const std::string& meldung)
+void ErgebnisPanel::schreiben(Meldezeile& zeile)
 {
-    const QString text = QString::fromStdString(meldung);
-    zeile->setText(text);
-    Erklaeren(zeile, Glossartext({text}));
+    // Die Kurzhilfe folgt der Meldung: die Schwerpunktzeile sagt so, von wo
+    // aus gemessen wird.
+    const QString text = QString::fromStdString(zeile.quelle());
+    zeile.box->setText(text);
+    zeile.geschrieben = text;
+    Erklaeren(zeile.box, Glossartext({text}));
 }
 
-}  // namespace
+void ErgebnisPanel::melden(Meldezeile& zeile, Quelle quelle)
+{
+    zeile.quelle = std::move(quelle);
+    schreiben(zeile);
+}
 
 void ErgebnisPanel::Text1(const std::string& meldung)
 {
-    Melden(text1_, meldung);
+    melden(text1_, [meldung] { return meldung; });
 }
 
 void ErgebnisPanel::Text2(const std::string& meldung)
 {
-    Melden(text2_, meldung);
+    melden(text2_, [meldung] { return meldung; });
+}
+
+void ErgebnisPanel::Melden1(const Meldetext& meldung)
+{
+    melden(text1_, [meldung] { return meldung.text(); });
 }

@@ -516,7 +516,7 @@ void HauptForm::Bef_Berechnung_Click()
     letzte_ = std::move(l);
     const Rechnung& r = letzte_->rechnung;
     if (r.vollstaendig()) {
-        ergebnis_->Zeigen(FormatiereErgebnis(modell_, r.ergebnis, DezimalzeichenDerLaendereinstellung()));
+        ergebnis_->Zeigen(modell_, r.ergebnis);
         grafik_->ErsatzFreigeben();
     }
     // Sonst bleiben die Felder, wie sie waren; die Meldung steht in Text1.

@@ -8,6 +8,7 @@
 #include "calc/ergebnistexte.h"
 #include "beispielrechnung.h"
 #include "melder_aufzeichnung.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -216,4 +217,139 @@ TEST(ErgebnisTexte, FeldnamenFuerBildschirmleser)
     EXPECT_NE(alle.at("Text_GzuF").erklaerung.find("p: "), std::string::npos);
     EXPECT_NE(alle.at("Text_RSP(1)").erklaerung.find("Schwerpunktlage: Gemessen"), std::string::npos);
     EXPECT_EQ(alle.at("Text_F(1)").erklaerung, "");
+}
+
+
+namespace {
+
+struct Englisch {
+    Englisch() { SpracheEinrichten(Sprache::Englisch); }
+    ~Englisch() { SpracheEinrichten(Sprache::Deutsch); }
+};
+
+// Deutsche Wörter des Ergebnisfeldes, ungefüllte Platzhalter.
+bool Deutsch(const std::string& text)
+{
+    for (const char* wort : {"Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel",
+                             "Gewicht", "Ergebnis", "Ersatz", "Auftrieb", "Abwind", "Stabilität", "Grenze",
+                             "Gesamt", "HLW", "Höhenleitwerk", "FEHLER", "Rechnung", "zwischen", " bis", "ohne",
+                             "%1", "%2", "%3"})
+        if (text.find(wort) != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// Die Wertfelder in den drei Maßsystemen, am Flügel allein (1000 x 200,
+// 1000 p): Längen mit zwei Stellen in Zoll, die Fläche in in², die
+// Flächenbelastung mit einer Stelle in oz/ft²; Prozent, "--" und Zahlen
+// ohne Einheit bleiben. In mm und g dieselben Texte wie in mm und p.
+TEST(ErgebnisTexte, FelderUndEinheitenInDenDreiMasssystemen)
+{
+    Modell m;
+    m.Pi = kPi;
+    m.TF.B = 1000;
+    m.TF.tI = 200;
+    m.Gew = 1000;
+    MelderAufzeichnung melder;
+    const Ergebnis e = Berechne(m, "8", melder);
+    const auto mmp = Felder(FormatiereErgebnis(m, e, '.'));
+    EXPECT_EQ(Felder(FormatiereErgebnis(m, e, '.', Masssystem::MmG)), mmp);
+    const auto zoll = Felder(FormatiereErgebnis(m, e, ',', Masssystem::InOz));
+    // Von Hand: 1000 / 25.4 = 39.370, 200 / 25.4 = 7.874, 50 / 25.4 = 1.969,
+    // 34 / 25.4 = 1.339, 42 / 25.4 = 1.654; 20 dm² / 0.064516 = 310.001 in²;
+    // 50 p/dm² / 28.349523125 · 9.290304 = 16.385 oz/ft².
+    const std::map<std::string, std::string> erwartet = {
+        {"Text_F(1)", "310,00"}, {"Text_F(3)", "310,00"}, {"Text_be(1)", "39,37"}, {"Text_te(1)", "7,87"},
+        {"Text_xe(1)", "0,00"}, {"Text_la(1)", "5,00"}, {"Text_ca(1)", "4,25"}, {"Text_RNP(1)", "1,97"},
+        {"Text_RNP(3)", "1,97"}, {"Text_RNPP(1)", "25,0 "}, {"Text_R", "0,00"}, {"Text_deda", "0,0"},
+        {"Text_RSP(2)", "1,34"}, {"Text_RSP(1)", "1,65"}, {"Text_Stab(2)", "8"}, {"Text_Stab(1)", "4"},
+        {"Text_GzuF", "16,4"}, {"Text_be(2)", ""}, {"Text_F(2)", ""},
+    };
+    for (const auto& [name, text] : erwartet)
+        EXPECT_EQ(zoll.at(name), text) << name;
+    EXPECT_EQ(FormatiereErgebnis(m, e, ',', Masssystem::InOz).text1,
+              "  Schwerpunktlage (Stabilitätsmaß 8,0 % ) :      1,34 in");
+
+    struct Einheiten { const char* name; const char* mmp; const char* mmg; const char* inoz; } einheiten[] = {
+        {"Bez_F", "dm²", "dm²", "in²"}, {"Bez_be", "mm", "mm", "in"}, {"Bez_La", "--", "--", "--"},
+        {"", "%", "%", "%"}, {"Bez_RH(1)", "mm", "mm", "in"}, {"Bez_XSP(4)", "%", "%", "%"},
+        {"Bez_GzuF", "p/dm²", "g/dm²", "oz/ft²"},
+    };
+    for (const auto& soll : einheiten)
+        for (const Ergebniszeile& z : Ergebniszeilen())
+            if (std::string_view(z.bezeichnung) == soll.name) {
+                EXPECT_EQ(Einheit(z, Masssystem::MmP), soll.mmp) << soll.name;
+                EXPECT_EQ(Einheit(z, Masssystem::MmG), soll.mmg) << soll.name;
+                EXPECT_EQ(Einheit(z, Masssystem::InOz), soll.inoz) << soll.name;
+            }
+}
+
+TEST(Schwerpunktzeile, InZollMitZweiStellenUndVorzeichen)
+{
+    struct Fall { double rsp; const char* zoll; } faelle[] = {
+        {103.28, " 4.07"}, {-12.7, "-0.50"}, {-0.1, " 0.00"}, {0, " 0.00"}, {254000, " 10000.00"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Schwerpunktzeile(8, f.rsp, '.', Masssystem::InOz),
+                  std::string("  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :     ") + f.zoll + " in")
+            << f.rsp;
+    // In mm und g wie in mm und p.
+    EXPECT_EQ(Schwerpunktzeile(8, 76.06, '.', Masssystem::MmG), Schwerpunktzeile(8, 76.06, '.'));
+}
+
+// Auf Englisch: jede Meldung, jede Beschriftung, jeder Name für
+// Bildschirmleser ohne deutsches Wort, die Platzhalter gefüllt, die
+// Leerzeichen am Rand, die die Meldezeilen ausrichten, wie auf Deutsch.
+TEST(ErgebnisTexte, EnglischOhneDeutscheWoerter)
+{
+    std::vector<std::string> deutsch;
+    auto alle = [] {
+        std::vector<std::string> t = {
+            Meldetext{kMeldungFlaecheNull}.text(), Meldetext{kMeldungWiderspruch}.text(),
+            Meldetext{kMeldungZuGross}.text(), Meldetext{kWarnungInstabil}.text(), StabilitaetsmassMeldung(),
+            ErgebnisUebersetzt(kWarnungStreckung), ErgebnisUebersetzt(kHinweisOhneLeitwerk),
+            Schwerpunktzeile(8, 103.3, '.'), Schwerpunktzeile(8, 103.3, '.', Masssystem::InOz),
+            ErgebnisUebersetzt(kErgebnisTitel)};
+        for (const Ergebnisspalte& s : kErgebnisspalten)
+            t.push_back(ErgebnisUebersetzt(s.text));
+        const auto& zeilen = Ergebniszeilen();
+        for (std::size_t z = 0; z < zeilen.size(); ++z) {
+            t.push_back(ErgebnisUebersetzt(zeilen[z].text));
+            t.push_back(ErgebnisUebersetzt(zeilen[z].titel()));
+            if (zeilen[z].zwischen)
+                t.push_back(ErgebnisUebersetzt(zeilen[z].zwischen));
+            for (const Ergebnisfeld& f : zeilen[z].felder)
+                t.push_back(ErgebnisfeldZugang(z, f, Masssystem::InOz).name);
+        }
+        return t;
+    };
+    deutsch = alle();
+    const Englisch englisch;
+    const std::vector<std::string> en = alle();
+    ASSERT_EQ(en.size(), deutsch.size());
+    for (std::size_t i = 0; i < en.size(); ++i) {
+        EXPECT_FALSE(Deutsch(en[i])) << en[i];
+        EXPECT_EQ(en[i].find_first_not_of(' '), deutsch[i].find_first_not_of(' ')) << en[i];
+        EXPECT_EQ(en[i].back() == ' ', deutsch[i].back() == ' ') << en[i];
+    }
+    EXPECT_EQ(StabilitaetsmassMeldung(), "  ERROR: the static margin must lie between -1000 and 1000 %! ");
+    EXPECT_EQ(Schwerpunktzeile(10, 76.06, '.'), "  CG position (static margin 10.0 %):      76 mm");
+    EXPECT_EQ(Schwerpunktzeile(8, -12.7, ',', Masssystem::InOz), "  CG position (static margin 8,0 %):     -0,50 in");
+    const auto& zeilen = Ergebniszeilen();
+    EXPECT_EQ(ErgebnisfeldZugang(10, zeilen[10].felder[1], Masssystem::InOz).name,
+              "Result CG range, forward limit, in");
+    EXPECT_EQ(ErgebnisfeldZugang(9, zeilen[9].felder[0]).name, "Result Downwash factor");
+}
+
+// Der Hinweis "ohne Höhenleitwerk" geht auch auf Englisch mit der nächsten
+// vollständigen Rechnung mit Leitwerk.
+TEST(ErgebnisTexte, HinweisOhneLeitwerkGehtInJederSprache)
+{
+    const Englisch englisch;
+    const auto ohne = Rechne([] { Modell m = MitLeitwerk(); m.HLW.B = 0; return m; }(), "8");
+    const auto mit = Rechne(MitLeitwerk(), "8");
+    ASSERT_EQ(ohne.t.text2, "    without horizontal stabilizer");
+    EXPECT_EQ(Text2Danach(mit.t, *ohne.t.text2), "");
 }

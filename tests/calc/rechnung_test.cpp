@@ -12,6 +12,7 @@
 #include "calc/rechnung.h"
 #include "beispiel_geladen.h"
 #include "melder_aufzeichnung.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -230,6 +231,56 @@ TEST(Rechnung, MeldungenWieVonDerRechnungSelbst)
         EXPECT_EQ(r.modell.RSP, direkt.RSP);
         EXPECT_TRUE(Eingaben::Von(r.modell) == Eingaben::Von(direkt));
     }
+}
+
+// Was die Rechnung meldet, gibt Melden mit seiner Vorlage weiter: ein
+// Fenster schreibt es damit nach einem Sprachwechsel neu. Ein Text, den
+// niemand als Meldung gab, bleibt ein Text.
+TEST(Rechnung, MeldungenBehaltenIhreVorlage)
+{
+    struct Vorlagen : MelderAufzeichnung {
+        std::vector<Meldetext> meldungen;
+        void Melden1(const Meldetext& m) override
+        {
+            meldungen.push_back(m);
+            MelderAufzeichnung::Melden1(m);
+        }
+    };
+    const struct {
+        const char* name;
+        Modell modell;
+        const char* stab;
+        const char* vorlage;
+        const char* englisch;
+    } faelle[] = {
+        {"instabil", BeispielGeladen("SEGLER4.GEO"), "-5", kWarnungInstabil, "  The model is probably unstable! "},
+        {"Maß außerhalb", BeispielGeladen("SEGLER4.GEO"), "5000",
+         "  FEHLER : Stabilitätsmaß muss zwischen %1 und %2 % liegen ! ",
+         "  ERROR: the static margin must lie between -1000 and 1000 %! "},
+        {"Flügel ohne Fläche", Modell1(1000, 0, 0, 0), "8", kMeldungFlaecheNull, "  ERROR: area is zero! "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Rechnung r = Rechne(f.modell, f.stab);
+        ASSERT_TRUE(r.meldungen.meldung1);
+        EXPECT_STREQ(r.meldungen.meldung1->vorlage, f.vorlage);
+        EXPECT_EQ(r.meldungen.text1, r.meldungen.meldung1->text());
+        Vorlagen weiter;
+        Melden(r.meldungen, weiter);
+        ASSERT_EQ(weiter.meldungen.size(), 1u);
+        EXPECT_EQ(weiter.text1.back(), *r.meldungen.text1);
+        SpracheEinrichten(Sprache::Englisch);
+        EXPECT_EQ(weiter.meldungen.back().text(), f.englisch);
+        SpracheEinrichten(Sprache::Deutsch);
+    }
+    // Eine vollständige Rechnung meldet nichts; ein fremder Text bleibt Text.
+    EXPECT_FALSE(Rechne(BeispielGeladen("SEGLER4.GEO"), "8").meldungen.meldung1);
+    Rechenmeldungen fremd;
+    fremd.text1 = "vorher";
+    Vorlagen weiter;
+    Melden(fremd, weiter);
+    EXPECT_TRUE(weiter.meldungen.empty());
+    EXPECT_EQ(weiter.text1, std::vector<std::string>{"vorher"});
 }
 
 // Aus den Texten gewogen: ein Lesefehler gilt vor dem Folgefehler, und eine

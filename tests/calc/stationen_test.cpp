@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/stationen.h"
+#include "system/sprache.h"
 
 void PrintTo(const Station& st, std::ostream* os)
 {
@@ -112,3 +113,23 @@ TEST(Stationen, SchnitteJeForm)
 }
 
 }  // namespace
+
+// Die Köpfe der Rasterspalten und die Namen der Formen in beiden Sprachen.
+TEST(Stationen, SpaltenkoepfeUndFormnamenInBeidenSprachen)
+{
+    struct Fall { int spalte, typ; const char* deutsch; const char* englisch; } faelle[] = {
+        {0, 1, "Innen", "Root"}, {1, 1, "Außen", "Tip"}, {1, 2, "Knick", "Kink"},
+        {1, 3, "Knick 1", "Kink 1"}, {2, 3, "Knick 2", "Kink 2"}, {3, 3, "Außen", "Tip"},
+    };
+    const char* formen[] = {"Rectangle", "Single taper", "Double taper", "Triple taper"};
+    for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
+        SpracheEinrichten(sprache);
+        const bool en = sprache == Sprache::Englisch;
+        for (const Fall& f : faelle)
+            EXPECT_EQ(Spaltenkopf(f.spalte, f.typ), en ? f.englisch : f.deutsch) << f.spalte << "/" << f.typ;
+        for (int typ = 0; typ < 4; ++typ)
+            EXPECT_EQ(Uebersetzt("Stationen", kFormnamen[typ]), en ? formen[typ] : kFormnamen[typ]);
+    }
+    SpracheEinrichten(Sprache::Deutsch);
+    EXPECT_STREQ(kFormnamen[1], "Einfachtrapez");
+}

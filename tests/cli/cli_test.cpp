@@ -36,7 +36,8 @@ TEST(Kommandozeile, JsonFormUndTexte)
     ASSERT_EQ(l.status, 0) << l.fehler.constData();
     ASSERT_EQ(l.aus.count('\n'), 1);
     const QJsonObject o = QJsonDocument::fromJson(l.aus).object();
-    EXPECT_EQ(o.keys(), (QStringList{"datei", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf", "werte"}));
+    EXPECT_EQ(o.keys(), (QStringList{"datei", "einheiten", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf",
+                                     "werte"}));
     EXPECT_EQ(o["datei"].toString(), pfad);
     EXPECT_EQ(o["modell"].toString(), "Brett");
     EXPECT_EQ(o["typ_tf"].toInt(), 1);
@@ -535,8 +536,8 @@ TEST(Kommandozeile, AbgebrocheneRechnungNenntFehlerUndNull)
         const Lauf l = Starte({"--json", GeoDatei(dir, "ABBRUCH.GEO", f.zeilen)});
         EXPECT_EQ(l.status, 1);
         const QJsonObject o = QJsonDocument::fromJson(l.aus).object();
-        EXPECT_EQ(o.keys(), (QStringList{"datei", "fehler", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf",
-                                          "werte"}));
+        EXPECT_EQ(o.keys(), (QStringList{"datei", "einheiten", "fehler", "felder", "kenngroessen", "modell",
+                                          "typ_hlw", "typ_tf", "werte"}));
         EXPECT_EQ(o["fehler"].toString(), QString::fromUtf8(f.fehler));
         EXPECT_EQ(o["felder"].toObject()["Text1"].toString(), "  " + QString::fromUtf8(f.fehler) + " ");
         const QJsonObject werte = o["werte"].toObject();
@@ -554,7 +555,8 @@ TEST(Kommandozeile, AbgebrocheneRechnungNenntFehlerUndNull)
     const Lauf gut = Starte({"--json", GeoDatei(dir, "GUT.GEO", MitLeitwerk())});
     ASSERT_EQ(gut.status, 0);
     const QJsonObject o = QJsonDocument::fromJson(gut.aus).object();
-    EXPECT_EQ(o.keys(), (QStringList{"datei", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf", "werte"}));
+    EXPECT_EQ(o.keys(), (QStringList{"datei", "einheiten", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf",
+                                     "werte"}));
     const QJsonObject werte = o["werte"].toObject();
     for (const QString& k : modellwerte)
         EXPECT_TRUE(werte[k].isDouble()) << k.toStdString();

@@ -63,8 +63,8 @@ TEST(KommandozeileWaage, JsonBlockMitHandgerechnetenWerten)
         EXPECT_EQ(SchluesselInReihenfolge(l.aus), (QStringList{"masse", "xS", "StabGewogen", "xSoll",
                                                                "trimmMasse", "trimmBei", "akkuWeg"}));
         const QJsonObject o = QJsonDocument::fromJson(l.aus).object();
-        EXPECT_EQ(o.keys(), (QStringList{"datei", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf", "waage",
-                                         "werte"}));
+        EXPECT_EQ(o.keys(), (QStringList{"datei", "einheiten", "felder", "kenngroessen", "modell", "typ_hlw", "typ_tf",
+                                         "waage", "werte"}));
         EXPECT_EQ(o["werte"].toObject()["RSP"].toDouble(), 34);  // der Rest der Zeile bleibt, wie er war
         const QJsonObject w = o["waage"].toObject();
         EXPECT_NEAR(w["masse"].toDouble(), f.masse, 1e-9);

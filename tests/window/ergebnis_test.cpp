@@ -1,5 +1,8 @@
 // Ergebnisrahmen und "Weiter mit Berechnung", durch das Fenster bedient.
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -7,6 +10,8 @@
 
 #include "calc/ergebnistexte.h"
 #include "fenster.h"
+#include "system/sprache.h"
+#include "window/anzeigewahl.h"
 
 using namespace werkzeug;
 
@@ -39,6 +44,46 @@ public:
         return f;
     }
 };
+
+// Wie "Hilfe → Sprache": QApplication stellt LanguageChange den Fenstern
+// zu, sobald die Ereignisschleife wieder läuft.
+void Sprechen(Sprache sprache)
+{
+    SpracheEinrichten(sprache);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Sprache und Maßsystem für einen Test; danach wieder Deutsch in mm und p.
+struct Umgestellt {
+    ~Umgestellt()
+    {
+        Sprechen(Sprache::Deutsch);
+        Anzeigewahl::instanz().setzeMasssystem(Masssystem::MmP);
+    }
+};
+
+// Alles, was der Rahmen zeigt und einem Bildschirmleser sagt: Titel,
+// Beschriftungen, Felder mit Namen, Meldezeilen; mit erklaerungen auch
+// Kurzhilfen und Beschreibungen (die Erklärungen aus dem Glossar).
+std::map<QString, QString> RahmenTexte(Rahmen& r, bool erklaerungen = true)
+{
+    std::map<QString, QString> t{{"Titel", r.titel()}};
+    for (const auto& e : r.elemente())
+        if (auto* b = dynamic_cast<const Beschriftung*>(e.get()))
+            t[b->name()] = b->text() + (erklaerungen ? " | " + b->kurzhilfe() : QString());
+    for (TextBox* box : r.findChildren<TextBox*>()) {
+        QAccessibleInterface* z = QAccessible::queryAccessibleInterface(box);
+        t[box->objectName()] = box->text() + " | " + z->text(QAccessible::Name);
+        if (erklaerungen)
+            t[box->objectName()] += " | " + z->text(QAccessible::Description) + " | " + box->toolTip();
+    }
+    return t;
+}
+
+// Deutsche Wörter, die in der englischen Oberfläche nicht stehen dürfen.
+const QRegularExpression kDeutsch(QStringLiteral(
+    "Spannweite|Fläche|Schwerpunkt|Neutralpunkt|Streckung|Flügel|Gewicht|Ergebnis|Ersatz|Profiltiefe|Auftrieb"
+    "|Abwind|Stabilität|Grenze|Gesamt|HLW|Höhenleitwerk|FEHLER|Rechnung|Meldezeile|\\bbis\\b|\\bohne\\b|%\\d"));
 
 // Ohne Leitwerk bleibt die Spalte HLW leer.
 const Felder kFluegelAllein = {
@@ -346,6 +391,155 @@ TEST_F(ErgebnisPanel, BeschriftungUeberZweiZeilenNurOhneBeschriftungDarunter)
         EXPECT_EQ(bild.pixelColor(x, unten.center().y()), *b->hintergrund());
         EXPECT_NE(bild.pixelColor(x, flaeche.bottom() + 2), *b->hintergrund());
     }
+}
+
+// Eine Umstellung der Sprache, während Ergebnisse stehen, schreibt den
+// Rahmen sofort neu: Beschriftungen, Werte, Meldungen, Namen für
+// Bildschirmleser. Ohne Piepton und ohne neue Rechnung; zurück auf Deutsch
+// steht alles wieder wie vorher, Byte für Byte.
+TEST_F(ErgebnisPanel, SprachwechselSchreibtDenRahmenNeu)
+{
+    Umgestellt zurueck;
+    Rahmen* r = rahmen("fra_Ergebnis");
+    struct Fall {
+        const char* name;
+        std::function<void()> vorbereiten;
+        const char* text1;  // auf Englisch
+        const char* text2;
+    };
+    const Fall faelle[] = {
+        {"Flügel allein", [this] { fluegelBeispiel(); },
+         "  CG position (static margin 8.0 %):      34 mm", "    without horizontal stabilizer"},
+        {"mit Leitwerk, Streckung klein",
+         [this] {
+             leitwerkBeispiel();
+             tippeUndVerlasse("Text_t(0)", "800");
+         },
+         "  CG position (static margin 10.0 %):      120 mm", "    Result may be inaccurate: aspect ratio too small"},
+        {"instabil", [this] {
+             fluegelBeispiel();
+             tippeUndVerlasse("Text_Stabopt", "0");
+         },
+         // Das Leitwerk steht noch: Text2 behält die Warnung der vorigen Rechnung.
+         "  The model is probably unstable! ", "    Result may be inaccurate: aspect ratio too small"},
+        {"Stabilitätsmaß außerhalb", [this] { tippeUndVerlasse("Text_Stabopt", "5000"); },
+         "  ERROR: the static margin must lie between -1000 and 1000 %! ",
+         "    Result may be inaccurate: aspect ratio too small"},
+    };
+    eingabeMitZeichnung();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.vorbereiten();
+        rechnen();
+        const auto deutsch = RahmenTexte(*r);
+        const Modell vorher = m();
+        const int piepser = dialoge.piepser;
+
+        Sprechen(Sprache::Englisch);
+        // Die Erklärungen kommen aus dem Glossar; hier zählt, was der Rahmen selbst schreibt.
+        const auto englisch = RahmenTexte(*r, false);
+        EXPECT_EQ(feld("Text1")->text(), f.text1);
+        EXPECT_EQ(feld("Text2")->text(), f.text2);
+        EXPECT_EQ(r->titel(), "Results");
+        for (const auto& [name, text] : englisch)
+            EXPECT_FALSE(text.contains(kDeutsch)) << name.toStdString() << ": " << text.toStdString();
+        // Die Zahlen bleiben, wie sie waren.
+        for (const auto& [name, text] : englisch)
+            if (name.startsWith("Text_")) {
+                EXPECT_EQ(text.section(" | ", 0, 0), deutsch.at(name).section(" | ", 0, 0)) << name.toStdString();
+            }
+        EXPECT_EQ(dialoge.piepser, piepser);
+        EXPECT_EQ(static_cast<double>(m().RSP), static_cast<double>(vorher.RSP));
+
+        Sprechen(Sprache::Deutsch);
+        EXPECT_EQ(RahmenTexte(*r), deutsch);
+    }
+}
+
+// Englische Beschriftungen passen in ihre Felder wie die deutschen: eine
+// Zeile, nicht abgeschnitten.
+TEST_F(ErgebnisPanel, BeschriftungenPassenInJederSprache)
+{
+    Umgestellt zurueck;
+    Rahmen* r = rahmen("fra_Ergebnis");
+    for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch})
+        for (Masssystem system : {Masssystem::MmP, Masssystem::MmG, Masssystem::InOz}) {
+            Sprechen(sprache);
+            Anzeigewahl::instanz().setzeMasssystem(system);
+            for (const auto& e : r->elemente()) {
+                auto* b = dynamic_cast<const Beschriftung*>(e.get());
+                if (!b || b->text().isEmpty())
+                    continue;
+                const QRect innen = b->geometry().adjusted(b->rand() ? 3 : 1, 0, b->rand() ? -3 : -1, 0);
+                const int breite = QFontMetrics(b->schrift()).horizontalAdvance(b->text());
+                EXPECT_LE(breite, innen.width()) << b->name().toStdString() << " \"" << b->text().toStdString()
+                                                 << "\" " << KuerzelDer(sprache).toStdString();
+            }
+        }
+}
+
+// Das Maßsystem wechseln, während Ergebnisse stehen: Felder, Einheiten und
+// Schwerpunktzeile folgen sofort; was der Benutzer in ein Feld getippt hat,
+// bleibt. Zurück in mm und p steht alles wie vorher.
+TEST_F(ErgebnisPanel, MasssystemWechselSchreibtWerteUndEinheitenNeu)
+{
+    Umgestellt zurueck;
+    Rahmen* r = rahmen("fra_Ergebnis");
+    eingabeMitZeichnung();
+    fluegelBeispiel();
+    rechnen();
+    klick(feld("Text2"));
+    tippe(feld("Text2"), "selbst");
+    const auto vorher = RahmenTexte(*r);
+
+    Anzeigewahl::instanz().setzeMasssystem(Masssystem::InOz);
+    // 1000 mm = 39.37 in, 200 mm = 7.87 in, 20 dm² = 310.00 in², 34 mm = 1.34 in,
+    // 50 p/dm² = 50 / 28.349523125 · 9.290304 = 16.39 oz/ft².
+    erwarte({{"Text_F(1)", "310.00"}, {"Text_be(1)", "39.37"}, {"Text_te(1)", "7.87"}, {"Text_xe(1)", "0.00"},
+             {"Text_RNP(1)", "1.97"}, {"Text_RNPP(1)", "25.0 "}, {"Text_la(1)", "5.00"}, {"Text_R", "0.00"},
+             {"Text_RSP(2)", "1.34"}, {"Text_RSP(1)", "1.65"}, {"Text_Stab(2)", "8"}, {"Text_GzuF", "16.4"},
+             {"Text_be(2)", ""}});
+    EXPECT_EQ(feld("Text1")->text(), "  Schwerpunktlage (Stabilitätsmaß 8.0 % ) :      1.34 in");
+    EXPECT_EQ(feld("Text2")->text(), "selbst");
+    EXPECT_EQ(bez("Einheit_F")->text(), "in²");
+    EXPECT_EQ(bez("Einheit_be")->text(), "in");
+    EXPECT_EQ(bez("Bezeichnung4")->text(), "oz/ft²");
+    EXPECT_EQ(bez("Einheit_la")->text(), "--");
+    EXPECT_EQ(bez("Einheit_RNPP")->text(), "%");
+    QAccessibleInterface* z = QAccessible::queryAccessibleInterface(feld("Text_be(1)"));
+    EXPECT_EQ(z->text(QAccessible::Name), "Ergebnis Ersatz-Spannweite, Tragflügel, in");
+
+    Anzeigewahl::instanz().setzeMasssystem(Masssystem::MmG);
+    erwarte({{"Text_be(1)", "1000   "}, {"Text_GzuF", "50"}, {"Text_F(1)", "20.00"}});
+    EXPECT_EQ(bez("Bezeichnung4")->text(), "g/dm²");
+    EXPECT_EQ(bez("Einheit_be")->text(), "mm");
+
+    Anzeigewahl::instanz().setzeMasssystem(Masssystem::MmP);
+    EXPECT_EQ(RahmenTexte(*r), vorher);
+    EXPECT_EQ(dialoge.piepser, 0);
+
+    // Eine neue Rechnung in Zoll zeigt gleich in Zoll.
+    Anzeigewahl::instanz().setzeMasssystem(Masssystem::InOz);
+    rechnen();
+    erwarte({{"Text_be(1)", "39.37"}});
+}
+
+// Nach ErgebnisseLoeschen bleiben die Felder leer, auch nach einem Wechsel;
+// die Meldung einer abgebrochenen Rechnung folgt der Sprache.
+TEST_F(ErgebnisPanel, NachDemLoeschenFolgtNurDieMeldung)
+{
+    Umgestellt zurueck;
+    eingabeMitZeichnung();
+    rechnen();
+    ASSERT_EQ(feld("Text1")->text(), "  FEHLER : Fläche ist Null ! ");
+    form->ErgebnisseLoeschen();
+    Sprechen(Sprache::Englisch);
+    Anzeigewahl::instanz().setzeMasssystem(Masssystem::InOz);
+    EXPECT_EQ(feld("Text1")->text(), "  ERROR: area is zero! ");
+    for (const auto& [name, text] : alleFelder())
+        EXPECT_EQ(text, "") << name.toStdString();
+    Sprechen(Sprache::Deutsch);
+    EXPECT_EQ(feld("Text1")->text(), "  FEHLER : Fläche ist Null ! ");
 }
 
 }  // namespace
