@@ -670,7 +670,7 @@ void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
     std::vector<QString> koepfe;
     for (const Ergebnisspalte& s : kErgebnisspalten) koepfe.push_back(Ergebnistext(s.text));
     Tabellenzeile(b, x, y, bez, wert, QString(), koepfe, QString(), true);
-    const ErgebnisTexte texte = FormatiereErgebnis(d.rechnung.modell, d.rechnung.ergebnis, sep);
+    const ErgebnisTexte texte = FormatiereErgebnis(d.rechnung.modell, d.rechnung.ergebnis, sep, d.masssystem);
     bool unterDemRaster = false;
     for (const Ergebniszeile& z : Ergebniszeilen()) {
         if (z.unterDemRaster && !unterDemRaster) y += 0.5 * kZeile;
@@ -679,7 +679,7 @@ void ErgebnisseMalen(Blatt& b, const Datenblattinhalt& d, double y)
         std::vector<QString> werte;
         for (const std::string& w : Tabellenspalten(z, texte)) werte.push_back(Q(w));
         Tabellenzeile(b, x, y, bez, wert, MitMAC(z.bezeichnung, Ergebnistext(z.titel()).trimmed()), werte,
-                      BlattEinheit(z.einheit));
+                      BlattEinheit(Einheit(z, d.masssystem).c_str()));
     }
     if (const std::vector<Kennzeile> kenn = Kennzeilen(d); !kenn.empty()) {
         y += 0.5 * kZeile + kZeile;
