@@ -21,10 +21,114 @@
     </message>
 </context>
 <context>
+    <name>Glossar</name>
+    <message>
+        <source>TF
+Tragflügel.</source>
+        <extracomment>Erste Zeile: der Begriff, wie ihn die Beschriftungen schreiben, weitere Schreibweisen durch | getrennt. Darunter die Erklärung. Ohne Begriff in der ersten Zeile fehlt der Eintrag in dieser Sprache.</extracomment>
+        <translation>
+The wing; English labels name it in full.</translation>
+    </message>
+    <message>
+        <source>HLW
+Höhenleitwerk. Ein Modell ohne Höhenleitwerk bekommt die HLW-Spannweite 0.</source>
+        <translation>stab|tail|horizontal stabilizer
+Horizontal stabilizer. A model without one gets a stab span of 0.</translation>
+    </message>
+    <message>
+        <source>VK
+Vorderkante. VK TF und VK HLW sind die Vorderkanten von Tragflügel und Höhenleitwerk an ihrer Wurzel in der Rumpfmitte.</source>
+        <translation>LE
+Leading edge. Wing LE and stab LE are the leading edges of wing and horizontal stabilizer at their root on the fuselage centre line.</translation>
+    </message>
+    <message>
+        <source>s-Koordinate
+Lage in Spannweitenrichtung, in %1 von der Rumpfmitte nach außen. Die Wurzel liegt bei 0, die Spitze (Außen) bei der halben Spannweite; beide sind fest vorgegeben.</source>
+        <translation>s coordinate|s-coordinate
+Position along the span (%1), outwards from the fuselage centre line. The root lies at 0, the tip at half the span; both are fixed.</translation>
+    </message>
+    <message>
+        <source>Pfeilung
+Rücklage der Vorderkante an dieser Stelle gegenüber der Vorderkante der Wurzel, in %1 nach hinten gemessen, kein Winkel.</source>
+        <translation>sweep
+How far the leading edge at this station lies behind the leading edge of the root, measured aft (%1), not an angle.</translation>
+    </message>
+    <message>
+        <source>tE|Ersatzflügeltiefe|Ersatz-Profiltiefe
+Ersatzflügeltiefe oder Ersatz-Profiltiefe, die Tiefe des Ersatzrechtecks, durch das die Rechnung den Tragflügel ersetzt. Auf sie beziehen sich Stabilitätsmaß und Neutralpunktlage in %.</source>
+        <translation>MAC|tE|mean aerodynamic chord|equivalent chord
+Mean aerodynamic chord, the chord of the equivalent rectangle by which the calculation replaces the wing. Static margin and neutral point position in % refer to it.</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß
+Abstand des Schwerpunkts vor dem Neutralpunkt des Modells, in % der Ersatzflügeltiefe tE. Je größer, desto stabiler und träger fliegt das Modell; bei 0 oder weniger ist es instabil.</source>
+        <translation>static margin
+Distance of the CG ahead of the neutral point of the model, in % of the MAC. The larger it is, the more stable and sluggish the model flies; at 0 or less it is unstable.</translation>
+    </message>
+    <message>
+        <source>Neutralpunktlage|Neutralpunktsabstand
+Der Neutralpunkt ist der Punkt, um den sich das Nickmoment bei einer Änderung des Anstellwinkels nicht ändert. Der Schwerpunkt muss vor ihm liegen.</source>
+        <translation>neutral point
+The neutral point is the point about which the pitching moment does not change when the angle of attack changes. The CG must lie ahead of it.</translation>
+    </message>
+    <message>
+        <source>Abwindfaktor
+Faktor, mit dem der Anteil des Höhenleitwerks an Auftriebsanstieg und Neutralpunkt eingeht; er berücksichtigt den Abwind, den der Tragflügel am Leitwerk erzeugt. Ohne Höhenleitwerk ist er 0.</source>
+        <translation>downwash factor
+Factor by which the horizontal stabilizer&apos;s share enters the lift-curve slope and the neutral point; it accounts for the downwash the wing produces at the tail. Without a stab it is 0.</translation>
+    </message>
+    <message>
+        <source>Streckung
+Spannweite im Quadrat durch Fläche, hier Ersatz-Spannweite durch Ersatz-Profiltiefe. Unter 3 wird die Rechnung ungenau.</source>
+        <translation>aspect ratio
+Span squared over area, here equivalent span over equivalent chord. Below 3 the calculation becomes inaccurate.</translation>
+    </message>
+    <message>
+        <source>Mögliche Schwerpunktlage
+Der Bereich von der vorderen Grenze (Stabilitätsmaß 16 %, ohne HLW 8 %) bis zur hinteren (8 %, ohne HLW 4 %). Für den Erstflug eher vorn im Bereich beginnen.</source>
+        <translation>CG range
+The range from the forward limit (static margin 16 %, without stab 8 %) to the aft limit (8 %, without stab 4 %). For the first flight start rather forward in the range.</translation>
+    </message>
+    <message>
+        <source>Schwerpunktlage
+Gemessen in %1 ab der Vorderkante der Flügelwurzel (VK TF), positiv nach hinten.</source>
+        <translation>CG position|CG location
+Distance (%1) from the leading edge of the wing root (wing LE), positive aft.</translation>
+    </message>
+    <message>
+        <source>--
+Ohne Einheit (eine Verhältniszahl); beim Auftriebsanstieg je Radiant Anstellwinkel (1/rad).</source>
+        <translation>--
+No unit (a ratio); for the lift-curve slope per radian of angle of attack (1/rad).</translation>
+    </message>
+    <message>
+        <source>p
+Pond, eine Einheit der Gewichtskraft: 1 p wiegt so viel wie 1 g, der Zahlenwert ist der in Gramm. Eine Flächenbelastung in p/dm² entspricht g/dm².</source>
+        <translation>p
+Pond, a unit of weight force: 1 p weighs as much as 1 g, so the number is the one in grams. A wing loading in p/dm² equals g/dm².</translation>
+    </message>
+    <message>
+        <source>BEGRIFFE</source>
+        <translation>TERMS</translation>
+    </message>
+    <message>
+        <source>Dieselben Erklärungen zeigt das Fenster als Kurzhilfe, wenn der Mauszeiger
+auf einer Beschriftung oder einem Feld ruht.
+</source>
+        <translation>The window shows the same explanations as tooltips when the mouse pointer
+rests on a label or a box.
+</translation>
+    </message>
+    <message>
+        <source> (auch %1)</source>
+        <translation> (also %1)</translation>
+    </message>
+</context>
+<context>
     <name>Kenngroessen</name>
     <message>
         <source>MAC: mittlere aerodynamische Flügeltiefe. Längen in %1 hinter der Vorderkante der Flügelwurzel (VK TF), die des Höhenleitwerks hinter VK HLW, Lagen über der Spannweite von der Rumpfmitte nach außen.</source>
-        <translation>MAC: mean aerodynamic chord. Lengths in %1 aft of the leading edge of the wing root (wing LE), those of the horizontal stabilizer aft of the stab LE, stations along the span outwards from the fuselage centre line.</translation>
+        <translation>MAC: mean aerodynamic chord. Lengths (%1) aft of the leading edge of the wing root (wing LE), those of the horizontal stabilizer aft of the stab LE, stations along the span outwards from the fuselage centre line.</translation>
     </message>
     <message>
         <source>Mittlere aerodynamische Tiefe (MAC)</source>
