@@ -104,7 +104,10 @@ KenngroessenDialog::KenngroessenDialog(const Rechnung& rechnung, QWidget* eltern
         }
         QLabel* satz = Absatz(Q(z.satz), QStringLiteral("Satz(%1)").arg(name));
         satz->setForegroundRole(QPalette::PlaceholderText);
-        raster->addWidget(satz, zeile++, 0, 1, 3);
+        // Nur in der ersten Spalte: über alle drei gespannt rechnete das
+        // Raster die Höhe des Satzes für die ganze Breite, nicht für seine
+        // feste, und ein zweizeiliger Satz bekam nur eine Zeile.
+        raster->addWidget(satz, zeile++, 0);
     }
     raster->setColumnStretch(0, 1);
     // Auf einem kleinen Bildschirm (800 x 600) rollt die Tabelle, statt dass

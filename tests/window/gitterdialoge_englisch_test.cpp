@@ -141,3 +141,27 @@ TEST(GitterdialogeEnglisch, KenngroessenInZoll)
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->text(QAccessible::Name), "Tail moment arm lH: not calculated, no horizontal stabilizer");
 }
+
+// Jeder umbrochene Satz bekommt so viele Zeilen, wie er braucht, deutsch
+// wie englisch: über alle Spalten gespannt bekam ein zweizeiliger Satz nur
+// eine, und die nächste Zeile überdeckte ihn.
+TEST(GitterdialogeEnglisch, KenngroessenSaetzeUngekuerzt)
+{
+    const Rechnung r = Rechne(BeispielGeladen("SEGLER4.GEO"), "8", 80.0);
+    auto pruefen = [&r] {
+        KenngroessenDialog d(r);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        int saetze = 0;
+        for (QLabel* l : d.findChildren<QLabel*>()) {
+            if (!l->objectName().startsWith("Satz("))
+                continue;
+            ++saetze;
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->objectName().toStdString();
+        }
+        EXPECT_EQ(saetze, 13);
+    };
+    pruefen();
+    const AufEnglisch englisch;
+    pruefen();
+}
