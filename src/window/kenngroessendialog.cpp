@@ -104,10 +104,11 @@ KenngroessenDialog::KenngroessenDialog(const Rechnung& rechnung, QWidget* eltern
         }
         QLabel* satz = Absatz(Q(z.satz), QStringLiteral("Satz(%1)").arg(name));
         satz->setForegroundRole(QPalette::PlaceholderText);
-        // Nur in der ersten Spalte: über alle drei gespannt rechnete das
-        // Raster die Höhe des Satzes für die ganze Breite, nicht für seine
-        // feste, und ein zweizeiliger Satz bekam nur eine Zeile.
-        raster->addWidget(satz, zeile++, 0);
+        // Über alle drei Spalten gespannt rechnet das Raster die Höhe des
+        // Satzes für deren ganze Breite, nicht für seine feste: ist ein Titel
+        // breiter als der Satz, bekäme ein zweizeiliger Satz nur eine Zeile.
+        satz->setMinimumHeight(satz->heightForWidth(kSatzbreite));
+        raster->addWidget(satz, zeile++, 0, 1, 3);
     }
     raster->setColumnStretch(0, 1);
     // Auf einem kleinen Bildschirm (800 x 600) rollt die Tabelle, statt dass

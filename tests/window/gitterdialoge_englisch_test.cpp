@@ -143,8 +143,9 @@ TEST(GitterdialogeEnglisch, KenngroessenInZoll)
 }
 
 // Jeder umbrochene Satz bekommt so viele Zeilen, wie er braucht, deutsch
-// wie englisch: über alle Spalten gespannt bekam ein zweizeiliger Satz nur
-// eine, und die nächste Zeile überdeckte ihn.
+// wie englisch: war ein Titel breiter als die Sätze (hier der des Gitters
+// mit 80 mm Höhe), bekam ein zweizeiliger Satz nur eine, und die nächste
+// Zeile überdeckte ihn.
 TEST(GitterdialogeEnglisch, KenngroessenSaetzeUngekuerzt)
 {
     const Rechnung r = Rechne(BeispielGeladen("SEGLER4.GEO"), "8", 80.0);
