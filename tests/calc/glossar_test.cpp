@@ -91,8 +91,9 @@ TEST(Glossar, ErklaertDieStolpersteine)
         EXPECT_NE(Erklaerung({f.text}).find(f.enthaelt), std::string::npos) << f.text;
 }
 
-// Auf Englisch findet das Glossar die englischen Begriffe in englischen
-// Beschriftungen, am Satzanfang groß wie mitten im Satz klein, und
+// Auf Englisch findet das Glossar die englischen Begriffe in den englischen
+// Beschriftungen von Eingabe und Ergebnis, am Satzanfang groß wie mitten im
+// Satz klein, und
 // erklärt sie englisch, die Längen in der Einheit des Maßsystems. "TF" hat
 // im Englischen keine Abkürzung und fehlt.
 TEST(Glossar, AufEnglischEnglischeBegriffeUndErklaerungen)
@@ -102,22 +103,24 @@ TEST(Glossar, AufEnglischEnglischeBegriffeUndErklaerungen)
         std::string text;
         Liste begriffe;
     } faelle[] = {
-        {" Fuselage length ahead of wing LE", {"LE"}},
-        {" Distance wing LE / stab LE", {"stab", "LE"}},
+        {" Nose to wing LE", {"LE"}},
+        {" Wing LE to stab LE", {"stab", "LE"}},
+        {"Stab chord", {"stab"}},
         {"Horizontal stabilizer", {"stab"}},
         {"Sweep", {"sweep"}},
         {"s coordinate", {"s coordinate"}},
         {" Static margin (% MAC)", {"MAC", "static margin"}},
-        {" Equivalent chord", {"MAC"}},
+        {" MAC (equiv. chord)", {"MAC"}},
+        {" Static margin / MAC", {"MAC", "static margin"}},
         {"  Neutral point distance wing - stab", {"stab", "neutral point"}},
         {" Downwash factor", {"downwash factor"}},
         {" Aspect ratio", {"aspect ratio"}},
         {" CG range", {"CG range"}},
-        {"  CG position (static margin 8.0 %) :      34 mm", {"static margin", "CG position"}},
+        {"  CG position (static margin 8.0 %):      34 mm", {"static margin", "CG position"}},
         {" Weight (p)", {"p"}},
         {"--", {"--"}},
         {" Wing loading (without stab)", {"stab"}},
-        {" Span", {}},
+        {" Equivalent span", {}},
         {"Stabilizer", {}},
         {"TF", {}},
     };
