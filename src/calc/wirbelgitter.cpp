@@ -13,6 +13,7 @@
 #include <Eigen/LU>
 
 #include "calc/stationen.h"
+#include "model/uebersetzung.h"
 #include "model/zahlen.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr double kMindestKondition = 1e-12;
 constexpr double kFlaechenabweichung = 1e-5;
 
 constexpr const char* kMeldungNichtEndlich =
-    "Die Geometrie enthält Werte, die keine endlichen Zahlen sind.";
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Die Geometrie enthält Werte, die keine endlichen Zahlen sind.");
 
 struct Schnitt {
     double s, x, t;  // Lage ab der Mittellinie, Vorderkante, Tiefe
@@ -60,38 +61,57 @@ struct Halbflaeche {
     }
 };
 
+// Die Meldungen einer Fläche, je Fläche ganze Sätze: die Übersetzung
+// braucht keine Fallformen.
 struct Flaechenname {
-    const char* des;      // "des Tragflügels"
-    const char* nominativ;
+    const char* formUnbekannt;
+    const char* ohneSpannweite;
+    const char* tiefeNegativ;
     const char* knickfehler;
+    const char* ohneFlaeche;
     int hoechsteForm;
 };
 
-constexpr Flaechenname kTF{"des Tragflügels", "Der Tragflügel",
-                           "Die Knicke des Tragflügels liegen nicht der Reihe nach zwischen Wurzel und Spitze.",
-                           3};
-constexpr Flaechenname kHLW{"des Höhenleitwerks", "Das Höhenleitwerk",
-                            "Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze.", 2};
+constexpr Flaechenname kTF{
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Die Grundrissform des Tragflügels ist unbekannt."),
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Die Spannweite des Tragflügels ist nicht größer als 0."),
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Eine Tiefe des Tragflügels ist negativ."),
+    QT_TRANSLATE_NOOP("Wirbelgitter",
+                      "Die Knicke des Tragflügels liegen nicht der Reihe nach zwischen Wurzel und Spitze."),
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Der Tragflügel hat keine Fläche."),
+    3};
+constexpr Flaechenname kHLW{
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Die Grundrissform des Höhenleitwerks ist unbekannt."),
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Die Spannweite des Höhenleitwerks ist nicht größer als 0."),
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Eine Tiefe des Höhenleitwerks ist negativ."),
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze."),
+    QT_TRANSLATE_NOOP("Wirbelgitter", "Das Höhenleitwerk hat keine Fläche."),
+    2};
+
+std::string Text(const char* text)
+{
+    return Uebersetzt("Wirbelgitter", text);
+}
 
 // Leerer Text: die Hälfte ist gebaut.
 std::string HalbflaecheBauen(const Flaeche& f, int typ, const Flaechenname& name, Halbflaeche& h)
 {
     if (typ < 0 || typ > name.hoechsteForm)
-        return std::string("Die Grundrissform ") + name.des + " ist unbekannt.";
+        return Text(name.formUnbekannt);
     std::vector<Schnitt> st;
     for (const Station& s : Schnitte(f, typ))
         st.push_back({s.s, s.x, s.t});
     for (const Schnitt& s : st)
         if (!std::isfinite(s.s) || !std::isfinite(s.x) || !std::isfinite(s.t))
-            return kMeldungNichtEndlich;
+            return Text(kMeldungNichtEndlich);
     if (!(st.back().s > 0))
-        return std::string("Die Spannweite ") + name.des + " ist nicht größer als 0.";
+        return Text(name.ohneSpannweite);
     for (const Schnitt& s : st)
         if (s.t < 0)
-            return std::string("Eine Tiefe ") + name.des + " ist negativ.";
+            return Text(name.tiefeNegativ);
     for (std::size_t i = 1; i < st.size(); ++i)
         if (st[i].s < st[i - 1].s)
-            return name.knickfehler;
+            return Text(name.knickfehler);
 
     h = Halbflaeche{};
     h.halbspannweite = st.back().s;
@@ -104,7 +124,7 @@ std::string HalbflaecheBauen(const Flaeche& f, int typ, const Flaechenname& name
         h.flaeche += (st[i - 1].t + st[i].t) / 2 * (st[i].s - st[i - 1].s);
     }
     if (!(h.flaeche > 0) || !std::isfinite(h.flaeche))
-        return std::string(name.nominativ) + " hat keine Fläche.";
+        return Text(name.ohneFlaeche);
     return {};
 }
 
@@ -558,18 +578,20 @@ Zirkulation Zirkulationen(const std::vector<Hufeisen>& hufeisen, std::size_t nTF
 WirbelgitterErgebnis Wirbelgitter(const Modell& m, const WirbelgitterEinstellung& e)
 {
     if (e.nTiefe < 1 || e.nTiefe > kMaxTiefe || e.nSpannweite < 1 || e.nSpannweite > kMaxSpannweite)
-        return Abbruch("Die Teilung des Wirbelgitters ist ungültig: 1 bis 100 Wirbel über der Tiefe, "
-                       "1 bis 500 Streifen je Flügelhälfte.");
+        return Abbruch(Text(QT_TRANSLATE_NOOP("Wirbelgitter",
+                                              "Die Teilung des Wirbelgitters ist ungültig: 1 bis 100 Wirbel über "
+                                              "der Tiefe, 1 bis 500 Streifen je Flügelhälfte.")));
     const double rh = m.RH;
     const double te = m.TF.te, xe = m.TF.xe, rsp = m.RSP;
     if (!std::isfinite(e.hlwHoehe) || !std::isfinite(e.Stabopt) || !std::isfinite(rh)
         || !std::isfinite(static_cast<double>(m.HLW.B)) || !std::isfinite(xe) || !std::isfinite(rsp)
         || !std::isfinite(te))
-        return Abbruch(kMeldungNichtEndlich);
+        return Abbruch(Text(kMeldungNichtEndlich));
 
     if (std::fabs(e.hlwHoehe) > kHlwHoeheGrenze)
-        return Abbruch("Die Höhe des Höhenleitwerks liegt nicht zwischen " + Formatiere(-kHlwHoeheGrenze, "0")
-                       + " und " + Formatiere(kHlwHoeheGrenze, "0") + " mm.");
+        return Abbruch(Fuelle(
+            Text(QT_TRANSLATE_NOOP("Wirbelgitter", "Die Höhe des Höhenleitwerks liegt nicht zwischen %1 und %2 mm.")),
+            {Formatiere(-kHlwHoeheGrenze, "0"), Formatiere(kHlwHoeheGrenze, "0")}));
 
     Halbflaeche tf, hlw;
     std::string fehler = HalbflaecheBauen(m.TF, m.TypTF, kTF, tf);
@@ -588,17 +610,22 @@ WirbelgitterErgebnis Wirbelgitter(const Modell& m, const WirbelgitterEinstellung
         return std::fabs(gerechnet - 2 * halbe) <= kFlaechenabweichung * 2 * halbe;
     };
     if (!(te > 0) || !passt(m.TF.F, tf.flaeche) || (mitHLW && !passt(m.HLW.F, hlw.flaeche)))
-        return Abbruch("Die eigene Rechnung fehlt oder passt nicht zur Geometrie; zuerst vollständig rechnen.");
+        return Abbruch(Text(QT_TRANSLATE_NOOP(
+            "Wirbelgitter", "Die eigene Rechnung fehlt oder passt nicht zur Geometrie; zuerst vollständig rechnen.")));
 
     const Teilung teilung = Streifengrenzen(tf, mitHLW ? &hlw : nullptr, e.nSpannweite);
     const std::vector<Streifen> streifenTF = StreifenBauen(tf, teilung.tf);
     const std::vector<Streifen> streifenHLW = mitHLW ? StreifenBauen(hlw, teilung.hlw) : std::vector<Streifen>{};
     const long wirbel = static_cast<long>(streifenTF.size() + streifenHLW.size()) * e.nTiefe;
     if (wirbel > kMaxWirbel)
-        return Abbruch("Das Wirbelgitter wäre zu groß: höchstens 4000 Wirbel je Hälfte.");
+        return Abbruch(
+            Text(QT_TRANSLATE_NOOP("Wirbelgitter",
+                                   "Das Wirbelgitter wäre zu groß: höchstens 4000 Wirbel je Hälfte.")));
     const double hoehe = mitHLW ? e.hlwHoehe : 0.0;
     if (mitHLW && std::fabs(hoehe) < kMindestHoeheJeTiefe * te && Ueberdeckt(streifenTF, streifenHLW, rh))
-        return Abbruch("Das Höhenleitwerk liegt in der Flügelebene auf dem Tragflügel.");
+        return Abbruch(
+            Text(QT_TRANSLATE_NOOP("Wirbelgitter",
+                                   "Das Höhenleitwerk liegt in der Flügelebene auf dem Tragflügel.")));
 
     std::vector<Hufeisen> modell;
     HufeisenBauen(streifenTF, e.nTiefe, 0, 0, modell);
@@ -607,11 +634,12 @@ WirbelgitterErgebnis Wirbelgitter(const Modell& m, const WirbelgitterEinstellung
 
     const Zirkulation gamma = Zirkulationen(modell, nTF, true);
     if (gamma.gesamt.empty())
-        return Abbruch("Das Gleichungssystem des Wirbelgitters ist nicht lösbar.");
+        return Abbruch(
+            Text(QT_TRANSLATE_NOOP("Wirbelgitter", "Das Gleichungssystem des Wirbelgitters ist nicht lösbar.")));
     const Last ges = Belastung(modell, gamma.gesamt, 0, modell.size());
     const Last allein = Belastung(modell, gamma.tfAllein, 0, nTF);
     if (!(ges.auftrieb > 0) || !(allein.auftrieb > 0))
-        return Abbruch("Das Wirbelgitter ergibt keinen Auftrieb.");
+        return Abbruch(Text(QT_TRANSLATE_NOOP("Wirbelgitter", "Das Wirbelgitter ergibt keinen Auftrieb.")));
 
     // Auftrieb beider Hälften 2ρVΣΓΔy, bezogen auf q·F mit q = ρV²/2.
     const double flaecheTF = 2 * tf.flaeche;
@@ -629,7 +657,8 @@ WirbelgitterErgebnis Wirbelgitter(const Modell& m, const WirbelgitterEinstellung
     if (mitHLW)
         r.verteilungHLW = Verteilung(streifenHLW, e.nTiefe, gamma.gesamt, nTF, hlw.halbspannweite, r.caGes);
     if (!Endlich(r))
-        return Abbruch("Das Wirbelgitter ergibt keine endlichen Werte.");
+        return Abbruch(
+            Text(QT_TRANSLATE_NOOP("Wirbelgitter", "Das Wirbelgitter ergibt keine endlichen Werte.")));
     r.ok = true;
     return r;
 }

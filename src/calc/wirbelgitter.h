@@ -60,7 +60,7 @@ struct Auftriebsstreifen {
 
 struct WirbelgitterErgebnis {
     bool ok = false;
-    std::string meldung;  // deutscher Grund, wenn ok falsch ist; sonst leer
+    std::string meldung;  // Grund in der Sprache des Programms, wenn ok falsch ist; sonst leer
 
     double xN = 0;          // mm, Neutralpunkt des Modells (Tragflügel mit Leitwerk)
     double xNProz = 0;      // %, derselbe in % von TF.te ab TF.xe

@@ -145,7 +145,7 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
         text = auftrag.json ? JsonMitWaage(text, *r.waage)
                             : text + Waagetabelle(*r.waageEingabe, *r.waage, auftrag.dezimalzeichen,
                                                   r.kenngroessen.xSGewogenProzMAC);
-    if (r.gitter && !WirbelgitterAnhaengen(r, auftrag.json, auftrag.dezimalzeichen, text))
+    if (r.gitter && !WirbelgitterAnhaengen(r, auftrag.json, auftrag.dezimalzeichen, text, auftrag.masssystem))
         status = std::max(status, kMitFehlermeldung);
     status = std::max(status, Ausgeben(text));
     if (auftrag.avl)

@@ -10,6 +10,7 @@
 #include "calc/wirbelgittertexte.h"
 #include "cli/ausgabe.h"
 #include "model/zahlen.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -50,23 +51,25 @@ std::string Tabellenzeile(const std::string& titel, const std::string& ersatz, c
     return z.toStdString() + "\n";
 }
 
-void TabelleAnhaengen(const Rechnung& r, char sep, std::string& tabelle)
+void TabelleAnhaengen(const Rechnung& r, char sep, Masssystem system, std::string& tabelle)
 {
     const Modell& m = r.modell;
     const WirbelgitterErgebnis& g = *r.gitter;
     // Genau eine Leerzeile zwischen Tabelle und Block.
     if (!tabelle.ends_with("\n\n"))
         tabelle += "\n";
-    tabelle += std::string(kWirbelgitterTitel) + " ("
-        + Leitwerkslage(g.ok ? g.hlwHoehe : r.hlwHoehe.value_or(0), m.HLW.B > 0, sep) + ")\n";
+    tabelle += Fuelle(Wirbelgittertext(QT_TRANSLATE_NOOP("Wirbelgitter", "Zweite Meinung: Wirbelgitter (%1)")),
+                      {Leitwerkslage(g.ok ? g.hlwHoehe : r.hlwHoehe.value_or(0), m.HLW.B > 0, sep,
+                                     Leitwerksname::Lang, system)})
+        + "\n";
     if (!g.ok) {
         tabelle += "  " + g.meldung + "\n";
         return;
     }
-    tabelle += Tabellenzeile("", kVergleichsspalten[0], kVergleichsspalten[1], "");
-    for (const Vergleichszeile& z : Wirbelgittervergleich(m, r.ergebnis, g, sep))
+    tabelle += Tabellenzeile("", Wirbelgittertext(kVergleichsspalten[0]), Wirbelgittertext(kVergleichsspalten[1]), "");
+    for (const Vergleichszeile& z : Wirbelgittervergleich(m, r.ergebnis, g, sep, system))
         tabelle += Tabellenzeile(z.titel, z.ersatz, z.gitter, z.einheit);
-    tabelle += "\n" + Wirbelgittersatz(m, r.ergebnis, g, sep) + "\n";
+    tabelle += "\n" + Wirbelgittersatz(m, r.ergebnis, g, sep, system) + "\n";
 }
 
 }  // namespace
@@ -85,17 +88,18 @@ std::optional<double> LeitwerkshoeheLesen(const QString& text)
 
 QString LeitwerkshoeheFehler(const QString& text)
 {
-    return QStringLiteral("--hlw-hoehe erwartet eine Höhe in mm von %1 bis %2, z. B. 80 oder -12.5 "
-                          "(erhalten: „%3“).")
+    return SprachText("Wirbelgitterausgabe",
+                      "--hlw-hoehe erwartet eine Höhe in mm von %1 bis %2, z. B. 80 oder -12.5 (erhalten: „%3“).")
         .arg(QString::fromStdString(Formatiere(-kHlwHoeheGrenze, "0")),
              QString::fromStdString(Formatiere(kHlwHoeheGrenze, "0")), text);
 }
 
-bool WirbelgitterAnhaengen(const Rechnung& rechnung, bool json, char dezimalzeichen, std::string& ausgabe)
+bool WirbelgitterAnhaengen(const Rechnung& rechnung, bool json, char dezimalzeichen, std::string& ausgabe,
+                           Masssystem system)
 {
     if (json)
         JsonAnhaengen(*rechnung.gitter, ausgabe);
     else
-        TabelleAnhaengen(rechnung, dezimalzeichen, ausgabe);
+        TabelleAnhaengen(rechnung, dezimalzeichen, system, ausgabe);
     return rechnung.gitter->ok;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "model/zahlen.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ QPointF Auftriebsachsen::Punkt(double s, double wert) const
             feld.bottom() - (wert - wertMin) / (wertMax - wertMin) * feld.height()};
 }
 
-Auftriebsachsen AuftriebsachsenFuer(const WirbelgitterErgebnis& g, QSize groesse)
+Auftriebsachsen AuftriebsachsenFuer(const WirbelgitterErgebnis& g, QSize groesse, Masssystem system)
 {
     Auftriebsachsen a;
+    a.mmJeEinheit = LaengeLesen(1, system);
     a.feld = QRectF(kLinks, kOben, std::max(1.0, groesse.width() - kLinks - kRechts),
                     std::max(1.0, groesse.height() - kOben - kUnten));
     double hoechster = 1, tiefster = 0, spanne = 0;
@@ -64,21 +66,23 @@ Auftriebsachsen AuftriebsachsenFuer(const WirbelgitterErgebnis& g, QSize groesse
     a.wertSchritt = RunderSchritt(hoechster - tiefster, 6);
     a.wertMax = std::ceil(hoechster / a.wertSchritt) * a.wertSchritt;
     a.wertMin = std::floor(tiefster / a.wertSchritt) * a.wertSchritt;
+    // Runde Schritte in der gezeigten Einheit, nicht in mm.
     if (spanne > 0) {
-        a.sSchritt = RunderSchritt(spanne, 6);
-        a.sMax = std::ceil(spanne / a.sSchritt) * a.sSchritt;
+        const double schritt = RunderSchritt(spanne / a.mmJeEinheit, 6);
+        a.sSchritt = schritt * a.mmJeEinheit;
+        a.sMax = std::ceil(spanne / a.mmJeEinheit / schritt) * a.sSchritt;
     }
     return a;
 }
 
-QImage Auftriebsbild(const WirbelgitterErgebnis& g, QSize groesse, qreal dpr, char sep)
+QImage Auftriebsbild(const WirbelgitterErgebnis& g, QSize groesse, qreal dpr, char sep, Masssystem system)
 {
     QImage bild(groesse * dpr, QImage::Format_RGB32);
     bild.setDevicePixelRatio(dpr);
     bild.fill(Farben::Weiss);
     if (!g.ok)
         return bild;
-    const Auftriebsachsen a = AuftriebsachsenFuer(g, groesse);
+    const Auftriebsachsen a = AuftriebsachsenFuer(g, groesse, system);
 
     QPainter p(&bild);
     p.setFont(Achsenschrift());
@@ -108,12 +112,13 @@ QImage Auftriebsbild(const WirbelgitterErgebnis& g, QSize groesse, qreal dpr, ch
         p.drawLine(QPointF(x, a.feld.top()), QPointF(x, a.feld.bottom()));
         p.setPen(schwarz);
         p.drawText(QRectF(x - 30, a.feld.bottom() + 2, 60, 14), Qt::AlignHCenter | Qt::AlignTop,
-                   zahl(s, a.sSchritt));
+                   zahl(s / a.mmJeEinheit, a.sSchritt / a.mmJeEinheit));
     }
     p.setPen(schwarz);
     p.drawRect(a.feld);
+    const QString einheit = QString::fromUtf8(DatenDes(system).laenge);
     p.drawText(QRectF(a.feld.left(), a.feld.bottom() + 15, a.feld.width(), 14), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("Abstand von der Mitte (mm)"));
+               SprachText("Auftriebsbild", "Abstand von der Mitte (%1)").arg(einheit));
     p.drawText(QRectF(2, 4, kLinks + 40, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("cl / CL"));
 
     // Erst die Vergleichskurven, darüber die des Gitters.
@@ -140,10 +145,10 @@ QImage Auftriebsbild(const WirbelgitterErgebnis& g, QSize groesse, qreal dpr, ch
         QColor farbe;
         int breite;
     };
-    std::vector<Eintrag> legende{{QStringLiteral("Tragflügel"), kFarbeTragfluegel, 2}};
+    std::vector<Eintrag> legende{{SprachText("Auftriebsbild", "Tragflügel"), kFarbeTragfluegel, 2}};
     if (!g.verteilungHLW.empty())
-        legende.push_back({QStringLiteral("Höhenleitwerk"), kFarbeLeitwerk, 2});
-    legende.push_back({QStringLiteral("elliptisch"), kFarbeElliptisch, 1});
+        legende.push_back({SprachText("Auftriebsbild", "Höhenleitwerk"), kFarbeLeitwerk, 2});
+    legende.push_back({SprachText("Auftriebsbild", "elliptisch"), kFarbeElliptisch, 1});
     double x = a.feld.right();
     for (auto it = legende.rbegin(); it != legende.rend(); ++it) {
         const double breite = p.fontMetrics().horizontalAdvance(it->text);

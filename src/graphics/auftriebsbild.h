@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include "calc/wirbelgitter.h"
+#include "model/masssystem.h"
 #include "graphics/entwurf.h"
 
 inline const QColor kFarbeTragfluegel = Farben::Blau;
@@ -19,19 +20,24 @@ inline const QColor kFarbeElliptisch = Farben::Grautext;
 
 // Wo ein Wert im Bild liegt: das Feld der Kurven in logischen Pixeln, die
 // halbe Spannweite von 0 bis sMax (mm) nach rechts, cl/CL von wertMin bis
-// wertMax nach oben.
+// wertMax nach oben. sSchritt und sMax sind runde Zahlen in der Einheit
+// des Maßsystems, die mmJeEinheit mm lang ist.
 struct Auftriebsachsen {
     QRectF feld;
     double sMax = 1;
     double wertMin = 0, wertMax = 1;
     double wertSchritt = 0.5;
-    double sSchritt = 100;
+    double sSchritt = 100;  // mm
+    double mmJeEinheit = 1;
 
     QPointF Punkt(double s, double wert) const;
 };
 
-Auftriebsachsen AuftriebsachsenFuer(const WirbelgitterErgebnis& gitter, QSize groesse);
+Auftriebsachsen AuftriebsachsenFuer(const WirbelgitterErgebnis& gitter, QSize groesse,
+                                    Masssystem system = Masssystem::MmP);
 
-// groesse in logischen Pixeln; die Zahlen an den Achsen mit dezimalzeichen.
+// groesse in logischen Pixeln; die Zahlen an den Achsen mit dezimalzeichen,
+// die Spannweite im Maßsystem, die Texte in der Sprache des Programms.
 // Ohne Ergebnis (gitter.ok falsch) eine leere weiße Fläche.
-QImage Auftriebsbild(const WirbelgitterErgebnis& gitter, QSize groesse, qreal dpr, char dezimalzeichen);
+QImage Auftriebsbild(const WirbelgitterErgebnis& gitter, QSize groesse, qreal dpr, char dezimalzeichen,
+                     Masssystem system = Masssystem::MmP);

@@ -13,6 +13,7 @@
 
 #include "calc/kenngroessenerklaerung.h"
 #include "system/dezimalzeichen.h"
+#include "window/anzeigewahl.h"
 
 namespace {
 
@@ -42,15 +43,16 @@ QLabel* Absatz(const QString& text, const QString& name)
 KenngroessenDialog::KenngroessenDialog(const Rechnung& rechnung, QWidget* eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("KenngroessenDialog"));
-    setWindowTitle(QStringLiteral("Kenngrößen"));
+    setWindowTitle(tr("Kenngrößen"));
     const char sep = DezimalzeichenDerLaendereinstellung();
+    const Masssystem system = Anzeigewahl::instanz().masssystem();
 
     auto* spalten = new QVBoxLayout(this);
     spalten->setSizeConstraint(QLayout::SetFixedSize);
-    spalten->addWidget(Absatz(QString::fromUtf8(kKenngroessenBezug), QStringLiteral("Bezug")));
+    spalten->addWidget(Absatz(Q(KenngroessenBezug(system)), QStringLiteral("Bezug")));
     // Brach die Rechnung ab, steht ihre Meldung einmal oben, nicht bei jeder Zeile.
     if (const std::string abbruch = rechnung.abbruchmeldung(); !abbruch.empty()) {
-        QLabel* meldung = Absatz(QStringLiteral("Die Rechnung brach ab: %1").arg(Q(abbruch)),
+        QLabel* meldung = Absatz(tr("Die Rechnung brach ab: %1").arg(Q(abbruch)),
                                  QStringLiteral("Meldung"));
         QFont fett = meldung->font();
         fett.setBold(true);
@@ -66,7 +68,7 @@ KenngroessenDialog::KenngroessenDialog(const Rechnung& rechnung, QWidget* eltern
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(1);
     int zeile = 0;
-    for (const Kenngroesseneintrag& z : Kenngroessenzeilen(rechnung, sep)) {
+    for (const Kenngroesseneintrag& z : Kenngroessenzeilen(rechnung, sep, system)) {
         const QString name = Q(z.name);
         if (zeile > 0)
             raster->setRowMinimumHeight(zeile++, 8);
@@ -83,8 +85,8 @@ KenngroessenDialog::KenngroessenDialog(const Rechnung& rechnung, QWidget* eltern
         auto* einheit = new QLabel(z.vorhanden() ? Q(z.einheit) : QString());
         // Ein Bildschirmleser hört zur Zahl, was sie ist; statt des Strichs den Grund.
         wert->setAccessibleName(z.vorhanden()
-                                    ? QStringLiteral("%1: %2 %3").arg(Q(z.titel), Q(z.wert), Q(z.einheit)).trimmed()
-                                    : QStringLiteral("%1: nicht berechnet, %2").arg(Q(z.titel), Q(z.grund)));
+                                    ? tr("%1: %2 %3").arg(Q(z.titel), Q(z.wert), Q(z.einheit)).trimmed()
+                                    : tr("%1: nicht berechnet, %2").arg(Q(z.titel), Q(z.grund)));
         wert->setAccessibleDescription(Q(z.satz));
         raster->addWidget(titel, zeile, 0);
         raster->addWidget(wert, zeile, 1);
@@ -102,6 +104,10 @@ KenngroessenDialog::KenngroessenDialog(const Rechnung& rechnung, QWidget* eltern
         }
         QLabel* satz = Absatz(Q(z.satz), QStringLiteral("Satz(%1)").arg(name));
         satz->setForegroundRole(QPalette::PlaceholderText);
+        // Über alle drei Spalten gespannt rechnet das Raster die Höhe des
+        // Satzes für deren ganze Breite, nicht für seine feste: ist ein Titel
+        // breiter als der Satz, bekäme ein zweizeiliger Satz nur eine Zeile.
+        satz->setMinimumHeight(satz->heightForWidth(kSatzbreite));
         raster->addWidget(satz, zeile++, 0, 1, 3);
     }
     raster->setColumnStretch(0, 1);
@@ -121,7 +127,7 @@ KenngroessenDialog::KenngroessenDialog(const Rechnung& rechnung, QWidget* eltern
     spalten->addWidget(rolle);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
-    knoepfe->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    knoepfe->button(QDialogButtonBox::Close)->setText(tr("Schließen"));
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     spalten->addWidget(knoepfe);
 }

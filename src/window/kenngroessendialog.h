@@ -3,8 +3,8 @@
 // Schwerpunkt, Bereich und Neutralpunkt in % der MAC, Leitwerkshebelarm und
 // -volumen, mit einer Wägung und dem Wirbelgitter auch deren Werte. Je
 // Größe ein Satz, was sie bedeutet; eine fehlende steht als "–" mit ihrem
-// Grund da. Er zeigt eine Rechnung, die das Fenster ihm gibt, und ändert
-// nichts am Fenster.
+// Grund da. Er zeigt eine Rechnung, die das Fenster ihm gibt, in den
+// Einheiten, die dort gewählt sind, und ändert nichts am Fenster.
 #pragma once
 
 #include <QDialog>

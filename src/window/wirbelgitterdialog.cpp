@@ -12,6 +12,7 @@
 #include "calc/wirbelgittertexte.h"
 #include "graphics/auftriebsbild.h"
 #include "system/dezimalzeichen.h"
+#include "window/anzeigewahl.h"
 
 namespace {
 
@@ -42,15 +43,21 @@ QString Getrimmt(const std::string& s)
     return QString::fromStdString(s).trimmed();
 }
 
+QString Gittertext(const char* text)
+{
+    return QString::fromStdString(Wirbelgittertext(text));
+}
+
 }  // namespace
 
 WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stabopt, double hlwHoehe,
                                        QWidget* eltern)
     : QDialog(eltern), modell_(modell), stabopt_(stabopt.toStdString()),
-      dezimalzeichen_(DezimalzeichenDerLaendereinstellung())
+      dezimalzeichen_(DezimalzeichenDerLaendereinstellung()), masssystem_(Anzeigewahl::instanz().masssystem()),
+      hoeheMm_(hlwHoehe)
 {
     setObjectName(QStringLiteral("WirbelgitterDialog"));
-    setWindowTitle(QStringLiteral("Neutralpunkt mit Wirbelgitter prüfen"));
+    setWindowTitle(tr("Neutralpunkt mit Wirbelgitter prüfen"));
     // Für Titel und Einheiten reicht die Rechnung ohne Gitter; das Gitter
     // rechnet rechnen() bei der Höhe des Kastens. Der Dialog piept nicht.
     rechnung_ = Rechne(modell_, stabopt_);
@@ -59,7 +66,7 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     // Der Dialog hat genau die Größe seines Inhalts, samt umbrochener
     // Zeilen; mit der Meldung ist er kleiner.
     spalten->setSizeConstraint(QLayout::SetFixedSize);
-    auto* titel = new QLabel(QString::fromUtf8(kWirbelgitterTitel));
+    auto* titel = new QLabel(Gittertext(kWirbelgitterTitel));
     QFont fett = titel->font();
     fett.setBold(true);
     titel->setFont(fett);
@@ -71,13 +78,15 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     auto* raster = new QGridLayout;
     raster->setHorizontalSpacing(18);
     for (int i = 0; i < 2; ++i) {
-        QLabel* kopf = Zelle(kVergleichsspalten[static_cast<std::size_t>(i)], QString(), Qt::AlignRight);
+        QLabel* kopf = Zelle(Wirbelgittertext(kVergleichsspalten[static_cast<std::size_t>(i)]), QString(),
+                             Qt::AlignRight);
         kopf->setFont(fett);
         raster->addWidget(kopf, 0, i + 1);
     }
     // Titel und Einheiten hängen nicht vom Gitter ab.
     const std::vector<Vergleichszeile> zeilen =
-        Wirbelgittervergleich(rechnung_.modell, rechnung_.ergebnis, WirbelgitterErgebnis{}, dezimalzeichen_);
+        Wirbelgittervergleich(rechnung_.modell, rechnung_.ergebnis, WirbelgitterErgebnis{}, dezimalzeichen_,
+                              masssystem_);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         raster->addWidget(Zelle(zeilen[i].titel, QString()), r, 0);
@@ -86,7 +95,7 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
         // Ein Bildschirmleser hört sonst nur die Zahl.
         for (int spalte = 0; spalte < 2; ++spalte) {
             QString name = Getrimmt(zeilen[i].titel) + QStringLiteral(", ")
-                           + QString::fromUtf8(kVergleichsspalten[static_cast<std::size_t>(spalte)]);
+                           + Gittertext(kVergleichsspalten[static_cast<std::size_t>(spalte)]);
             if (!Getrimmt(zeilen[i].einheit).isEmpty())
                 name += QStringLiteral(", ") + Getrimmt(zeilen[i].einheit);
             (spalte == 0 ? ersatz_ : werte_).back()->setAccessibleName(name);
@@ -103,8 +112,8 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     bild_ = new QLabel;
     bild_->setObjectName(QStringLiteral("Auftriebsverteilung"));
     bild_->setFixedSize(kBildgroesse);
-    vergleichSpalten->addWidget(new QLabel(QStringLiteral(
-        "Auftriebsverteilung über der halben Spannweite: örtlicher Beiwert durch den des Modells")));
+    vergleichSpalten->addWidget(
+        new QLabel(tr("Auftriebsverteilung über der halben Spannweite: örtlicher Beiwert durch den des Modells")));
     vergleichSpalten->addWidget(bild_);
     spalten->addWidget(vergleich_);
 
@@ -113,14 +122,18 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
 
     spalten->addSpacing(6);
     auto* hoehenZeile = new QHBoxLayout;
-    auto* hoehenText = new QLabel(QStringLiteral("Höhe des Höhenleitwerks über der Flügelebene:"));
+    auto* hoehenText = new QLabel(tr("Höhe des Höhenleitwerks über der Flügelebene:"));
     hoehe_ = new QDoubleSpinBox;
     hoehe_->setObjectName(QStringLiteral("Leitwerkshoehe"));
-    hoehe_->setRange(-kHlwHoeheGrenze, kHlwHoeheGrenze);
-    hoehe_->setDecimals(1);
-    hoehe_->setSingleStep(10);
-    hoehe_->setSuffix(QStringLiteral(" mm"));
-    hoehe_->setValue(hlwHoehe);
+    // Im Maßsystem des Fensters: mm mit einer Stelle in Schritten von
+    // 10 mm, Zoll mit den Stellen des Systems in halben Zoll.
+    const Masssystemdaten& einheit = DatenDes(masssystem_);
+    const bool mm = einheit.laengeStellen < 0;
+    hoehe_->setDecimals(mm ? 1 : einheit.laengeStellen);
+    hoehe_->setRange(-LaengeZeigen(kHlwHoeheGrenze, masssystem_), LaengeZeigen(kHlwHoeheGrenze, masssystem_));
+    hoehe_->setSingleStep(mm ? 10 : 0.5);
+    hoehe_->setSuffix(u' ' + QString::fromUtf8(einheit.laenge));
+    hoehe_->setValue(LaengeZeigen(hlwHoehe, masssystem_));
     hoehe_->setEnabled(modell_.HLW.B > 0);
     hoehenText->setBuddy(hoehe_);
     hoehenZeile->addWidget(hoehenText);
@@ -129,24 +142,29 @@ WirbelgitterDialog::WirbelgitterDialog(const Modell& modell, const QString& stab
     spalten->addLayout(hoehenZeile);
 
     for (const char* grenze : kWirbelgitterGrenzen) {
-        auto* l = new QLabel(QString::fromUtf8(grenze));
+        auto* l = new QLabel(Gittertext(grenze));
         l->setForegroundRole(QPalette::PlaceholderText);
         spalten->addWidget(l);
     }
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
-    knoepfe->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    knoepfe->button(QDialogButtonBox::Close)->setText(tr("Schließen"));
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     spalten->addWidget(knoepfe);
 
-    connect(hoehe_, &QDoubleSpinBox::valueChanged, this, &WirbelgitterDialog::rechnen);
-    connect(hoehe_, &QDoubleSpinBox::valueChanged, this, &WirbelgitterDialog::hoeheGewaehlt);
+    // Nur eine geänderte Zahl wird zurückgerechnet: die gezeigten 3.15 in
+    // lassen die 80 mm, mit denen der Dialog begann, unberührt.
+    connect(hoehe_, &QDoubleSpinBox::valueChanged, this, [this](double angezeigt) {
+        hoeheMm_ = LaengeLesen(angezeigt, masssystem_);
+        rechnen();
+        Q_EMIT hoeheGewaehlt(hoeheMm_);
+    });
     rechnen();
 }
 
 void WirbelgitterDialog::rechnen()
 {
-    rechnung_ = Rechne(modell_, stabopt_, hoehe_->value());
+    rechnung_ = Rechne(modell_, stabopt_, hoeheMm_);
     const Modell& m = rechnung_.modell;
     const Ergebnis& e = rechnung_.ergebnis;
     const WirbelgitterErgebnis& gitter = *rechnung_.gitter;
@@ -159,11 +177,12 @@ void WirbelgitterDialog::rechnen()
         meldung_->setText(text);
         return;
     }
-    const std::vector<Vergleichszeile> zeilen = Wirbelgittervergleich(m, e, gitter, dezimalzeichen_);
+    const std::vector<Vergleichszeile> zeilen = Wirbelgittervergleich(m, e, gitter, dezimalzeichen_, masssystem_);
     for (std::size_t i = 0; i < zeilen.size() && i < werte_.size(); ++i) {
         ersatz_[i]->setText(Getrimmt(zeilen[i].ersatz));
         werte_[i]->setText(Getrimmt(zeilen[i].gitter));
     }
-    satz_->setText(QString::fromStdString(Wirbelgittersatz(m, e, gitter, dezimalzeichen_)));
-    bild_->setPixmap(QPixmap::fromImage(Auftriebsbild(gitter, kBildgroesse, devicePixelRatioF(), dezimalzeichen_)));
+    satz_->setText(QString::fromStdString(Wirbelgittersatz(m, e, gitter, dezimalzeichen_, masssystem_)));
+    bild_->setPixmap(QPixmap::fromImage(
+        Auftriebsbild(gitter, kBildgroesse, devicePixelRatioF(), dezimalzeichen_, masssystem_)));
 }

@@ -2,7 +2,8 @@
 // für die Geometrie im Fenster. Er rechnet auf einer Kopie des Modells,
 // erst wie "Weiter mit Berechnung", dann das Wirbelgitter, und stellt beide
 // nebeneinander; das Fenster bleibt, wie es ist. Die Höhe des Leitwerks
-// rechnet bei jeder Änderung neu.
+// rechnet bei jeder Änderung neu. Längen im Maßsystem des Fensters, wie es
+// beim Öffnen gewählt ist.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 
 #include "calc/rechnung.h"
 #include "calc/wirbelgitter.h"
+#include "model/masssystem.h"
 #include "model/modell.h"
 
 class QDoubleSpinBox;
@@ -32,7 +34,7 @@ public:
     const WirbelgitterErgebnis& gitter() const { return *rechnung_.gitter; }
 
 Q_SIGNALS:
-    // Der Benutzer hat eine andere Höhe des Leitwerks gewählt.
+    // Der Benutzer hat eine andere Höhe des Leitwerks gewählt (immer in mm).
     void hoeheGewaehlt(double mm);
 
 private:
@@ -42,6 +44,8 @@ private:
     std::string stabopt_;  // der Text von Text_Stabopt
     Rechnung rechnung_;
     char dezimalzeichen_;
+    Masssystem masssystem_;
+    double hoeheMm_;  // die gerechnete Höhe; aus dem Kasten nur, wenn der Benutzer sie ändert
 
     QWidget* vergleich_ = nullptr;  // Tabelle, Satz und Bild
     std::vector<QLabel*> ersatz_;  // je Zeile des Vergleichs

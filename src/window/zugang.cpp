@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/glossar.h"
+#include "window/anzeigewahl.h"
 #include "window/werkzeug.h"
 
 QString Glossartext(std::initializer_list<QString> texte)
@@ -13,7 +14,7 @@ QString Glossartext(std::initializer_list<QString> texte)
     std::vector<std::string> t;
     for (const QString& text : texte)
         t.push_back(text.toStdString());
-    return QString::fromStdString(Erklaerung(t));
+    return QString::fromStdString(Erklaerung(t, Anzeigewahl::instanz().masssystem()));
 }
 
 void Erklaeren(QWidget* feld, const QString& erklaerung)

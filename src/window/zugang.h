@@ -14,7 +14,9 @@ class Beschriftung;
 class Malgrund;
 }  // namespace werkzeug
 
-// Die Erklärungen der Begriffe in diesen Texten; leer, wenn keiner vorkommt.
+// Die Erklärungen der Begriffe in diesen Texten, in der Sprache des
+// Programms und mit den Längen im gewählten Maßsystem; leer, wenn keiner
+// vorkommt. Wer Texte und Einheiten neu setzt, holt auch sie neu.
 QString Glossartext(std::initializer_list<QString> texte);
 
 // Beschreibung (die Zeilen der Erklärung) und Kurzhilfe (dieselben, als

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "calc/glossar.h"
+#include "englisch.h"
 
 namespace {
 
-std::vector<std::string> Gefunden(const std::vector<std::string>& texte)
+std::vector<std::string> Gefunden(const std::vector<std::string>& texte, Masssystem system = Masssystem::MmP)
 {
     std::vector<std::string> namen;
-    for (const Begriff* b : BegriffeIn(texte))
-        namen.emplace_back(b->begriff);
+    for (const Begriff& b : BegriffeIn(texte, system))
+        namen.push_back(b.begriff);
     return namen;
 }
 
@@ -88,6 +89,65 @@ TEST(Glossar, ErklaertDieStolpersteine)
     };
     for (const auto& f : faelle)
         EXPECT_NE(Erklaerung({f.text}).find(f.enthaelt), std::string::npos) << f.text;
+}
+
+// Auf Englisch findet das Glossar die englischen Begriffe in den englischen
+// Beschriftungen von Eingabe und Ergebnis, am Satzanfang groß wie mitten im
+// Satz klein, und
+// erklärt sie englisch, die Längen in der Einheit des Maßsystems. "TF" hat
+// im Englischen keine Abkürzung und fehlt.
+TEST(Glossar, AufEnglischEnglischeBegriffeUndErklaerungen)
+{
+    const AufEnglisch englisch;
+    const struct {
+        std::string text;
+        Liste begriffe;
+    } faelle[] = {
+        {" Nose to wing LE", {"LE"}},
+        {" Wing LE to stab LE", {"stab", "LE"}},
+        {"Stab chord", {"stab"}},
+        {"Horizontal stabilizer", {"stab"}},
+        {"Sweep", {"sweep"}},
+        {"s coordinate", {"s coordinate"}},
+        {" Static margin (% MAC)", {"MAC", "static margin"}},
+        {" MAC (equiv. chord)", {"MAC"}},
+        {" Static margin / MAC", {"MAC", "static margin"}},
+        {"  Neutral point distance wing - stab", {"stab", "neutral point"}},
+        {" Downwash factor", {"downwash factor"}},
+        {" Aspect ratio", {"aspect ratio"}},
+        {" CG range", {"CG range"}},
+        {"  CG position (static margin 8.0 %):      34 mm", {"static margin", "CG position"}},
+        {" Weight (p)", {"p"}},
+        {"--", {"--"}},
+        {" Wing loading (without stab)", {"stab"}},
+        {" Equivalent span", {}},
+        {"Stabilizer", {}},
+        {"TF", {}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Gefunden({f.text}), f.begriffe) << f.text;
+
+    for (const Begriff& b : Glossar()) {
+        EXPECT_EQ(DeutschIn(b.begriff), Liste{}) << b.begriff;
+        EXPECT_EQ(DeutschIn(b.erklaerung), Liste{}) << b.begriff << ": " << b.erklaerung;
+        EXPECT_EQ(b.erklaerung.back(), '.') << b.begriff;
+    }
+    EXPECT_EQ(Gefunden({"Sweep"}, Masssystem::InOz), Liste{"sweep"});
+    EXPECT_NE(Erklaerung({"Sweep"}, Masssystem::InOz).find("measured aft (in), not an angle"), std::string::npos)
+        << Erklaerung({"Sweep"}, Masssystem::InOz);
+    EXPECT_NE(Erklaerung({"CG position"}).find("Distance (mm) from"), std::string::npos);
+    EXPECT_TRUE(GlossarAlsManAbschnitt().starts_with(".SH TERMS\n")) << GlossarAlsManAbschnitt();
+    EXPECT_NE(GlossarAlsManAbschnitt().find(".BR \"stab\" \" (also tail, horizontal stabilizer)\"\n"),
+              std::string::npos)
+        << GlossarAlsManAbschnitt();
+}
+
+// Die Längen der Erklärungen folgen dem Maßsystem, auf Deutsch wie auf Englisch.
+TEST(Glossar, LaengenInDerEinheitDesMasssystems)
+{
+    EXPECT_NE(Erklaerung({"Pfeilung"}, Masssystem::InOz).find("in in nach hinten gemessen"), std::string::npos);
+    EXPECT_NE(Erklaerung({"s-Koordinate"}, Masssystem::MmG).find("in mm von der Rumpfmitte"), std::string::npos);
+    EXPECT_EQ(Erklaerung({"Pfeilung"}), Erklaerung({"Pfeilung"}, Masssystem::MmG));
 }
 
 // Die Handbuchseite trägt das Glossar als eigenen Abschnitt; er wird aus

@@ -10,15 +10,18 @@
 #include <QString>
 
 #include "calc/kenngroessenerklaerung.h"
+#include "calc/kenngroessentexte.h"
 #include "model/zahlen.h"
 #include "beispiel_geladen.h"
+#include "englisch.h"
 
 namespace {
 
-std::map<std::string, Kenngroesseneintrag> NachName(const Rechnung& r, char sep = '.')
+std::map<std::string, Kenngroesseneintrag> NachName(const Rechnung& r, char sep = '.',
+                                                    Masssystem system = Masssystem::MmP)
 {
     std::map<std::string, Kenngroesseneintrag> z;
-    for (const Kenngroesseneintrag& k : Kenngroessenzeilen(r, sep))
+    for (const Kenngroesseneintrag& k : Kenngroessenzeilen(r, sep, system))
         z[k.name] = k;
     return z;
 }
@@ -158,4 +161,66 @@ TEST(Kenngroessenzeilen, FehlendeWerteMitIhremGrund)
               Formatiere(100 * (gewogen.waage->xS - gewogen.modell.TF.xe) / gewogen.modell.TF.te, "#0.0"));
     EXPECT_EQ(NachName(Rechne(segler, "8", -25.5)).at("xNZweitProzMAC").titel,
               "Neutralpunkt nach dem Wirbelgitter (Höhenleitwerk 25.5 mm unter der Flügelebene)");
+}
+
+// Auf Englisch nennt keine Zeile ein deutsches Wort, weder Titel noch Satz
+// noch Grund, in jedem Zustand: vollständig mit Gitter und Wägung, ohne
+// Leitwerk, nach einem Abbruch. Längen in Zoll mit zwei Stellen, der
+// Bereich mit "to".
+TEST(Kenngroessenzeilen, AufEnglischUndInZoll)
+{
+    const AufEnglisch englisch;
+    const Modell segler = BeispielGeladen("SEGLER4.GEO");
+    Modell ohneLeitwerk = segler;
+    ohneLeitwerk.HLW.B = 0;
+    Modell leer = segler;
+    leer.TF.B = 0;
+    leer.TF.sK1 = 0;
+    Rechnung gewogen = Rechne(segler, "8", 80.0);
+    Wiegen(gewogen, Waageeingabe{{{80, 2030}, {950, 120}}});
+    // Das Leitwerk in der Flügelebene auf dem Flügel: das Gitter lehnt ab.
+    Modell aufDemFluegel = segler;
+    aufDemFluegel.RH = 50;
+    const Rechnung abgelehnt = Rechne(aufDemFluegel, "8", 0.0);
+    const std::pair<const char*, Rechnung> faelle[] = {
+        {"mit Gitter und Wägung", gewogen},
+        {"ohne Leitwerk", Rechne(ohneLeitwerk, "8", 40.0)},
+        {"Gitter abgelehnt", abgelehnt},
+        {"Fläche ist Null", Rechne(leer, "8", 80.0)},
+    };
+    for (const auto& [name, r] : faelle) {
+        SCOPED_TRACE(name);
+        for (Masssystem system : {Masssystem::MmP, Masssystem::InOz})
+            for (const Kenngroesseneintrag& z : Kenngroessenzeilen(r, '.', system)) {
+                SCOPED_TRACE(z.name);
+                for (const std::string& t : {z.titel, z.wert, z.einheit, z.grund, z.satz})
+                    EXPECT_EQ(DeutschIn(t), std::vector<std::string>{}) << t;
+            }
+        for (const Kenngroessenzeile& z : Kenngroessentabelle(r.kenngroessen, '.', Masssystem::InOz))
+            for (const std::string& t : {z.titel, z.spalten[1], z.einheit})
+                EXPECT_EQ(DeutschIn(t), std::vector<std::string>{}) << t;
+    }
+    EXPECT_FALSE(abgelehnt.gitter->ok);
+    EXPECT_EQ(NachName(abgelehnt).at("xNZweitProzMAC").grund,
+              "The horizontal stabilizer lies on the wing in the wing plane.");
+    EXPECT_EQ(DeutschIn(KenngroessenBezug(Masssystem::InOz)), std::vector<std::string>{});
+    EXPECT_NE(KenngroessenBezug(Masssystem::InOz).find("Lengths (in) aft of"), std::string::npos);
+
+    const auto z = NachName(gewogen, '.', Masssystem::InOz);
+    // 206,0 mm, 543,3 mm und 853,4 mm in Zoll.
+    EXPECT_EQ(z.at("tMAC").wert, "8.11");
+    EXPECT_EQ(z.at("sMAC").wert, "21.39");
+    EXPECT_EQ(z.at("lH").wert, "33.60");
+    EXPECT_EQ(z.at("tMAC").einheit, "in");
+    EXPECT_EQ(z.at("Bereich").wert, "42.2 to 50.2");
+    EXPECT_EQ(z.at("Bereich").einheit, "% MAC");
+    EXPECT_EQ(z.at("VH").wert, "0.73");
+    EXPECT_EQ(z.at("xNZweitProzMAC").titel, "Neutral point by vortex lattice (horizontal stabilizer 3.15 in above "
+                                            "the wing plane)");
+
+    const std::vector<Kenngroessenzeile> tabelle = Kenngroessentabelle(gewogen.kenngroessen, '.', Masssystem::InOz);
+    EXPECT_EQ(tabelle.front().titel, " MAC (mean aerodynamic chord)");
+    EXPECT_EQ(tabelle.front().spalten[0], "8.11");
+    EXPECT_EQ(tabelle.front().einheit, "in");
+    EXPECT_EQ(tabelle[4].spalten[1], "to");
 }

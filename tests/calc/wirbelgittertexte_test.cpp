@@ -2,6 +2,7 @@
 
 #include "calc/berechnung.h"
 #include "calc/wirbelgittertexte.h"
+#include "englisch.h"
 #include "melder_aufzeichnung.h"
 
 namespace {
@@ -68,6 +69,44 @@ TEST(Wirbelgittertexte, SatzNenntRichtungUndMass)
         EXPECT_EQ(Wirbelgittersatz(Gerechnet(), Ersatz(), Gitter(f.prozent), ','), f.satz) << f.prozent;
 }
 
+// Auf Englisch ist jeder Fall ein ganzer Satz mit seinen Zahlen, auch die
+// beiden, in denen der Schwerpunkt nicht mehr vor dem Neutralpunkt liegt;
+// in Zoll die Strecke mit zwei Stellen.
+TEST(Wirbelgittertexte, SatzAufEnglischJederFallGanz)
+{
+    const AufEnglisch englisch;
+    Modell weitHinten = Gerechnet();
+    weitHinten.RSP = 150;  // hinter dem Neutralpunkt des Gitters
+    struct Fall {
+        const Modell modell;
+        double prozent;
+        Masssystem system;
+        const char* satz;
+    };
+    const Fall faelle[] = {
+        {Gerechnet(), 2.93, Masssystem::MmP,
+         "The vortex lattice puts the neutral point 2.9 % of the MAC (6.0 mm) further aft: the calculated CG then "
+         "has a static margin of 10.9 % instead of 8.0 %."},
+        {weitHinten, 2.93, Masssystem::MmP,
+         "The vortex lattice puts the neutral point 2.9 % of the MAC (6.0 mm) further aft: the calculated CG then "
+         "has a static margin of 10.9 % instead of 8.0 % and is no longer ahead of the neutral point."},
+        {Gerechnet(), -1.5, Masssystem::InOz,
+         "The vortex lattice puts the neutral point 1.5 % of the MAC (0.12 in) further forward: the calculated CG "
+         "then has a static margin of only 6.5 % instead of 8.0 %."},
+        {Gerechnet(), -9, Masssystem::MmG,
+         "The vortex lattice puts the neutral point 9.0 % of the MAC (18.5 mm) further forward: the calculated CG "
+         "then has a static margin of only -1.0 % instead of 8.0 % and is no longer ahead of the neutral point."},
+        {Gerechnet(), 0.04, Masssystem::InOz,
+         "The vortex lattice puts the neutral point in the same place; the calculated CG keeps its static margin "
+         "of 8.0 %."},
+    };
+    for (const Fall& f : faelle) {
+        const std::string satz = Wirbelgittersatz(f.modell, Ersatz(), Gitter(f.prozent), '.', f.system);
+        EXPECT_EQ(satz, f.satz) << f.prozent;
+        EXPECT_EQ(DeutschIn(satz), std::vector<std::string>{}) << satz;
+    }
+}
+
 TEST(Wirbelgittertexte, VergleichStelltBeideRechnungenNebeneinander)
 {
     const std::vector<Vergleichszeile> z = Wirbelgittervergleich(Gerechnet(), Ersatz(), Gitter(2.93), ',');
@@ -85,6 +124,61 @@ TEST(Wirbelgittertexte, VergleichStelltBeideRechnungenNebeneinander)
     erwarte(3, "Auftriebsanstieg des Modells", "5,73", "5,73", "1/rad");
     erwarte(4, "Schwerpunkt für 8,0 % Stabilitätsmaß", "120,9", "126,9", "mm");
     erwarte(5, "Stabilitätsmaß des berechneten Schwerpunkts", "8,0", "10,9", "%");
+}
+
+// Längen in Zoll mit zwei Stellen, die Prozente und der Anstieg wie in mm;
+// auf Englisch jede Zeile ohne ein deutsches Wort.
+TEST(Wirbelgittertexte, VergleichInZollUndAufEnglisch)
+{
+    const AufEnglisch englisch;
+    const std::vector<Vergleichszeile> z =
+        Wirbelgittervergleich(Gerechnet(), Ersatz(), Gitter(2.93), '.', Masssystem::InOz);
+    ASSERT_EQ(z.size(), 6u);
+    const char* titel[] = {"Neutral point of the model",       "  in % of the MAC",
+                           "Neutral point of the wing alone", "Lift-curve slope of the model",
+                           "CG for 8.0 % static margin",       "Static margin of the calculated CG"};
+    const char* ersatz[] = {"5.41", "58.2", "2.71", "5.73", "4.76", "8.0"};
+    const char* gitter[] = {"5.64", "61.2", "2.66", "5.73", "5.00", "10.9"};
+    const char* einheit[] = {"in", "%", "in", "1/rad", "in", "%"};
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(z[i].titel, titel[i]);
+        EXPECT_EQ(z[i].ersatz, ersatz[i]);
+        EXPECT_EQ(z[i].gitter, gitter[i]);
+        EXPECT_EQ(z[i].einheit, einheit[i]);
+    }
+    for (const char* t : kVergleichsspalten)
+        EXPECT_EQ(DeutschIn(Wirbelgittertext(t)), std::vector<std::string>{}) << t;
+    for (const char* t : kWirbelgitterGrenzen)
+        EXPECT_EQ(DeutschIn(Wirbelgittertext(t)), std::vector<std::string>{}) << t;
+    for (const char* t : {kWirbelgitterTitel, kWirbelgitterOhneRechnung})
+        EXPECT_EQ(DeutschIn(Wirbelgittertext(t)), std::vector<std::string>{}) << t;
+}
+
+// Jede Lage des Leitwerks auf Englisch, lang und kurz, mit ihrer Höhe; in
+// Zoll zwei Stellen.
+TEST(Wirbelgittertexte, LageDesLeitwerksAufEnglisch)
+{
+    const AufEnglisch englisch;
+    const struct {
+        double hoehe;
+        bool mitLeitwerk;
+        Leitwerksname name;
+        Masssystem system;
+        const char* lage;
+    } faelle[] = {
+        {0, true, Leitwerksname::Lang, Masssystem::MmP, "horizontal stabilizer in the wing plane"},
+        {100, true, Leitwerksname::Lang, Masssystem::MmP, "horizontal stabilizer 100 mm above the wing plane"},
+        {-12.5, true, Leitwerksname::Lang, Masssystem::MmG, "horizontal stabilizer 12.5 mm below the wing plane"},
+        {80, true, Leitwerksname::Lang, Masssystem::InOz, "horizontal stabilizer 3.15 in above the wing plane"},
+        {100, false, Leitwerksname::Lang, Masssystem::MmP, "no horizontal stabilizer"},
+        {0, true, Leitwerksname::Kurz, Masssystem::MmP, "stab in the wing plane"},
+        {80, true, Leitwerksname::Kurz, Masssystem::MmP, "stab 80 mm above the wing plane"},
+        {-25.4, true, Leitwerksname::Kurz, Masssystem::InOz, "stab 1.00 in below the wing plane"},
+        {80, false, Leitwerksname::Kurz, Masssystem::InOz, "no stab"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Leitwerkslage(f.hoehe, f.mitLeitwerk, '.', f.name, f.system), f.lage) << f.hoehe;
 }
 
 TEST(Wirbelgittertexte, LageDesLeitwerks)

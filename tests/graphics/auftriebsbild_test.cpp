@@ -87,3 +87,19 @@ TEST(Auftriebsbild, OhneErgebnisLeer)
     const QImage bild = Auftriebsbild(g, kGroesse, 1, ',');
     EXPECT_EQ(ZaehleFarbe(bild, Farben::Weiss), kGroesse.width() * kGroesse.height());
 }
+
+// In Zoll stehen die Striche der Spannweite auf runden Zoll, nicht auf
+// runden mm; die Kurven liegen, wo sie in mm lägen.
+TEST(Auftriebsbild, SpannweiteInZollAufRundenSchritten)
+{
+    const WirbelgitterErgebnis g = GitterFuer("SEGLER4.GEO");
+    const Auftriebsachsen mm = AuftriebsachsenFuer(g, kGroesse);
+    const Auftriebsachsen zoll = AuftriebsachsenFuer(g, kGroesse, Masssystem::InOz);
+    EXPECT_EQ(mm.mmJeEinheit, 1);
+    EXPECT_EQ(mm.sSchritt, 250);  // etwas über 1200 mm halbe Spannweite
+    EXPECT_DOUBLE_EQ(zoll.mmJeEinheit, 25.4);
+    EXPECT_DOUBLE_EQ(zoll.sSchritt / 25.4, 10);  // 47,2 in
+    EXPECT_DOUBLE_EQ(zoll.sMax / 25.4, 50);
+    EXPECT_GE(zoll.sMax, g.verteilungTF.back().y);
+    EXPECT_NE(Auftriebsbild(g, kGroesse, 1, '.', Masssystem::InOz), Auftriebsbild(g, kGroesse, 1, '.'));
+}

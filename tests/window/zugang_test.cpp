@@ -260,7 +260,7 @@ TEST_F(Bildschirmleser, JederBegriffKommtImFensterVor)
         hilfen << e->kurzhilfe();
     const QString alle = QStringLiteral("\n") + hilfen.join('\n');
     for (const Begriff& b : Glossar())
-        EXPECT_TRUE(alle.contains(QStringLiteral("\n%1: ").arg(QString::fromUtf8(b.begriff)))) << b.begriff;
+        EXPECT_TRUE(alle.contains(QStringLiteral("\n%1: ").arg(QString::fromStdString(b.begriff)))) << b.begriff;
 }
 
 // Die Menüleiste und ihre Menüs nennen die Punkte ohne die Füllzeichen der
