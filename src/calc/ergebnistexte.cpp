@@ -208,7 +208,7 @@ Feldzugang ErgebnisfeldZugang(std::size_t zeile, const Ergebnisfeld& feld, Masss
         name = Fuelle(Uebersetzt("Ergebnis", "Ergebnis %1, %2"), {bezeichnung, zusatz1});
     else
         name = Fuelle(Uebersetzt("Ergebnis", "Ergebnis %1, %2, %3"), {bezeichnung, zusatz1, zusatz2});
-    return {name, Erklaerung({bezeichnung, spalte, einheit})};
+    return {name, Erklaerung({bezeichnung, spalte, einheit}, system)};
 }
 
 std::string Schwerpunktzeile(double StabIst, double RSP, char dezimalzeichen, Masssystem system)

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "calc/kenngroessentexte.h"
+#include "model/uebersetzung.h"
 #include "geofile/laden.h"
 #include "model/zahlen.h"
 #include "system/pfad.h"
@@ -213,8 +214,8 @@ std::string Rechenlauf::Tabelle(const QString& datei, char sep, Masssystem syste
     // Die Kenngrößen in denselben Spalten, vor den Meldezeilen: die schließen
     // die Tabelle wie im Ergebnisfeld.
     aus += "\n";
-    zeile(QString::fromUtf8(kKenngroessenTitel), koepfe, QString());
-    for (const Kenngroessenzeile& z : Kenngroessentabelle(rechnung_.kenngroessen, sep)) {
+    zeile(Q(Uebersetzt("Kenngroessen", kKenngroessenTitel)), koepfe, QString());
+    for (const Kenngroessenzeile& z : Kenngroessentabelle(rechnung_.kenngroessen, sep, system)) {
         if (z.abschnitt)
             aus += "\n";
         zeile(Q(z.titel), {Q(z.spalten[0]), Q(z.spalten[1]), Q(z.spalten[2])}, Q(z.einheit));

@@ -262,7 +262,7 @@ QString GitterZusatz(const Datenblattinhalt& d)
     if (!d.rechnung.hlwHoehe) return SprachText("Datenblatt", "(Wirbelgitter)");
     return SprachText("Datenblatt", "(Wirbelgitter, %1)")
         .arg(Q(Leitwerkslage(*d.rechnung.hlwHoehe, d.rechnung.modell.HLW.B > 0, d.dezimalzeichen,
-                             Leitwerksname::Kurz)));
+                             Leitwerksname::Kurz, d.masssystem)));
 }
 
 // Die Kürzel an den Linien und in der Legende.

@@ -213,10 +213,8 @@ TEST(KommandozeileSprache, JsonWerteUnabhaengigVonSpracheUndEinheiten)
         }
 }
 
-// Das Ziel der Aufgabe: eine englische Tabelle in Zoll und Unzen. Die
-// Tabelle selbst übersetzt und rechnet der Bereich der Ergebnisse um; bis
-// sein Stand da ist, bleibt der Test abgeschaltet (DISABLED_ entfernen).
-TEST(KommandozeileSprache, DISABLED_EnglischeTabelleInZollUndUnzen)
+// Eine englische Tabelle in Zoll und Unzen, ohne ein deutsches Wort.
+TEST(KommandozeileSprache, EnglischeTabelleInZollUndUnzen)
 {
     for (const char* name : {"MUE28.GEO", "SEGLER4.GEO", "TRAINER.GEO", "DREIFACH.GEO"}) {
         SCOPED_TRACE(name);
