@@ -11,11 +11,13 @@ namespace {
 
 // Wovon die Zahlen ab %4 einer Meldung sprechen und welche Einheit %3 nennt.
 enum class Groesse { Keine, Laenge, Masse };
+enum class Rundung { Naechste, Hoechstens, Mindestens };
 
 struct Vorlage {
     const char* text;
     Groesse groesse = Groesse::Keine;
     std::vector<double> grenzen{};  // feste Zahlen ab %4, in mm oder p
+    Rundung rundung = Rundung::Hoechstens;  // der Grenzen
 };
 
 // %1 die Nummer der Auflage, %2 der getippte Text, %3 die Einheit, ab %4
@@ -65,7 +67,7 @@ Vorlage Meldung(Waagefehler f)
                                            "nicht bestimmen.")};
     case Waagefehler::GesamtmasseZuKlein:
         return {QT_TRANSLATE_NOOP("Waage", "Die Gesamtmasse muss mindestens %4 %3 sein."), Groesse::Masse,
-                {kWaageMindestmasse}};
+                {kWaageMindestmasse}, Rundung::Mindestens};
     case Waagefehler::GesamtmasseZuGross:
         return {QT_TRANSLATE_NOOP("Waage", "Die Gesamtmasse darf höchstens %4 %3 sein."), Groesse::Masse, {g}};
     case Waagefehler::AkkuNichtPositiv:
@@ -112,16 +114,25 @@ Vorlage Meldung(Waagefehler f)
     return {""};
 }
 
-// Eine Zahl einer Meldung in der Einheit des Benutzers, ganz wie die Felder
-// gerundet; was dabei zu 0 würde (1 p sind 0,035 oz), mit drei Stellen.
-std::string Meldungszahl(double wert, Groesse groesse, const Waageanzeige& a)
+// Eine Zahl einer Meldung in der Einheit des Benutzers, mit den Stellen der
+// Felder; was dabei zu 0 würde (1 p sind 0,035 oz), mit drei Stellen. Eine
+// Grenze wird zur zulässigen Seite gerundet, damit die genannte Zahl selbst
+// angenommen wird: höchstens 35273,9 oz, nicht 35274,0.
+std::string Meldungszahl(double wert, Groesse groesse, const Waageanzeige& a, Rundung rundung)
 {
-    const double gezeigt = groesse == Groesse::Masse ? MasseZeigen(wert, a.system) : LaengeZeigen(wert, a.system);
-    std::string text = groesse == Groesse::Masse ? MasseText(wert, a.system, "####0", a.dezimalzeichen)
-                                                 : LaengeText(wert, a.system, "####0", a.dezimalzeichen);
-    if (wert != 0 && ZahlAusText(text) == 0.0)
-        text = Formatiere(gezeigt, "#0.000", a.dezimalzeichen);
-    return text;
+    const bool masse = groesse == Groesse::Masse;
+    const double gezeigt = masse ? MasseZeigen(wert, a.system) : LaengeZeigen(wert, a.system);
+    std::string muster = masse ? MassenMuster("####0", a.system) : LaengenMuster("####0", a.system);
+    if (wert != 0 && ZahlAusText(Formatiere(gezeigt, muster)) == 0.0)
+        muster = "#0.000";
+    const auto punkt = muster.find('.');
+    const double faktor = std::pow(10.0, punkt == std::string::npos ? 0 : double(muster.size() - punkt - 1));
+    double z = gezeigt;
+    if (rundung == Rundung::Hoechstens)
+        z = std::trunc(gezeigt * faktor) / faktor;
+    else if (rundung == Rundung::Mindestens)
+        z = std::copysign(std::ceil(std::fabs(gezeigt) * faktor), gezeigt) / faktor;
+    return Formatiere(z, muster, a.dezimalzeichen);
 }
 
 Waageergebnis Fehlschlag(Waagefehler f, const Waageanzeige& a, int auflage, std::string_view text,
@@ -131,9 +142,9 @@ Waageergebnis Fehlschlag(Waagefehler f, const Waageanzeige& a, int auflage, std:
     const Masssystemdaten& d = DatenDes(a.system);
     std::vector<std::string> zahlen;
     for (double z : v.grenzen)
-        zahlen.push_back(Meldungszahl(z, v.groesse, a));
+        zahlen.push_back(Meldungszahl(z, v.groesse, a, v.rundung));
     for (double z : weitere)
-        zahlen.push_back(Meldungszahl(z, v.groesse, a));
+        zahlen.push_back(Meldungszahl(z, v.groesse, a, Rundung::Naechste));
     zahlen.resize(3);
     const char* einheit = v.groesse == Groesse::Masse ? d.masse : v.groesse == Groesse::Laenge ? d.laenge : "";
     Waageergebnis e;
@@ -145,9 +156,15 @@ Waageergebnis Fehlschlag(Waagefehler f, const Waageanzeige& a, int auflage, std:
 
 bool InGrenzen(double wert, double grenze) { return std::fabs(wert) <= grenze; }
 
-// Die Prüfungen einer Eingabe; nummer[i] ist die Nummer der i-ten Auflage
-// in den Meldungen.
-Waageergebnis Pruefen(const Waageeingabe& ein, const std::vector<int>& nummer)
+// Die Nummer der i-ten Auflage in den Meldungen: die ihrer Zeile, wenn
+// eine leere davor nicht mitzählt.
+int Nummer(const Waageeingabe& ein, std::size_t i)
+{
+    return i < ein.nummern.size() ? ein.nummern[i] : static_cast<int>(i) + 1;
+}
+
+// Die Prüfungen einer Eingabe.
+Waageergebnis Pruefen(const Waageeingabe& ein)
 {
     const auto fehler = [&ein](Waagefehler f, int auflage = 0) { return Fehlschlag(f, ein.anzeige, auflage, {}); };
     if (ein.auflagen.size() < 2)
@@ -163,11 +180,11 @@ Waageergebnis Pruefen(const Waageeingabe& ein, const std::vector<int>& nummer)
     for (std::size_t i = 0; i < ein.auflagen.size(); ++i) {
         const Auflage& a = ein.auflagen[i];
         if (!InGrenzen(a.x, kWaageGrenze))
-            return fehler(Waagefehler::StelleZuWeit, nummer[i]);
+            return fehler(Waagefehler::StelleZuWeit, Nummer(ein, i));
         if (a.masse <= 0)
-            return fehler(Waagefehler::MasseNichtPositiv, nummer[i]);
+            return fehler(Waagefehler::MasseNichtPositiv, Nummer(ein, i));
         if (a.masse > kWaageGrenze)
-            return fehler(Waagefehler::MasseZuGross, nummer[i]);
+            return fehler(Waagefehler::MasseZuGross, Nummer(ein, i));
     }
     if (ein.trimmBei && !InGrenzen(*ein.trimmBei, kWaageGrenze))
         return fehler(Waagefehler::TrimmZuWeit);
@@ -219,10 +236,7 @@ Waageergebnis WaageFehlschlag(Waagefehler f, int auflage, std::string_view text,
 
 Waageergebnis WaageeingabePruefen(const Waageeingabe& ein)
 {
-    std::vector<int> nummer;
-    for (std::size_t i = 0; i < ein.auflagen.size(); ++i)
-        nummer.push_back(static_cast<int>(i) + 1);
-    return Pruefen(ein, nummer);
+    return Pruefen(ein);
 }
 
 Waageergebnis WaagetexteLesen(const Waagetexte& texte, Waageeingabe& ein)
@@ -242,7 +256,6 @@ Waageergebnis WaagetexteLesen(const Waagetexte& texte, Waageeingabe& ein)
         const std::optional<double> z = ZahlAusText(text);
         return z ? std::optional<double>(MasseLesen(*z, anzeige.system)) : std::nullopt;
     };
-    std::vector<int> nummer;
     Waageergebnis erster;  // der erste Fehler beim Lesen
     auto merke = [&erster](Waageergebnis f) {
         if (erster.ok())
@@ -275,7 +288,7 @@ Waageergebnis WaagetexteLesen(const Waagetexte& texte, Waageeingabe& ein)
             merke(fehler(Waagefehler::MasseZuGross, n));
         if (x && m && InGrenzen(*x, kWaageGrenze) && *m > 0 && *m <= kWaageGrenze) {
             ein.auflagen.push_back({*x, *m});
-            nummer.push_back(n);
+            ein.nummern.push_back(n);
         }
     }
     if (texte.trimmBei) {
@@ -299,7 +312,7 @@ Waageergebnis WaagetexteLesen(const Waagetexte& texte, Waageeingabe& ein)
     }
     if (!erster.ok())
         return erster;
-    return Pruefen(ein, nummer);
+    return Pruefen(ein);
 }
 
 Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingabe& ein,
@@ -330,7 +343,7 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
         const auto draussen = [&](double x) { return x < nase - lR || x > ende + lR; };
         for (std::size_t i = 0; i < ein.auflagen.size(); ++i)
             if (draussen(ein.auflagen[i].x))
-                return Fehlschlag(Waagefehler::AuflageAusserRumpf, ein.anzeige, static_cast<int>(i) + 1, {},
+                return Fehlschlag(Waagefehler::AuflageAusserRumpf, ein.anzeige, Nummer(ein, i), {},
                                   {lR, nase, ende});
         if (ein.trimmBei && draussen(*ein.trimmBei))
             return Fehlschlag(Waagefehler::TrimmAusserRumpf, ein.anzeige, 0, {}, {lR, nase, ende});

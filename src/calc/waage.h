@@ -35,6 +35,9 @@ struct Waageeingabe {
     std::optional<double> trimmBei{};   // mm, wohin das Trimmblei soll; leer: an die Nase
     std::optional<double> akkuMasse{};  // p, Masse eines verschiebbaren Akkus; leer: kein Akku
     Waageanzeige anzeige{};             // nur für die Meldungen
+    // Die Nummer jeder Auflage in den Meldungen (die Zeile im Dialog, in der
+    // sie steht); leer: 1, 2, 3.
+    std::vector<int> nummern{};
 };
 
 // Die Texte einer Wägung, wie getippt oder auf der Kommandozeile gegeben,
