@@ -368,7 +368,7 @@
     </message>
     <message>
         <source> Stabilitätsmaß gewogen (Wirbelgitter)</source>
-        <translation> Static margin, weighed (vortex lattice)</translation>
+        <translation> Static margin, weighed (VLM)</translation>
     </message>
     <message>
         <source> Stabilitätsmaß gewünscht</source>
