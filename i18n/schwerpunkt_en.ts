@@ -66,27 +66,27 @@
     </message>
     <message>
         <source>Die Stelle x von Auflage %1 muss eine Zahl in %3 sein, nicht „%2“.</source>
-        <translation>The position x of support %1 must be a number in %3, not “%2”.</translation>
+        <translation>The position x of support %1 must be a number (%3), not “%2”.</translation>
     </message>
     <message>
         <source>Die Masse auf Auflage %1 muss eine Zahl in %3 sein, nicht „%2“.</source>
-        <translation>The weight on support %1 must be a number in %3, not “%2”.</translation>
+        <translation>The weight on support %1 must be a number (%3), not “%2”.</translation>
     </message>
     <message>
         <source>Die Stelle für das Trimmblei muss eine Zahl in %3 sein, nicht „%2“.</source>
-        <translation>The position of the trim lead must be a number in %3, not “%2”.</translation>
+        <translation>The position of the trim lead must be a number (%3), not “%2”.</translation>
     </message>
     <message>
         <source>Die Masse des Akkus muss eine Zahl in %3 sein, nicht „%2“.</source>
-        <translation>The battery weight must be a number in %3, not “%2”.</translation>
+        <translation>The battery weight must be a number (%3), not “%2”.</translation>
     </message>
     <message>
         <source>Bei Auflage %1 fehlt die Stelle x in %3.</source>
-        <translation>Support %1 has no position x in %3.</translation>
+        <translation>Support %1 has no position x (%3).</translation>
     </message>
     <message>
         <source>Bei Auflage %1 fehlt die Masse in %3.</source>
-        <translation>Support %1 has no weight in %3.</translation>
+        <translation>Support %1 has no weight (%3).</translation>
     </message>
     <message>
         <source>Die Stelle x von Auflage %1 muss zwischen %4 und %5 %3 liegen.</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Auflagen: Stelle x in %1 hinter der Vorderkante der Flügelwurzel, Anzeige der Waage in %2</source>
-        <translation>Supports: position x in %1 behind the leading edge of the wing root, scale reading in %2</translation>
+        <translation>Supports: position x (%1) behind the leading edge of the wing root, scale reading (%2)</translation>
     </message>
     <message>
         <source>x (%1)</source>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Auflage %1, Stelle x in %2</source>
-        <translation>Support %1, position x in %2</translation>
+        <translation>Support %1, position x (%2)</translation>
     </message>
     <message>
         <source>Auflage %1, Anzeige der Waage in %2</source>
-        <translation>Support %1, scale reading in %2</translation>
+        <translation>Support %1, scale reading (%2)</translation>
     </message>
     <message>
         <source>kein Akku</source>
@@ -277,11 +277,11 @@
     </message>
     <message>
         <source>Trimmblei bei x in %1, leer: an der Nase</source>
-        <translation>Trim lead at x in %1, empty: at the nose</translation>
+        <translation>Trim lead at x (%1), empty: at the nose</translation>
     </message>
     <message>
         <source>Akku zum Verschieben in %1, leer: kein Akku</source>
-        <translation>Battery to move in %1, empty: no battery</translation>
+        <translation>Battery to move (%1), empty: no battery</translation>
     </message>
     <message>
         <source>Trimmblei bei x (%1)</source>

@@ -585,7 +585,7 @@ TEST(WaageEnglisch, KeinDeutschesWortInSatzUndMeldung)
               "The CG is 4 mm forward of the wanted position; lead at x = -100 mm does not help; add 5.6 p of lead "
               "at the tail end.");
     EXPECT_EQ(WaageFehlschlag(Waagefehler::StelleKeineZahl, 2, "abc", {Masssystem::InOz, '.'}).meldung,
-              "The position x of support 2 must be a number in in, not “abc”.");
+              "The position x of support 2 must be a number (in), not “abc”.");
 }
 
 // Eine Wägung, in Zoll und Unzen getippt, ergibt dieselbe Lage und denselben

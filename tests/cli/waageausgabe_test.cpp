@@ -102,7 +102,7 @@ TEST(Waagetabelle, OptionenAufEnglischInMillimeternUndPond)
     } faelle[] = {
         {"0:400,50:600,100:1,200:1", "--waage takes at most three supports."},
         {"0:400;50:600", "--waage expects X:MASS,X:MASS[,X:MASS] (position in mm, mass in p), not “0:400;50:600”."},
-        {"0:abc,50:600", "The weight on support 1 must be a number in p, not “abc”."},
+        {"0:abc,50:600", "The weight on support 1 must be a number (p), not “abc”."},
         {"0:400,1e7:600", "The position x of support 2 must lie between -1000000 and 1000000 mm."},
     };
     for (const Fall& f : faelle) {

@@ -511,7 +511,7 @@ TEST_F(Werkstatt, AufEnglischKeinDeutschesWortImDialog)
     d = wiegen();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Weigh and trim the CG");
-    EXPECT_EQ(eingabe("Waage_m(1)")->accessibleName(), "Support 2, scale reading in p");
+    EXPECT_EQ(eingabe("Waage_m(1)")->accessibleName(), "Support 2, scale reading (p)");
     EXPECT_EQ(satz(), "The CG is 8 mm behind the wanted position; add 39 p of lead at the nose.");
     struct Schritt {
         const char* feld;
