@@ -1,151 +1,210 @@
 #include "waage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
+#include "model/uebersetzung.h"
 #include "model/zahlen.h"
 
 namespace {
 
-const char* Meldung(Waagefehler f)
+// Wovon die Zahlen ab %4 einer Meldung sprechen und welche Einheit %3 nennt.
+enum class Groesse { Keine, Laenge, Masse };
+enum class Rundung { Naechste, Hoechstens, Mindestens };
+
+struct Vorlage {
+    const char* text;
+    Groesse groesse = Groesse::Keine;
+    std::vector<double> grenzen{};  // feste Zahlen ab %4, in mm oder p
+    Rundung rundung = Rundung::Hoechstens;  // der Grenzen
+};
+
+// %1 die Nummer der Auflage, %2 der getippte Text, %3 die Einheit, ab %4
+// die Zahlen in dieser Einheit.
+Vorlage Meldung(Waagefehler f)
 {
+    constexpr double g = kWaageGrenze;
     switch (f) {
     case Waagefehler::Keiner:
         break;
     case Waagefehler::KeineRechnung:
-        return "Es liegt noch keine vollständige Rechnung vor; bitte zuerst rechnen "
-               "(„Weiter mit Berechnung“).";
+        return {QT_TRANSLATE_NOOP("Waage", "Es liegt noch keine vollständige Rechnung vor; bitte zuerst rechnen "
+                                           "(„Weiter mit Berechnung“).")};
     case Waagefehler::ZuWenigAuflagen:
-        return "Zum Wiegen braucht es mindestens zwei Auflagen.";
+        return {QT_TRANSLATE_NOOP("Waage", "Zum Wiegen braucht es mindestens zwei Auflagen.")};
     case Waagefehler::KeineZahl:
-        return "Eine Eingabe ist keine endliche Zahl.";
+        return {QT_TRANSLATE_NOOP("Waage", "Eine Eingabe ist keine endliche Zahl.")};
     case Waagefehler::StelleKeineZahl:
-        return "Die Stelle x von Auflage %1 muss eine Zahl in mm sein, nicht „%2“.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Stelle x von Auflage %1 muss eine Zahl in %3 sein, nicht „%2“."),
+                Groesse::Laenge};
     case Waagefehler::MasseKeineZahl:
-        return "Die Masse auf Auflage %1 muss eine Zahl in p sein, nicht „%2“.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Masse auf Auflage %1 muss eine Zahl in %3 sein, nicht „%2“."),
+                Groesse::Masse};
     case Waagefehler::TrimmKeineZahl:
-        return "Die Stelle für das Trimmblei muss eine Zahl in mm sein, nicht „%2“.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Stelle für das Trimmblei muss eine Zahl in %3 sein, nicht „%2“."),
+                Groesse::Laenge};
     case Waagefehler::AkkuKeineZahl:
-        return "Die Masse des Akkus muss eine Zahl in p sein, nicht „%2“.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Masse des Akkus muss eine Zahl in %3 sein, nicht „%2“."),
+                Groesse::Masse};
     case Waagefehler::StelleFehlt:
-        return "Bei Auflage %1 fehlt die Stelle x in mm.";
+        return {QT_TRANSLATE_NOOP("Waage", "Bei Auflage %1 fehlt die Stelle x in %3."), Groesse::Laenge};
     case Waagefehler::MasseFehlt:
-        return "Bei Auflage %1 fehlt die Masse in p.";
+        return {QT_TRANSLATE_NOOP("Waage", "Bei Auflage %1 fehlt die Masse in %3."), Groesse::Masse};
     case Waagefehler::StelleZuWeit:
-        return "Die Stelle x von Auflage %1 muss zwischen -1000000 und 1000000 mm liegen.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Stelle x von Auflage %1 muss zwischen %4 und %5 %3 liegen."),
+                Groesse::Laenge, {-g, g}};
     case Waagefehler::TrimmZuWeit:
-        return "Die Stelle für das Trimmblei muss zwischen -1000000 und 1000000 mm liegen.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Stelle für das Trimmblei muss zwischen %4 und %5 %3 liegen."),
+                Groesse::Laenge, {-g, g}};
     case Waagefehler::MasseNichtPositiv:
-        return "Die Masse auf Auflage %1 muss größer als 0 p sein.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Masse auf Auflage %1 muss größer als 0 %3 sein."), Groesse::Masse};
     case Waagefehler::MasseZuGross:
-        return "Die Masse auf Auflage %1 darf höchstens 1000000 p sein.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Masse auf Auflage %1 darf höchstens %4 %3 sein."), Groesse::Masse,
+                {g}};
     case Waagefehler::GleicheStelle:
-        return "Alle Auflagen liegen an derselben Stelle; so lässt sich der Schwerpunkt "
-               "nicht bestimmen.";
+        return {QT_TRANSLATE_NOOP("Waage", "Alle Auflagen liegen an derselben Stelle; so lässt sich der Schwerpunkt "
+                                           "nicht bestimmen.")};
     case Waagefehler::GesamtmasseZuKlein:
-        return "Die Gesamtmasse muss mindestens 1 p sein.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Gesamtmasse muss mindestens %4 %3 sein."), Groesse::Masse,
+                {kWaageMindestmasse}, Rundung::Mindestens};
     case Waagefehler::GesamtmasseZuGross:
-        return "Die Gesamtmasse darf höchstens 1000000 p sein.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Gesamtmasse darf höchstens %4 %3 sein."), Groesse::Masse, {g}};
     case Waagefehler::AkkuNichtPositiv:
-        return "Die Masse des Akkus muss größer als 0 p sein.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Masse des Akkus muss größer als 0 %3 sein."), Groesse::Masse};
     case Waagefehler::AkkuSchwererAlsModell:
-        return "Der Akku kann nicht schwerer sein als das ganze Modell.";
+        return {QT_TRANSLATE_NOOP("Waage", "Der Akku kann nicht schwerer sein als das ganze Modell.")};
     case Waagefehler::RumpfZuWeit:
-        return "Nase und Rumpfende müssen zwischen -1000000 und 1000000 mm liegen; bitte die "
-               "Rumpfmaße prüfen.";
+        return {QT_TRANSLATE_NOOP("Waage", "Nase und Rumpfende müssen zwischen %4 und %5 %3 liegen; bitte die "
+                                           "Rumpfmaße prüfen."),
+                Groesse::Laenge, {-g, g}};
     case Waagefehler::SollZuWeit:
-        return "Der gewünschte Schwerpunkt muss zwischen -1000000 und 1000000 mm liegen; bitte "
-               "Geometrie und Stabilitätsmaß prüfen.";
+        return {QT_TRANSLATE_NOOP("Waage", "Der gewünschte Schwerpunkt muss zwischen %4 und %5 %3 liegen; bitte "
+                                           "Geometrie und Stabilitätsmaß prüfen."),
+                Groesse::Laenge, {-g, g}};
     case Waagefehler::AuflageAusserRumpf:
-        return "Auflage %1 liegt mehr als eine Rumpflänge (%2 mm) außerhalb des Rumpfs von "
-               "x = %3 bis %4 mm.";
+        return {QT_TRANSLATE_NOOP("Waage", "Auflage %1 liegt mehr als eine Rumpflänge (%4 %3) außerhalb des Rumpfs "
+                                           "von x = %5 bis %6 %3."),
+                Groesse::Laenge};
     case Waagefehler::TrimmAusserRumpf:
-        return "Die Stelle für das Trimmblei liegt mehr als eine Rumpflänge (%2 mm) außerhalb des "
-               "Rumpfs von x = %3 bis %4 mm.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Stelle für das Trimmblei liegt mehr als eine Rumpflänge (%4 %3) "
+                                           "außerhalb des Rumpfs von x = %5 bis %6 %3."),
+                Groesse::Laenge};
     case Waagefehler::AbstandZuGross:
-        return "Der gewogene Schwerpunkt liegt mehr als 1000000 mm von der gewünschten Lage entfernt.";
+        return {QT_TRANSLATE_NOOP("Waage", "Der gewogene Schwerpunkt liegt mehr als %4 %3 von der gewünschten Lage "
+                                           "entfernt."),
+                Groesse::Laenge, {g}};
     case Waagefehler::StabZuGross:
-        return "Ein Stabilitätsmaß läge über 100000 % oder unter -100000 %; bitte die Stellen der "
-               "Auflagen und die Geometrie prüfen.";
+        return {QT_TRANSLATE_NOOP("Waage", "Ein Stabilitätsmaß läge über 100000 % oder unter -100000 %; bitte die "
+                                           "Stellen der Auflagen und die Geometrie prüfen.")};
     case Waagefehler::TrimmAmSoll:
-        return "Blei genau an der gewünschten Schwerpunktlage verschiebt den Schwerpunkt "
-               "nicht; bitte eine andere Trimmstelle wählen.";
+        return {QT_TRANSLATE_NOOP("Waage", "Blei genau an der gewünschten Schwerpunktlage verschiebt den Schwerpunkt "
+                                           "nicht; bitte eine andere Trimmstelle wählen.")};
     case Waagefehler::BleiZuSchwer:
-        return "Das Trimmblei wöge mehr als 1000000 p; bitte eine Trimmstelle weiter weg von der "
-               "gewünschten Lage wählen.";
+        return {QT_TRANSLATE_NOOP("Waage", "Das Trimmblei wöge mehr als %4 %3; bitte eine Trimmstelle weiter weg von "
+                                           "der gewünschten Lage wählen."),
+                Groesse::Masse, {g}};
     case Waagefehler::AkkuZuWeit:
-        return "Der Akku müsste mehr als 1000000 mm weit verschoben werden; zum Trimmen ist er zu leicht.";
+        return {QT_TRANSLATE_NOOP("Waage", "Der Akku müsste mehr als %4 %3 weit verschoben werden; zum Trimmen ist er "
+                                           "zu leicht."),
+                Groesse::Laenge, {g}};
     case Waagefehler::ZuGross:
-        return "Die Zahlen sind zu groß für die Rechnung.";
+        return {QT_TRANSLATE_NOOP("Waage", "Die Zahlen sind zu groß für die Rechnung.")};
     }
-    return "";
+    return {""};
 }
 
-// Setzt die Werte für %1, %2 ... ein.
-std::string Einsetzen(std::string text, std::initializer_list<std::string_view> werte)
+// Eine Zahl einer Meldung in der Einheit des Benutzers, mit den Stellen der
+// Felder; was dabei zu 0 würde (1 p sind 0,035 oz), mit drei Stellen. Eine
+// Grenze wird zur zulässigen Seite gerundet, damit die genannte Zahl selbst
+// angenommen wird: höchstens 35273,9 oz, nicht 35274,0.
+std::string Meldungszahl(double wert, Groesse groesse, const Waageanzeige& a, Rundung rundung)
 {
-    int n = 1;
-    for (std::string_view w : werte) {
-        const std::string platz = "%" + std::to_string(n++);
-        const auto stelle = text.find(platz);
-        if (stelle != std::string::npos)
-            text.replace(stelle, platz.size(), w);
-    }
-    return text;
+    const bool masse = groesse == Groesse::Masse;
+    const double gezeigt = masse ? MasseZeigen(wert, a.system) : LaengeZeigen(wert, a.system);
+    std::string muster = masse ? MassenMuster("####0", a.system) : LaengenMuster("####0", a.system);
+    if (wert != 0 && ZahlAusText(Formatiere(gezeigt, muster)) == 0.0)
+        muster = "#0.000";
+    const auto punkt = muster.find('.');
+    const double faktor = std::pow(10.0, punkt == std::string::npos ? 0 : double(muster.size() - punkt - 1));
+    double z = gezeigt;
+    if (rundung == Rundung::Hoechstens)
+        z = std::trunc(gezeigt * faktor) / faktor;
+    else if (rundung == Rundung::Mindestens)
+        z = std::copysign(std::ceil(std::fabs(gezeigt) * faktor), gezeigt) / faktor;
+    return Formatiere(z, muster, a.dezimalzeichen);
 }
 
-Waageergebnis Fehlschlag(Waagefehler f, std::initializer_list<std::string_view> werte)
+Waageergebnis Fehlschlag(Waagefehler f, const Waageanzeige& a, int auflage, std::string_view text,
+                         std::initializer_list<double> weitere = {})
 {
+    const Vorlage v = Meldung(f);
+    const Masssystemdaten& d = DatenDes(a.system);
+    std::vector<std::string> zahlen;
+    for (double z : v.grenzen)
+        zahlen.push_back(Meldungszahl(z, v.groesse, a, v.rundung));
+    for (double z : weitere)
+        zahlen.push_back(Meldungszahl(z, v.groesse, a, Rundung::Naechste));
+    zahlen.resize(3);
+    const char* einheit = v.groesse == Groesse::Masse ? d.masse : v.groesse == Groesse::Laenge ? d.laenge : "";
     Waageergebnis e;
     e.fehler = f;
-    e.meldung = Einsetzen(Meldung(f), werte);
+    e.meldung = Fuelle(Uebersetzt("Waage", v.text),
+                       {std::to_string(auflage), text, einheit, zahlen[0], zahlen[1], zahlen[2]});
     return e;
 }
 
 bool InGrenzen(double wert, double grenze) { return std::fabs(wert) <= grenze; }
 
-// Die Prüfungen einer Eingabe; nummer[i] ist die Nummer der i-ten Auflage
-// in den Meldungen.
-Waageergebnis Pruefen(const Waageeingabe& ein, const std::vector<int>& nummer)
+// Die Nummer der i-ten Auflage in den Meldungen: die ihrer Zeile, wenn
+// eine leere davor nicht mitzählt.
+int Nummer(const Waageeingabe& ein, std::size_t i)
 {
+    return i < ein.nummern.size() ? ein.nummern[i] : static_cast<int>(i) + 1;
+}
+
+// Die Prüfungen einer Eingabe.
+Waageergebnis Pruefen(const Waageeingabe& ein)
+{
+    const auto fehler = [&ein](Waagefehler f, int auflage = 0) { return Fehlschlag(f, ein.anzeige, auflage, {}); };
     if (ein.auflagen.size() < 2)
-        return WaageFehlschlag(Waagefehler::ZuWenigAuflagen);
+        return fehler(Waagefehler::ZuWenigAuflagen);
 
     bool endlich = (!ein.trimmBei || std::isfinite(*ein.trimmBei))
         && (!ein.akkuMasse || std::isfinite(*ein.akkuMasse));
     for (const Auflage& a : ein.auflagen)
         endlich = endlich && std::isfinite(a.x) && std::isfinite(a.masse);
     if (!endlich)
-        return WaageFehlschlag(Waagefehler::KeineZahl);
+        return fehler(Waagefehler::KeineZahl);
 
     for (std::size_t i = 0; i < ein.auflagen.size(); ++i) {
         const Auflage& a = ein.auflagen[i];
         if (!InGrenzen(a.x, kWaageGrenze))
-            return WaageFehlschlag(Waagefehler::StelleZuWeit, nummer[i]);
+            return fehler(Waagefehler::StelleZuWeit, Nummer(ein, i));
         if (a.masse <= 0)
-            return WaageFehlschlag(Waagefehler::MasseNichtPositiv, nummer[i]);
+            return fehler(Waagefehler::MasseNichtPositiv, Nummer(ein, i));
         if (a.masse > kWaageGrenze)
-            return WaageFehlschlag(Waagefehler::MasseZuGross, nummer[i]);
+            return fehler(Waagefehler::MasseZuGross, Nummer(ein, i));
     }
     if (ein.trimmBei && !InGrenzen(*ein.trimmBei, kWaageGrenze))
-        return WaageFehlschlag(Waagefehler::TrimmZuWeit);
+        return fehler(Waagefehler::TrimmZuWeit);
     bool eineStelle = true;
     for (const Auflage& a : ein.auflagen)
         eineStelle = eineStelle && a.x == ein.auflagen.front().x;
     if (eineStelle)
-        return WaageFehlschlag(Waagefehler::GleicheStelle);
+        return fehler(Waagefehler::GleicheStelle);
 
     Waageergebnis e;
     for (const Auflage& a : ein.auflagen)
         e.masse += a.masse;
     if (e.masse < kWaageMindestmasse)
-        return WaageFehlschlag(Waagefehler::GesamtmasseZuKlein);
+        return fehler(Waagefehler::GesamtmasseZuKlein);
     if (e.masse > kWaageGrenze)
-        return WaageFehlschlag(Waagefehler::GesamtmasseZuGross);
+        return fehler(Waagefehler::GesamtmasseZuGross);
     if (ein.akkuMasse && *ein.akkuMasse <= 0)
-        return WaageFehlschlag(Waagefehler::AkkuNichtPositiv);
+        return fehler(Waagefehler::AkkuNichtPositiv);
     if (ein.akkuMasse && *ein.akkuMasse > e.masse)
-        return WaageFehlschlag(Waagefehler::AkkuSchwererAlsModell);
+        return fehler(Waagefehler::AkkuSchwererAlsModell);
     return e;
 }
 
@@ -170,23 +229,33 @@ Trimmort OrtVon(double x, double nase, double ende)
 
 }  // namespace
 
-Waageergebnis WaageFehlschlag(Waagefehler f, int auflage, std::string_view text)
+Waageergebnis WaageFehlschlag(Waagefehler f, int auflage, std::string_view text, const Waageanzeige& anzeige)
 {
-    return Fehlschlag(f, {std::to_string(auflage), text});
+    return Fehlschlag(f, anzeige, auflage, text);
 }
 
 Waageergebnis WaageeingabePruefen(const Waageeingabe& ein)
 {
-    std::vector<int> nummer;
-    for (std::size_t i = 0; i < ein.auflagen.size(); ++i)
-        nummer.push_back(static_cast<int>(i) + 1);
-    return Pruefen(ein, nummer);
+    return Pruefen(ein);
 }
 
 Waageergebnis WaagetexteLesen(const Waagetexte& texte, Waageeingabe& ein)
 {
     ein = {};
-    std::vector<int> nummer;
+    const Waageanzeige& anzeige = texte.anzeige;
+    ein.anzeige = anzeige;
+    const auto fehler = [&anzeige](Waagefehler f, int auflage = 0, std::string_view text = {}) {
+        return Fehlschlag(f, anzeige, auflage, text);
+    };
+    // Getippt in der Einheit der Anzeige, geprüft und gerechnet in mm und p.
+    const auto laenge = [&anzeige](std::string_view text) {
+        const std::optional<double> z = ZahlAusText(text);
+        return z ? std::optional<double>(LaengeLesen(*z, anzeige.system)) : std::nullopt;
+    };
+    const auto masse = [&anzeige](std::string_view text) {
+        const std::optional<double> z = ZahlAusText(text);
+        return z ? std::optional<double>(MasseLesen(*z, anzeige.system)) : std::nullopt;
+    };
     Waageergebnis erster;  // der erste Fehler beim Lesen
     auto merke = [&erster](Waageergebnis f) {
         if (erster.ok())
@@ -198,63 +267,64 @@ Waageergebnis WaagetexteLesen(const Waagetexte& texte, Waageeingabe& ein)
         if (Leer(a.x) && Leer(a.masse))
             continue;
         if (Leer(a.x)) {
-            merke(WaageFehlschlag(Waagefehler::StelleFehlt, n));
+            merke(fehler(Waagefehler::StelleFehlt, n));
             continue;
         }
-        const std::optional<double> x = ZahlAusText(a.x);
+        const std::optional<double> x = laenge(a.x);
         if (!x)
-            merke(WaageFehlschlag(Waagefehler::StelleKeineZahl, n, OhneRand(a.x)));
+            merke(fehler(Waagefehler::StelleKeineZahl, n, OhneRand(a.x)));
         else if (!InGrenzen(*x, kWaageGrenze))
-            merke(WaageFehlschlag(Waagefehler::StelleZuWeit, n));
+            merke(fehler(Waagefehler::StelleZuWeit, n));
         if (Leer(a.masse)) {
-            merke(WaageFehlschlag(Waagefehler::MasseFehlt, n));
+            merke(fehler(Waagefehler::MasseFehlt, n));
             continue;
         }
-        const std::optional<double> masse = ZahlAusText(a.masse);
-        if (!masse)
-            merke(WaageFehlschlag(Waagefehler::MasseKeineZahl, n, OhneRand(a.masse)));
-        else if (*masse <= 0)
-            merke(WaageFehlschlag(Waagefehler::MasseNichtPositiv, n));
-        else if (*masse > kWaageGrenze)
-            merke(WaageFehlschlag(Waagefehler::MasseZuGross, n));
-        if (x && masse && InGrenzen(*x, kWaageGrenze) && *masse > 0 && *masse <= kWaageGrenze) {
-            ein.auflagen.push_back({*x, *masse});
-            nummer.push_back(n);
+        const std::optional<double> m = masse(a.masse);
+        if (!m)
+            merke(fehler(Waagefehler::MasseKeineZahl, n, OhneRand(a.masse)));
+        else if (*m <= 0)
+            merke(fehler(Waagefehler::MasseNichtPositiv, n));
+        else if (*m > kWaageGrenze)
+            merke(fehler(Waagefehler::MasseZuGross, n));
+        if (x && m && InGrenzen(*x, kWaageGrenze) && *m > 0 && *m <= kWaageGrenze) {
+            ein.auflagen.push_back({*x, *m});
+            ein.nummern.push_back(n);
         }
     }
     if (texte.trimmBei) {
-        ein.trimmBei = ZahlAusText(*texte.trimmBei);
+        ein.trimmBei = laenge(*texte.trimmBei);
         if (!ein.trimmBei)
-            merke(WaageFehlschlag(Waagefehler::TrimmKeineZahl, 0, OhneRand(*texte.trimmBei)));
+            merke(fehler(Waagefehler::TrimmKeineZahl, 0, OhneRand(*texte.trimmBei)));
         else if (!InGrenzen(*ein.trimmBei, kWaageGrenze)) {
-            merke(WaageFehlschlag(Waagefehler::TrimmZuWeit));
+            merke(fehler(Waagefehler::TrimmZuWeit));
             ein.trimmBei.reset();
         }
     }
     if (texte.akkuMasse) {
-        ein.akkuMasse = ZahlAusText(*texte.akkuMasse);
+        ein.akkuMasse = masse(*texte.akkuMasse);
         if (!ein.akkuMasse)
-            merke(WaageFehlschlag(Waagefehler::AkkuKeineZahl, 0, OhneRand(*texte.akkuMasse)));
+            merke(fehler(Waagefehler::AkkuKeineZahl, 0, OhneRand(*texte.akkuMasse)));
         else if (!std::isfinite(*ein.akkuMasse)) {
             // Zu groß für double: schwerer als jedes Modell.
-            merke(WaageFehlschlag(Waagefehler::AkkuSchwererAlsModell));
+            merke(fehler(Waagefehler::AkkuSchwererAlsModell));
             ein.akkuMasse.reset();
         }
     }
     if (!erster.ok())
         return erster;
-    return Pruefen(ein, nummer);
+    return Pruefen(ein);
 }
 
 Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingabe& ein,
                     std::optional<double> xNZweit)
 {
+    const auto fehler = [&ein](Waagefehler f) { return Fehlschlag(f, ein.anzeige, 0, {}); };
     const double te = m.TF.te;
     const double RSP = m.RSP;
     if (ergebnis.ende != Ergebnis::Ende::Vollstaendig || te == 0)
-        return WaageFehlschlag(Waagefehler::KeineRechnung);
+        return fehler(Waagefehler::KeineRechnung);
     if (!std::isfinite(ergebnis.xNGes) || !std::isfinite(RSP) || (xNZweit && !std::isfinite(*xNZweit)))
-        return WaageFehlschlag(Waagefehler::KeineZahl);
+        return fehler(Waagefehler::KeineZahl);
     Waageergebnis e = WaageeingabePruefen(ein);
     if (!e.ok())
         return e;
@@ -263,21 +333,20 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
     const double nase = -static_cast<double>(m.NA);
     const double ende = lR - m.NA;
     if (!InGrenzen(nase, kWaageGrenze) || !InGrenzen(ende, kWaageGrenze))
-        return WaageFehlschlag(Waagefehler::RumpfZuWeit);
+        return fehler(Waagefehler::RumpfZuWeit);
     if (!InGrenzen(RSP, kWaageGrenze))
-        return WaageFehlschlag(Waagefehler::SollZuWeit);
+        return fehler(Waagefehler::SollZuWeit);
     // Weiter als eine Rumpflänge vom Rumpf liegt nichts, was zum Modell
     // gehört: ein Tippfehler in der Stelle. Ohne Rumpflänge (0) gibt es
     // kein Maß dafür; dann gelten nur die Grenzen oben.
     if (lR > 0) {
         const auto draussen = [&](double x) { return x < nase - lR || x > ende + lR; };
-        const std::string rumpf[] = {Formatiere(lR, "####0"), Formatiere(nase, "####0"), Formatiere(ende, "####0")};
         for (std::size_t i = 0; i < ein.auflagen.size(); ++i)
             if (draussen(ein.auflagen[i].x))
-                return Fehlschlag(Waagefehler::AuflageAusserRumpf,
-                                  {std::to_string(i + 1), rumpf[0], rumpf[1], rumpf[2]});
+                return Fehlschlag(Waagefehler::AuflageAusserRumpf, ein.anzeige, Nummer(ein, i), {},
+                                  {lR, nase, ende});
         if (ein.trimmBei && draussen(*ein.trimmBei))
-            return Fehlschlag(Waagefehler::TrimmAusserRumpf, {"", rumpf[0], rumpf[1], rumpf[2]});
+            return Fehlschlag(Waagefehler::TrimmAusserRumpf, ein.anzeige, 0, {}, {lR, nase, ende});
     }
 
     double moment = 0;
@@ -293,10 +362,10 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
     e.abstand = e.xS - RSP;
     e.akkuMasse = ein.akkuMasse;
     if (!InGrenzen(e.abstand, kWaageGrenze))
-        return WaageFehlschlag(Waagefehler::AbstandZuGross);
+        return fehler(Waagefehler::AbstandZuGross);
     for (double stab : {e.StabGewogen, e.StabGewogenZweit.value_or(0), e.StabSoll})
         if (!InGrenzen(stab, kWaageGrenzeProzent))
-            return WaageFehlschlag(Waagefehler::StabZuGross);
+            return fehler(Waagefehler::StabZuGross);
 
     if (ergebnis.StabMass <= 0) {
         // Dorthin getrimmt, flöge das Modell am Neutralpunkt oder dahinter.
@@ -309,7 +378,7 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
         const double gewaehlt = ein.trimmBei.value_or(nase);
         // Näher als eine Küchenwaage wiegt, bräuchte es Unmengen Blei.
         if (ein.trimmBei && std::fabs(*ein.trimmBei - RSP) < kWaageToleranzMm)
-            return WaageFehlschlag(Waagefehler::TrimmAmSoll);
+            return fehler(Waagefehler::TrimmAmSoll);
         double xT = gewaehlt;
         if (hilft(gewaehlt, RSP, e.abstand)) {
             e.trimmOrt = OrtVon(gewaehlt, nase, ende);
@@ -332,83 +401,105 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
         if (ein.akkuMasse)
             e.akkuWeg = e.masse * (RSP - e.xS) / *ein.akkuMasse;
         if (!(e.trimmMasse <= kWaageGrenze))
-            return WaageFehlschlag(Waagefehler::BleiZuSchwer);
+            return fehler(Waagefehler::BleiZuSchwer);
         if (e.akkuWeg && !InGrenzen(*e.akkuWeg, kWaageGrenze))
-            return WaageFehlschlag(Waagefehler::AkkuZuWeit);
+            return fehler(Waagefehler::AkkuZuWeit);
     }
 
     for (double w : {e.masse, e.xS, e.StabGewogen, e.StabGewogenZweit.value_or(0), e.abstand,
                      e.trimmMasse, e.trimmBei.value_or(0), e.akkuWeg.value_or(0)})
         if (!std::isfinite(w))
-            return WaageFehlschlag(Waagefehler::ZuGross);
+            return fehler(Waagefehler::ZuGross);
     return e;
 }
 
 namespace {
 
-std::string Ort(Trimmort ort, double x, char sep)
+std::string Ort(Trimmort ort, double x, char sep, Masssystem system)
 {
     switch (ort) {
     case Trimmort::Nase:
-        return "an der Nase";
+        return Uebersetzt("Waage", "an der Nase");
     case Trimmort::Rumpfende:
-        return "am Rumpfende";
+        return Uebersetzt("Waage", "am Rumpfende");
     case Trimmort::Gewaehlt:
     case Trimmort::Unnoetig:
     case Trimmort::Unmoeglich:
     case Trimmort::SollInstabil:
         break;
     }
-    return "bei x = " + Formatiere(x, "####0", sep) + " mm";
+    return Fuelle(Uebersetzt("Waage", "bei x = %1 %2"), {LaengeText(x, system, "####0", sep), DatenDes(system).laenge});
 }
 
-// Ganze p; leichtes Blei mit einer Stelle, damit es nicht zu 0 p wird.
-std::string Masse(double p, char sep) { return Formatiere(p, p < 9.95 ? "#0.0" : "####0", sep) + " p"; }
+// Ganze p (Unzen mit einer Stelle); leichtes Blei mit einer Stelle mehr,
+// damit es nicht zu 0 wird.
+std::string Masse(double p, char sep, Masssystem system)
+{
+    const int stellen = std::max(DatenDes(system).masseStellen, 0);
+    const double gezeigt = MasseZeigen(p, system);
+    const double leicht = std::pow(10.0, 1 - stellen) - 0.5 * std::pow(10.0, -stellen - 1);
+    const std::string muster = gezeigt < leicht ? "#0." + std::string(std::size_t(stellen + 1), '0')
+                                                : MassenMuster("####0", system);
+    return Formatiere(gezeigt, muster, sep) + " " + DatenDes(system).masse;
+}
 
 }  // namespace
 
-std::string Waagesatz(const Waageergebnis& e, char sep)
+std::string Waagesatz(const Waageergebnis& e, char sep, Masssystem system)
 {
     if (!e.ok())
         return e.meldung;
 
     // Zuerst, was gefährlich ist: ein gewogener Schwerpunkt am Neutralpunkt
     // oder dahinter.
+    const auto mass = [sep](double prozent) { return Formatiere(prozent, "#0.0", sep); };
+    const auto laenge = [sep, system](double mm) { return LaengeText(mm, system, "####0", sep); };
+    const std::string mm = DatenDes(system).laenge;
     std::string warnung;
-    const auto mass = [sep](double prozent) { return Formatiere(prozent, "#0.0", sep) + " %"; };
     if (e.StabGewogen <= 0)
-        warnung = "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt am "
-                  "Neutralpunkt oder dahinter (Stabilitätsmaß " + mass(e.StabGewogen) + "). ";
+        warnung = Fuelle(Uebersetzt("Waage", "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt "
+                                             "am Neutralpunkt oder dahinter (Stabilitätsmaß %1 %)."),
+                         {mass(e.StabGewogen)}) + " ";
     else if (e.StabGewogenZweit && *e.StabGewogenZweit <= 0)
-        warnung = "Wahrscheinlich ist der Flieger instabil: Nach dem Wirbelgitter liegt der gewogene "
-                  "Schwerpunkt am Neutralpunkt oder dahinter (Stabilitätsmaß " + mass(*e.StabGewogenZweit) + "). ";
+        warnung = Fuelle(Uebersetzt("Waage", "Wahrscheinlich ist der Flieger instabil: Nach dem Wirbelgitter liegt der "
+                                             "gewogene Schwerpunkt am Neutralpunkt oder dahinter (Stabilitätsmaß %1 %)."),
+                         {mass(*e.StabGewogenZweit)}) + " ";
 
     if (e.trimmOrt == Trimmort::SollInstabil)
-        return warnung + "Der gewünschte Schwerpunkt liegt am Neutralpunkt oder dahinter (Stabilitätsmaß "
-            + mass(e.StabSoll) + "); dorthin wird nicht getrimmt. Bitte ein Stabilitätsmaß über 0 % wählen.";
+        return warnung + Fuelle(Uebersetzt("Waage", "Der gewünschte Schwerpunkt liegt am Neutralpunkt oder dahinter "
+                                                    "(Stabilitätsmaß %1 %); dorthin wird nicht getrimmt. Bitte ein "
+                                                    "Stabilitätsmaß über 0 % wählen."),
+                                {mass(e.StabSoll)});
     if (e.trimmOrt == Trimmort::Unnoetig)
-        return warnung + "Der Schwerpunkt liegt an der gewünschten Lage; Trimmen ist nicht nötig.";
+        return warnung + Uebersetzt("Waage", "Der Schwerpunkt liegt an der gewünschten Lage; Trimmen ist nicht nötig.");
 
-    const bool vorn = e.abstand < 0;
-    std::string satz = warnung + "Der Schwerpunkt liegt " + Formatiere(std::fabs(e.abstand), "####0", sep)
-        + " mm " + (vorn ? "vor" : "hinter") + " der gewünschten Lage; ";
+    const std::string lage =
+        Fuelle(e.abstand < 0 ? Uebersetzt("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage")
+                             : Uebersetzt("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage"),
+               {laenge(std::fabs(e.abstand)), mm});
     std::string akku;
     if (e.akkuWeg) {
-        akku = "den Akku (" + Masse(*e.akkuMasse, sep) + ") " + Formatiere(std::fabs(*e.akkuWeg), "####0", sep)
-            + " mm " + (*e.akkuWeg > 0 ? "nach hinten" : "nach vorn");
+        akku = Fuelle(*e.akkuWeg > 0 ? Uebersetzt("Waage", "den Akku (%1) %2 %3 nach hinten")
+                                     : Uebersetzt("Waage", "den Akku (%1) %2 %3 nach vorn"),
+                      {Masse(*e.akkuMasse, sep, system), laenge(std::fabs(*e.akkuWeg)), mm});
     }
 
+    std::string rat;
     if (e.trimmOrt == Trimmort::Unmoeglich) {
-        satz += vorn ? "Blei hilft nicht, weil das Rumpfende nicht hinter der gewünschten Lage liegt"
-                     : "Blei hilft nicht, weil die Nase nicht vor der gewünschten Lage liegt";
+        rat = e.abstand < 0 ? Uebersetzt("Waage", "Blei hilft nicht, weil das Rumpfende nicht hinter der gewünschten "
+                                                  "Lage liegt")
+                            : Uebersetzt("Waage", "Blei hilft nicht, weil die Nase nicht vor der gewünschten Lage "
+                                                  "liegt");
         if (!akku.empty())
-            satz += "; " + akku;
-        return satz + ".";
+            rat = Fuelle(Uebersetzt("Waage", "%1; %2"), {rat, akku});
+    } else {
+        rat = Fuelle(Uebersetzt("Waage", "%1 Blei %2"),
+                     {Masse(e.trimmMasse, sep, system), Ort(e.trimmOrt, *e.trimmBei, sep, system)});
+        if (!akku.empty())
+            rat = Fuelle(Uebersetzt("Waage", "%1 oder %2"), {rat, akku});
+        if (e.verworfenBei)
+            rat = Fuelle(Uebersetzt("Waage", "Blei %1 hilft nicht, %2"),
+                         {Ort(e.verworfenOrt, *e.verworfenBei, sep, system), rat});
     }
-    if (e.verworfenBei)
-        satz += "Blei " + Ort(e.verworfenOrt, *e.verworfenBei, sep) + " hilft nicht, ";
-    satz += Masse(e.trimmMasse, sep) + " Blei " + Ort(e.trimmOrt, *e.trimmBei, sep);
-    if (!akku.empty())
-        satz += " oder " + akku;
-    return satz + ".";
+    return warnung + Fuelle(Uebersetzt("Waage", "%1; %2."), {lage, rat});
 }

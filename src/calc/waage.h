@@ -3,7 +3,8 @@
 // das er ergibt, und was ihn an die gewünschte Lage RSP bringt.
 //
 // Alle Lagen x in mm von der Vorderkante der Flügelwurzel, nach hinten
-// positiv, wie überall im Programm; alle Massen in p.
+// positiv, wie überall im Programm; alle Massen in p. Nur Texte und Sätze
+// sprechen in den Einheiten, in denen der Benutzer tippt und liest.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "calc/berechnung.h"
+#include "model/masssystem.h"
 #include "model/modell.h"
 
 // Eine Auflage: die Stelle, an der das Modell auf einer Waage liegt (Rad,
@@ -21,13 +23,25 @@ struct Auflage {
     double masse = 0;  // p
 };
 
+// In welchen Einheiten die Eingabe getippt wurde: darin nennen die
+// Meldungen Zahlen und Einheiten, mit diesem Dezimalzeichen.
+struct Waageanzeige {
+    Masssystem system = Masssystem::MmP;
+    char dezimalzeichen = '.';
+};
+
 struct Waageeingabe {
     std::vector<Auflage> auflagen;      // mindestens zwei, an verschiedenen Stellen
     std::optional<double> trimmBei{};   // mm, wohin das Trimmblei soll; leer: an die Nase
     std::optional<double> akkuMasse{};  // p, Masse eines verschiebbaren Akkus; leer: kein Akku
+    Waageanzeige anzeige{};             // nur für die Meldungen
+    // Die Nummer jeder Auflage in den Meldungen (die Zeile im Dialog, in der
+    // sie steht); leer: 1, 2, 3.
+    std::vector<int> nummern{};
 };
 
-// Die Texte einer Wägung, wie getippt oder auf der Kommandozeile gegeben.
+// Die Texte einer Wägung, wie getippt oder auf der Kommandozeile gegeben,
+// in den Einheiten von anzeige (die Kommandozeile immer in mm und p).
 struct Waagetexte {
     struct Auflage {
         std::string x, masse;
@@ -35,6 +49,7 @@ struct Waagetexte {
     std::vector<Auflage> auflagen;
     std::optional<std::string> trimmBei{};   // leer: nicht angegeben, an die Nase
     std::optional<std::string> akkuMasse{};  // leer: kein Akku
+    Waageanzeige anzeige{};
 };
 
 // Größer als ein Kilometer oder eine Tonne ist kein Modell: Lagen in mm und
@@ -90,7 +105,7 @@ enum class Trimmort {
 
 struct Waageergebnis {
     Waagefehler fehler = Waagefehler::Keiner;
-    std::string meldung;  // deutscher Text zum Fehler, sonst leer
+    std::string meldung;  // Text zum Fehler in der Sprache des Programms, sonst leer
 
     double masse = 0;        // p, Gesamtmasse M, Summe der Anzeigen
     double xS = 0;           // mm, gewogener Schwerpunkt Σ mᵢ·xᵢ / M
@@ -117,11 +132,13 @@ struct Waageergebnis {
 // Schwerpunkt als an der gewünschten Lage: dann wird nichts getrimmt.
 inline constexpr double kWaageToleranzMm = 0.5;
 
-// Das Ergebnis eines Fehlers samt deutscher Meldung; auflage (ab 1) für
-// die Meldungen, die eine Auflage nennen, text für die, die eine Eingabe
-// zeigen. Die Meldungen nennen keine Option: Dialog und Kommandozeile
-// ("schwerpunkt-cli: ...") zeigen dieselben.
-Waageergebnis WaageFehlschlag(Waagefehler f, int auflage = 0, std::string_view text = {});
+// Das Ergebnis eines Fehlers samt Meldung in der Sprache des Programms und
+// den Einheiten von anzeige; auflage (ab 1) für die Meldungen, die eine
+// Auflage nennen, text für die, die eine Eingabe zeigen. Die Meldungen
+// nennen keine Option: Dialog und Kommandozeile ("schwerpunkt-cli: ...")
+// zeigen dieselben.
+Waageergebnis WaageFehlschlag(Waagefehler f, int auflage = 0, std::string_view text = {},
+                              const Waageanzeige& anzeige = {});
 
 // Was sich ohne Modell prüfen lässt: Zahl, Stellen und Massen der Auflagen,
 // Trimmstelle und Akku. Bei Erfolg ist nur masse gesetzt.
@@ -131,9 +148,11 @@ Waageergebnis WaageeingabePruefen(const Waageeingabe& eingabe);
 // ganzen Text aus, Leerzeichen am Rand und ein Dezimalkomma sind erlaubt;
 // "abc", "nan", "inf" und "12 mm" sind keine Zahlen. Eine Auflage mit zwei
 // leeren Texten zählt nicht mit (die freie Zeile des Dialogs), behält aber
-// ihre Nummer in den Meldungen. Danach wie WaageeingabePruefen. eingabe
-// bekommt jede Auflage, deren beide Zahlen gelesen und in den Grenzen sind,
-// auch nach einem Fehler (für die Seitenansicht).
+// ihre Nummer in den Meldungen. Die Zahlen stehen in den Einheiten von
+// texte.anzeige und kommen in mm und p in eingabe; geprüft wird in mm und p.
+// Danach wie WaageeingabePruefen. eingabe bekommt jede Auflage, deren beide
+// Zahlen gelesen und in den Grenzen sind, auch nach einem Fehler (für die
+// Seitenansicht).
 Waageergebnis WaagetexteLesen(const Waagetexte& texte, Waageeingabe& eingabe);
 
 // Wiegt das Modell. modell und ergebnis stammen aus demselben vollständigen
@@ -145,8 +164,9 @@ Waageergebnis Wiege(const Modell& modell, const Ergebnis& ergebnis, const Waagee
 
 // Der eine Satz für Dialog, Kommandozeile und Datenblatt, etwa "Der
 // Schwerpunkt liegt 14 mm vor der gewünschten Lage; 34 p Blei am Rumpfende
-// oder den Akku (180 p) 167 mm nach hinten."; nach einem Fehler dessen
-// Meldung. Ein gewogenes Stabilitätsmaß von 0 oder weniger stellt die
-// Warnung voran; liegt schon die gewünschte Lage am Neutralpunkt oder
-// dahinter, sagt er das statt eines Rats zum Trimmen.
-std::string Waagesatz(const Waageergebnis& ergebnis, char dezimalzeichen);
+// oder den Akku (180 p) 167 mm nach hinten.", in der Sprache des Programms
+// und in den Einheiten von system; nach einem Fehler dessen Meldung. Ein
+// gewogenes Stabilitätsmaß von 0 oder weniger stellt die Warnung voran;
+// liegt schon die gewünschte Lage am Neutralpunkt oder dahinter, sagt er
+// das statt eines Rats zum Trimmen.
+std::string Waagesatz(const Waageergebnis& ergebnis, char dezimalzeichen, Masssystem system = Masssystem::MmP);

@@ -144,7 +144,7 @@ int DateiBearbeiten(const Auftrag& auftrag, const QString& datei, Bildausgabe* b
     if (r.waage && r.waage->ok())
         text = auftrag.json ? JsonMitWaage(text, *r.waage)
                             : text + Waagetabelle(*r.waageEingabe, *r.waage, auftrag.dezimalzeichen,
-                                                  r.kenngroessen.xSGewogenProzMAC);
+                                                  r.kenngroessen.xSGewogenProzMAC, auftrag.masssystem);
     if (r.gitter && !WirbelgitterAnhaengen(r, auftrag.json, auftrag.dezimalzeichen, text, auftrag.masssystem))
         status = std::max(status, kMitFehlermeldung);
     status = std::max(status, Ausgeben(text));

@@ -6,6 +6,7 @@
 
 #include "cli/ausgabe.h"
 #include "model/zahlen.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ QString WaageLesen(const std::optional<QString>& waage, const std::optional<QStr
     Waagetexte texte;
     const QStringList teile = waage->split(u',');
     if (teile.size() > kHoechstensAuflagen)
-        return QStringLiteral("--waage nimmt höchstens drei Auflagen.");
+        return SprachText("Waagetabelle", "--waage nimmt höchstens drei Auflagen.");
     for (const QString& teil : teile) {
         const QStringList paar = teil.split(u':');
         // Ein leerer Teil zählte im Kern nicht mit; hier ist er ein Tippfehler.
         if (paar.size() != 2 || teil.trimmed() == QStringLiteral(":"))
-            return QStringLiteral("--waage erwartet X:MASSE,X:MASSE[,X:MASSE] (Stelle in mm, Masse in p), "
-                                  "nicht „%1“.")
+            return SprachText("Waagetabelle", "--waage erwartet X:MASSE,X:MASSE[,X:MASSE] (Stelle in mm, Masse in p), "
+                                              "nicht „%1“.")
                 .arg(*waage);
         texte.auflagen.push_back({paar[0].toStdString(), paar[1].toStdString()});
     }
@@ -76,28 +77,36 @@ std::string JsonMitWaage(const std::string& json, const Waageergebnis& w)
 }
 
 std::string Waagetabelle(const Waageeingabe& eingabe, const Waageergebnis& w, char sep,
-                         std::optional<double> xSProzMAC)
+                         std::optional<double> xSProzMAC, Masssystem system)
 {
     auto zahl = [sep](double wert, const char* muster) { return Q(Formatiere(wert, muster, sep)); };
+    auto laenge = [sep, system](double mm) { return Q(LaengeText(mm, system, "####0", sep)); };
+    auto masse = [sep, system](double p) { return Q(MasseText(p, system, "####0", sep)); };
+    const Masssystemdaten& d = DatenDes(system);
+    const QString mm = QString::fromUtf8(d.laenge), p = QString::fromUtf8(d.masse);
     QString aus = "\n";
-    auto zeile = [&](const QString& titel, const QString& wert, const char* einheit) {
-        aus += Tabellenzeile(titel, {wert, QString(), QString()}, QString::fromUtf8(einheit));
+    auto zeile = [&](const QString& titel, const QString& wert, const QString& einheit) {
+        aus += Tabellenzeile(titel, {wert, QString(), QString()}, einheit);
     };
-    aus += QStringLiteral("Wägung\n");
+    aus += SprachText("Waagetabelle", "Wägung") + "\n";
     for (std::size_t i = 0; i < eingabe.auflagen.size(); ++i) {
         const Auflage& a = eingabe.auflagen[i];
-        zeile(QStringLiteral(" Auflage %1 bei x = %2 mm").arg(i + 1).arg(zahl(a.x, "####0")),
-              zahl(a.masse, "####0"), "p");
+        zeile(SprachText("Waagetabelle", " Auflage %1 bei x = %2 %3").arg(i + 1).arg(laenge(a.x), mm), masse(a.masse),
+              p);
     }
-    zeile(QStringLiteral(" Gesamtmasse"), zahl(w.masse, "####0"), "p");
-    zeile(QStringLiteral(" Gewogener Schwerpunkt"), zahl(w.xS, "####0"), "mm");
+    zeile(SprachText("Waagetabelle", " Gesamtmasse"), masse(w.masse), p);
+    zeile(SprachText("Waagetabelle", " Gewogener Schwerpunkt"), laenge(w.xS), mm);
     if (xSProzMAC)
-        zeile(QStringLiteral(" Gewogener Schwerpunkt in % MAC"), zahl(*xSProzMAC, "#0.0"), "% MAC");
-    zeile(QStringLiteral(" Gewünschter Schwerpunkt"), zahl(w.xSoll, "####0"), "mm");
-    zeile(QStringLiteral(" Stabilitätsmaß gewogen"), zahl(w.StabGewogen, "#0.0"), "%");
+        zeile(SprachText("Waagetabelle", " Gewogener Schwerpunkt in % MAC"), zahl(*xSProzMAC, "#0.0"),
+              QStringLiteral("% MAC"));
+    zeile(SprachText("Waagetabelle", " Gewünschter Schwerpunkt"), laenge(w.xSoll), mm);
+    zeile(SprachText("Waagetabelle", " Stabilitätsmaß gewogen"), zahl(w.StabGewogen, "#0.0"),
+          QStringLiteral("%"));
     if (w.StabGewogenZweit)
-        zeile(QStringLiteral(" Stabilitätsmaß gewogen (Wirbelgitter)"), zahl(*w.StabGewogenZweit, "#0.0"), "%");
-    zeile(QStringLiteral(" Stabilitätsmaß gewünscht"), zahl(w.StabSoll, "#0.0"), "%");
-    aus += "\n" + Q(Waagesatz(w, sep)) + "\n";
+        zeile(SprachText("Waagetabelle", " Stabilitätsmaß gewogen (Wirbelgitter)"),
+              zahl(*w.StabGewogenZweit, "#0.0"), QStringLiteral("%"));
+    zeile(SprachText("Waagetabelle", " Stabilitätsmaß gewünscht"), zahl(w.StabSoll, "#0.0"),
+          QStringLiteral("%"));
+    aus += "\n" + Q(Waagesatz(w, sep, system)) + "\n";
     return aus.toStdString();
 }

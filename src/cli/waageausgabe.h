@@ -8,12 +8,15 @@
 #include <QString>
 
 #include "calc/waage.h"
+#include "model/masssystem.h"
 
 // Liest die drei Optionen (leer: nicht angegeben). Die Form X:MASSE,...
 // prüft sie selbst, die Zahlen liest und prüft der Kern wie im Dialog
 // (WaagetexteLesen; --trimm-bei und --akku nehmen auch ein Dezimalkomma).
-// Ohne --waage bleibt eingabe leer. Prüft alles, was sich ohne Modell
-// prüfen lässt; ergibt sonst den deutschen Text.
+// Die Werte stehen immer in mm und p, wie im JSON, auch wenn die Tabelle
+// andere Einheiten zeigt: ein Aufruf in einem Skript gilt in jeder. Ohne
+// --waage bleibt eingabe leer. Prüft alles, was sich ohne Modell prüfen
+// lässt; ergibt sonst die Meldung in der Sprache des Programms.
 QString WaageLesen(const std::optional<QString>& waage, const std::optional<QString>& trimmBei,
                    const std::optional<QString>& akku, std::optional<Waageeingabe>& eingabe);
 
@@ -24,6 +27,7 @@ QString WaageLesen(const std::optional<QString>& waage, const std::optional<QStr
 std::string JsonMitWaage(const std::string& json, const Waageergebnis& waage);
 
 // Der Block für die Tabelle, mit Leerzeile davor, endet mit dem Satz;
-// xSProzMAC ist der gewogene Schwerpunkt in % MAC, wo es ihn gibt.
+// xSProzMAC ist der gewogene Schwerpunkt in % MAC, wo es ihn gibt. Längen
+// und Massen in den Einheiten von system, wie die Tabelle darüber.
 std::string Waagetabelle(const Waageeingabe& eingabe, const Waageergebnis& waage, char dezimalzeichen,
-                         std::optional<double> xSProzMAC = std::nullopt);
+                         std::optional<double> xSProzMAC = std::nullopt, Masssystem system = Masssystem::MmP);

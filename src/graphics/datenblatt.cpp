@@ -1168,7 +1168,7 @@ double WaageMalen(Blatt& b, const Datenblattinhalt& d, double y)
     b.zeile({kRand, y}, kInhaltB, gewogen);
     y += kZeile + 1;
     b.schrift(9, true);
-    b.absatz({kRand, y}, kInhaltB, Q(Waagesatz(w, sep)));
+    b.absatz({kRand, y}, kInhaltB, Q(Waagesatz(w, sep, d.masssystem)));
     b.schrift(7.5);
     return Waagehoehe(d);
 }

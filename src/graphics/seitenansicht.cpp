@@ -12,6 +12,7 @@
 #include "graphics/entwurf.h"
 #include "graphics/marken.h"
 #include "model/zahlen.h"
+#include "system/sprache.h"
 
 namespace {
 
@@ -78,8 +79,9 @@ void SeitenansichtMalen(QPainter& maler, const QRectF& ziel, const Seitenansicht
         maler.setPen(Farben::Fenstertext);
         maler.drawText(QRectF(x - 40, y, 80, 12), Qt::AlignHCenter | Qt::AlignTop, t);
     };
-    const auto zahl = [&](double w, const char* einheit) {
-        return QString::fromStdString(Formatiere(w, "####0", s.dezimalzeichen)) + QString::fromUtf8(einheit);
+    const auto masse = [&](double p) {
+        return QString::fromStdString(MasseText(p, s.system, "####0", s.dezimalzeichen)) + u' '
+            + QString::fromUtf8(DatenDes(s.system).masse);
     };
 
     // Die Auflagen: Dreiecke unter dem Rumpf, die Anzeige darunter.
@@ -89,7 +91,7 @@ void SeitenansichtMalen(QPainter& maler, const QRectF& ziel, const Seitenansicht
         const double x = X(a.x);
         maler.setPen(QPen(Farben::Fenstertext, 1));
         maler.drawPolygon(QPolygonF{QPointF(x, achse + 1), QPointF(x - 6, achse + 12), QPointF(x + 6, achse + 12)});
-        text(x, achse + 13, zahl(a.masse, " p"));
+        text(x, achse + 13, masse(a.masse));
     }
     if (s.trimmBei) {
         maler.setPen(QPen(Farben::Fenstertext, 1));
@@ -102,11 +104,14 @@ void SeitenansichtMalen(QPainter& maler, const QRectF& ziel, const Seitenansicht
     struct Lage {
         std::optional<Markenart> art;  // leer: das Blei
         std::optional<double> x;
-        const char* kurz;
+        QString kurz;
     };
-    std::vector<Lage> lagen = {{Markenart::Neutral, s.xN, "N"}, {Markenart::NeutralZweit, s.xNZweit, "N2"},
-                               {Markenart::Soll, s.xSoll, "SP"}, {Markenart::Gewogen, s.xS, "W"},
-                               {std::nullopt, s.trimmBei, "Blei"}};
+    // Die Kürzel wie auf dem Datenblatt.
+    std::vector<Lage> lagen = {{Markenart::Neutral, s.xN, SprachText("Seitenansicht", "N")},
+                               {Markenart::NeutralZweit, s.xNZweit, SprachText("Seitenansicht", "N2")},
+                               {Markenart::Soll, s.xSoll, SprachText("Seitenansicht", "SP")},
+                               {Markenart::Gewogen, s.xS, SprachText("Seitenansicht", "W")},
+                               {std::nullopt, s.trimmBei, SprachText("Seitenansicht", "Blei")}};
     std::erase_if(lagen, [](const Lage& l) { return !l.x || !std::isfinite(*l.x); });
     for (const Lage& l : lagen) {
         if (!l.art) continue;
@@ -120,7 +125,7 @@ void SeitenansichtMalen(QPainter& maler, const QRectF& ziel, const Seitenansicht
     std::array<double, kNamensreihen> belegt;
     belegt.fill(-std::numeric_limits<double>::infinity());
     for (const Lage& l : lagen) {
-        const QString name = QString::fromLatin1(l.kurz);
+        const QString& name = l.kurz;
         const double breite = maler.fontMetrics().horizontalAdvance(name) + 4;
         double x = X(*l.x);
         auto reihe = std::find_if(belegt.begin(), belegt.end(), [&](double bis) { return bis <= x - breite / 2; });

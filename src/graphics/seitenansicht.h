@@ -11,6 +11,7 @@
 #include <QRectF>
 
 #include "calc/waage.h"
+#include "model/masssystem.h"
 
 class QPainter;
 
@@ -21,6 +22,7 @@ struct Seitenansicht {
     std::optional<std::pair<double, double>> bereich;  // vorn, hinten
     std::optional<double> xSoll, xN, xNZweit, xS, trimmBei;
     char dezimalzeichen = '.';
+    Masssystem system = Masssystem::MmP;  // der Anzeigen an den Auflagen
 };
 
 // Die Stelle x (mm) in ziel: alle Lagen der Ansicht passen mit Rand hinein.

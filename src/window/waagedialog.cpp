@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,35 +10,89 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <cmath>
 
 #include "model/zahlen.h"
 #include "system/dezimalzeichen.h"
+#include "window/anzeigewahl.h"
 #include "window/zahlenfeld.h"
 
 namespace {
 
 QString Text(double wert, const char* muster, char sep) { return QString::fromStdString(Formatiere(wert, muster, sep)); }
 
-std::optional<std::string> Wennnichtleer(const QString& text)
+// Die getippte Zahl eines Feldes in mm oder p; leer, wenn es keine ist.
+std::optional<double> Modellwert(const Waagewerte::Feld& feld, bool laenge)
 {
-    return text.trimmed().isEmpty() ? std::nullopt : std::optional<std::string>(text.toStdString());
+    const std::optional<double> z = ZahlAusText(feld.text.toStdString());
+    if (!z)
+        return std::nullopt;
+    return laenge ? LaengeLesen(*z, feld.system) : MasseLesen(*z, feld.system);
+}
+
+// Dieselbe Zahl in der Einheit von system; leer, wenn sie dort dieselbe
+// bleibt (mm, p und mm, g) oder keine endliche ist: dann gilt der Text.
+std::optional<double> Umgerechnet(const Waagewerte::Feld& feld, bool laenge, Masssystem system)
+{
+    if (feld.system == system)
+        return std::nullopt;
+    const std::optional<double> wert = Modellwert(feld, laenge);
+    if (!wert)
+        return std::nullopt;
+    const double gezeigt = laenge ? LaengeZeigen(*wert, system) : MasseZeigen(*wert, system);
+    if (!std::isfinite(gezeigt) || gezeigt == *ZahlAusText(feld.text.toStdString()))
+        return std::nullopt;
+    return gezeigt;
+}
+
+std::string Rechentext(const Waagewerte::Feld& feld, bool laenge, Masssystem system)
+{
+    const std::optional<double> wert = Umgerechnet(feld, laenge, system);
+    if (!wert)
+        return feld.text.toStdString();
+    // Die kürzeste Form, die genau diese Zahl zurückliest.
+    char puffer[32];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, *wert);
+    return fehler == std::errc() ? std::string(puffer, ende) : feld.text.toStdString();
+}
+
+std::optional<std::string> Wennnichtleer(const Waagewerte::Feld& feld, bool laenge, Masssystem system)
+{
+    return feld.text.trimmed().isEmpty() ? std::nullopt : std::optional<std::string>(Rechentext(feld, laenge, system));
 }
 
 }  // namespace
 
-Waagetexte TexteAus(const Waagewerte& werte)
+QString WaagefeldText(const Waagewerte::Feld& feld, bool laenge, Masssystem system)
+{
+    const std::optional<double> wert = Umgerechnet(feld, laenge, system);
+    if (!wert)
+        return feld.text;
+    // Eingabefelder schreiben immer den Punkt (wie das Fenster).
+    return QString::fromStdString(Formatiere(*wert, laenge ? LaengenMuster("####0", system) : MassenMuster("####0", system)));
+}
+
+Waagetexte TexteAus(const Waagewerte& werte, const Waageanzeige& anzeige)
 {
     Waagetexte t;
+    const Masssystem s = anzeige.system;
     for (int i = 0; i < Waagewerte::kAuflagen; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        t.auflagen.push_back({werte.x[k].toStdString(), werte.masse[k].toStdString()});
+        t.auflagen.push_back({Rechentext(werte.x[k], true, s), Rechentext(werte.masse[k], false, s)});
     }
-    t.trimmBei = Wennnichtleer(werte.trimmBei);
-    t.akkuMasse = Wennnichtleer(werte.akku);
+    t.trimmBei = Wennnichtleer(werte.trimmBei, true, s);
+    t.akkuMasse = Wennnichtleer(werte.akku, false, s);
+    t.anzeige = anzeige;
     return t;
+}
+
+Waagetexte TexteAus(const Waagewerte& werte)
+{
+    return TexteAus(werte, {Anzeigewahl::instanz().masssystem(), DezimalzeichenDerLaendereinstellung()});
 }
 
 class WaageDialog::Ansicht : public QWidget {
@@ -68,39 +123,35 @@ WaageDialog::WaageDialog(Waagewerte& werte, QWidget* eltern, std::function<void(
     : QDialog(eltern), werte_(werte), piep_(piep ? std::move(piep) : std::function<void()>(&QApplication::beep))
 {
     setObjectName(QStringLiteral("WaageDialog"));
-    setWindowTitle(QStringLiteral("Schwerpunkt wiegen und trimmen"));
+    system_ = Anzeigewahl::instanz().masssystem();
     auto* aussen = new QVBoxLayout(this);
 
-    auto* auflagen = new QGroupBox(
-        QStringLiteral("Auflagen: Stelle x in mm hinter der Vorderkante der Flügelwurzel, Anzeige der Waage in p"),
-        this);
-    auto* raster = new QGridLayout(auflagen);
-    raster->addWidget(new QLabel(QStringLiteral("x (mm)"), auflagen), 0, 1);
-    raster->addWidget(new QLabel(QStringLiteral("Masse (p)"), auflagen), 0, 2);
+    auflagen_ = new QGroupBox(this);
+    auto* raster = new QGridLayout(auflagen_);
+    xKopf_ = new QLabel(auflagen_);
+    masseKopf_ = new QLabel(auflagen_);
+    raster->addWidget(xKopf_, 0, 1);
+    raster->addWidget(masseKopf_, 0, 2);
     for (int i = 0; i < Waagewerte::kAuflagen; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        raster->addWidget(new QLabel(i < 2 ? QStringLiteral("Auflage %1").arg(i + 1)
-                                           : QStringLiteral("Auflage %1 (wahlweise)").arg(i + 1),
-                                     auflagen),
-                          i + 1, 0);
-        x_[k] = feld(QStringLiteral("Waage_x(%1)").arg(i), werte_.x[k]);
-        masse_[k] = feld(QStringLiteral("Waage_m(%1)").arg(i), werte_.masse[k]);
-        // Für Bildschirmleser: das Raster hat keine Beschriftung am Feld.
-        x_[k]->setAccessibleName(QStringLiteral("Auflage %1, Stelle x in mm").arg(i + 1));
-        masse_[k]->setAccessibleName(QStringLiteral("Auflage %1, Anzeige der Waage in p").arg(i + 1));
+        zeilen_[k] = new QLabel(auflagen_);
+        raster->addWidget(zeilen_[k], i + 1, 0);
+        x_[k] = feld(QStringLiteral("Waage_x(%1)").arg(i));
+        masse_[k] = feld(QStringLiteral("Waage_m(%1)").arg(i));
         raster->addWidget(x_[k], i + 1, 1);
         raster->addWidget(masse_[k], i + 1, 2);
     }
-    aussen->addWidget(auflagen);
+    aussen->addWidget(auflagen_);
 
     auto* trimmen = new QFormLayout;
-    trimm_ = feld(QStringLiteral("Waage_Trimm"), werte_.trimmBei);
-    akku_ = feld(QStringLiteral("Waage_Akku"), werte_.akku);
-    akku_->setPlaceholderText(QStringLiteral("kein Akku"));
-    trimm_->setAccessibleName(QStringLiteral("Trimmblei bei x in mm, leer: an der Nase"));
-    akku_->setAccessibleName(QStringLiteral("Akku zum Verschieben in p, leer: kein Akku"));
-    trimmen->addRow(QStringLiteral("Trimmblei bei x (mm)"), trimm_);
-    trimmen->addRow(QStringLiteral("Akku zum Verschieben (p)"), akku_);
+    trimm_ = feld(QStringLiteral("Waage_Trimm"));
+    akku_ = feld(QStringLiteral("Waage_Akku"));
+    trimmName_ = new QLabel(this);
+    akkuName_ = new QLabel(this);
+    trimmName_->setBuddy(trimm_);
+    akkuName_->setBuddy(akku_);
+    trimmen->addRow(trimmName_, trimm_);
+    trimmen->addRow(akkuName_, akku_);
     aussen->addLayout(trimmen);
 
     auto* ergebnis = new QFormLayout;
@@ -110,9 +161,12 @@ WaageDialog::WaageDialog(Waagewerte& werte, QWidget* eltern, std::function<void(
     xSText_->setObjectName(QStringLiteral("Waage_xS"));
     stabText_ = new QLabel(this);
     stabText_->setObjectName(QStringLiteral("Waage_Stab"));
-    ergebnis->addRow(QStringLiteral("Gesamtmasse:"), masseText_);
-    ergebnis->addRow(QStringLiteral("Gewogener Schwerpunkt:"), xSText_);
-    ergebnis->addRow(QStringLiteral("Stabilitätsmaß:"), stabText_);
+    masseName_ = new QLabel(this);
+    xSName_ = new QLabel(this);
+    stabName_ = new QLabel(this);
+    ergebnis->addRow(masseName_, masseText_);
+    ergebnis->addRow(xSName_, xSText_);
+    ergebnis->addRow(stabName_, stabText_);
     aussen->addLayout(ergebnis);
 
     satz_ = new QLabel(this);
@@ -128,14 +182,77 @@ WaageDialog::WaageDialog(Waagewerte& werte, QWidget* eltern, std::function<void(
     aussen->addWidget(ansicht_, 1);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    knoepfe->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    schliessen_ = knoepfe->button(QDialogButtonBox::Close);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     aussen->addWidget(knoepfe);
+
+    texteSetzen();
+    felderFuellen();
 }
 
-QLineEdit* WaageDialog::feld(const QString& name, const QString& text)
+// Die Beschriftungen nennen die Einheiten, in denen die Felder stehen.
+void WaageDialog::texteSetzen()
 {
-    auto* f = new QLineEdit(text, this);
+    const Masssystemdaten& d = DatenDes(system_);
+    const QString mm = QString::fromUtf8(d.laenge), p = QString::fromUtf8(d.masse);
+    setWindowTitle(tr("Schwerpunkt wiegen und trimmen"));
+    auflagen_->setTitle(tr("Auflagen: Stelle x in %1 hinter der Vorderkante der Flügelwurzel, Anzeige der Waage in %2")
+                            .arg(mm, p));
+    xKopf_->setText(tr("x (%1)").arg(mm));
+    masseKopf_->setText(tr("Masse (%1)").arg(p));
+    for (int i = 0; i < Waagewerte::kAuflagen; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        zeilen_[k]->setText(i < 2 ? tr("Auflage %1").arg(i + 1) : tr("Auflage %1 (wahlweise)").arg(i + 1));
+        // Für Bildschirmleser: das Raster hat keine Beschriftung am Feld.
+        x_[k]->setAccessibleName(tr("Auflage %1, Stelle x in %2").arg(i + 1).arg(mm));
+        masse_[k]->setAccessibleName(tr("Auflage %1, Anzeige der Waage in %2").arg(i + 1).arg(p));
+    }
+    akku_->setPlaceholderText(tr("kein Akku"));
+    trimm_->setAccessibleName(tr("Trimmblei bei x in %1, leer: an der Nase").arg(mm));
+    akku_->setAccessibleName(tr("Akku zum Verschieben in %1, leer: kein Akku").arg(p));
+    trimmName_->setText(tr("Trimmblei bei x (%1)").arg(mm));
+    akkuName_->setText(tr("Akku zum Verschieben (%1)").arg(p));
+    masseName_->setText(tr("Gesamtmasse:"));
+    xSName_->setText(tr("Gewogener Schwerpunkt:"));
+    stabName_->setText(tr("Stabilitätsmaß:"));
+    schliessen_->setText(tr("Schließen"));
+    // Die Vorgabe der Trimmstelle ist die Nase dieses Modells; eine Nase
+    // jenseits der Grenzen weist die Wägung ohnehin ab.
+    const double nase = -static_cast<double>(rechnung_.modell.NA);
+    trimm_->setPlaceholderText(
+        std::fabs(nase) <= kWaageGrenze
+            ? tr("Nase (x = %1)")
+                  .arg(QString::fromStdString(LaengeText(nase, system_, "####0", DezimalzeichenDerLaendereinstellung())))
+            : tr("Nase"));
+}
+
+void WaageDialog::changeEvent(QEvent* ereignis)
+{
+    QDialog::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::LanguageChange) {
+        texteSetzen();
+        neuRechnen();
+    }
+}
+
+// Die Werte der Sitzung in die Felder, ohne dass das als Tippen zählt.
+void WaageDialog::felderFuellen()
+{
+    const auto fuellen = [this](QLineEdit* f, const Waagewerte::Feld& wert, bool laenge) {
+        const QSignalBlocker still(f);
+        f->setText(WaagefeldText(wert, laenge, system_));
+    };
+    for (std::size_t k = 0; k < Waagewerte::kAuflagen; ++k) {
+        fuellen(x_[k], werte_.x[k], true);
+        fuellen(masse_[k], werte_.masse[k], false);
+    }
+    fuellen(trimm_, werte_.trimmBei, true);
+    fuellen(akku_, werte_.akku, false);
+}
+
+QLineEdit* WaageDialog::feld(const QString& name)
+{
+    auto* f = new QLineEdit(this);
     f->setObjectName(name);
     // Ein Zahlenfeld wie im Fenster; was trotzdem keine Zahl ist (Werte der
     // Sitzung, setText), meldet der Kern.
@@ -148,33 +265,39 @@ QLineEdit* WaageDialog::feld(const QString& name, const QString& text)
 void WaageDialog::setzeModell(const Rechnung& rechnung)
 {
     rechnung_ = rechnung;
-    // Die Vorgabe der Trimmstelle ist die Nase dieses Modells; eine Nase
-    // jenseits der Grenzen weist die Wägung ohnehin ab.
-    const char sep = DezimalzeichenDerLaendereinstellung();
-    const double nase = -static_cast<double>(rechnung_.modell.NA);
-    trimm_->setPlaceholderText(std::fabs(nase) <= kWaageGrenze
-                                   ? QStringLiteral("Nase (x = %1)").arg(Text(nase, "####0", sep))
-                                   : QStringLiteral("Nase"));
+    // Geöffnet nach einem Wechsel der Einheiten: Beschriftungen und Felder
+    // in den neuen.
+    system_ = Anzeigewahl::instanz().masssystem();
+    texteSetzen();
+    felderFuellen();
     neuRechnen();
 }
 
 void WaageDialog::neuRechnen()
 {
-    for (int i = 0; i < Waagewerte::kAuflagen; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        werte_.x[k] = x_[k]->text();
-        werte_.masse[k] = masse_[k]->text();
+    // Nur ein Feld, dessen Text nicht mehr der gezeigte ist, hat der
+    // Benutzer geändert; es gilt ab jetzt in den Einheiten der Anzeige.
+    const auto lesen = [this](const QLineEdit* f, Waagewerte::Feld& wert, bool laenge) {
+        if (f->text() != WaagefeldText(wert, laenge, system_))
+            wert = {f->text(), system_};
+    };
+    for (std::size_t k = 0; k < Waagewerte::kAuflagen; ++k) {
+        lesen(x_[k], werte_.x[k], true);
+        lesen(masse_[k], werte_.masse[k], false);
     }
-    werte_.trimmBei = trimm_->text();
-    werte_.akku = akku_->text();
+    lesen(trimm_, werte_.trimmBei, true);
+    lesen(akku_, werte_.akku, false);
 
-    Wiegen(rechnung_, TexteAus(werte_));
+    const char sep = DezimalzeichenDerLaendereinstellung();
+    Wiegen(rechnung_, TexteAus(werte_, {system_, sep}));
     ergebnis_ = *rechnung_.waage;
     const Waageeingabe& eingabe = *rechnung_.waageEingabe;
     const Modell& m = rechnung_.modell;
     const Ergebnis& e = rechnung_.ergebnis;
     const bool gerechnet = rechnung_.vollstaendig();
-    const char sep = DezimalzeichenDerLaendereinstellung();
+    const Masssystemdaten& d = DatenDes(system_);
+    const QString mm = QString::fromUtf8(d.laenge);
+    const auto laenge = [&](double x) { return QString::fromStdString(LaengeText(x, system_, "####0", sep)); };
 
     Seitenansicht s;
     s.nase = -static_cast<double>(m.NA);
@@ -182,6 +305,7 @@ void WaageDialog::neuRechnen()
     s.wurzeltiefe = m.TF.tI;
     s.auflagen = eingabe.auflagen;
     s.dezimalzeichen = sep;
+    s.system = system_;
     if (gerechnet) {
         s.bereich = std::pair{e.xSVorn, e.xSHinten};
         s.xSoll = static_cast<double>(m.RSP);
@@ -189,14 +313,14 @@ void WaageDialog::neuRechnen()
         s.xNZweit = rechnung_.xNZweit();
     }
     if (ergebnis_.ok()) {
-        masseText_->setText(Text(ergebnis_.masse, "####0", sep) + QStringLiteral(" p"));
-        xSText_->setText(Text(ergebnis_.xS, "####0", sep) + QStringLiteral(" mm (gewünscht %1 mm)")
-                                                                .arg(Text(ergebnis_.xSoll, "####0", sep)));
-        QString stab = Text(ergebnis_.StabGewogen, "#0.0", sep) + QStringLiteral(" % (gewünscht %1 %)")
-                                                                     .arg(Text(ergebnis_.StabSoll, "#0.0", sep));
-        if (ergebnis_.StabGewogenZweit)
-            stab += QStringLiteral("; nach dem Wirbelgitter %1 %").arg(Text(*ergebnis_.StabGewogenZweit, "#0.0", sep));
-        stabText_->setText(stab);
+        masseText_->setText(QString::fromStdString(MasseText(ergebnis_.masse, system_, "####0", sep)) + u' '
+                            + QString::fromUtf8(d.masse));
+        xSText_->setText(tr("%1 %2 (gewünscht %3 %2)").arg(laenge(ergebnis_.xS), mm, laenge(ergebnis_.xSoll)));
+        const QString gewogen = Text(ergebnis_.StabGewogen, "#0.0", sep), soll = Text(ergebnis_.StabSoll, "#0.0", sep);
+        stabText_->setText(ergebnis_.StabGewogenZweit
+                               ? tr("%1 % (gewünscht %2 %); nach dem Wirbelgitter %3 %")
+                                     .arg(gewogen, soll, Text(*ergebnis_.StabGewogenZweit, "#0.0", sep))
+                               : tr("%1 % (gewünscht %2 %)").arg(gewogen, soll));
         s.xS = ergebnis_.xS;
         s.trimmBei = ergebnis_.trimmBei;
     } else {
@@ -206,7 +330,7 @@ void WaageDialog::neuRechnen()
     }
     // Ohne Rechnung zählt deren eigene Meldung, etwa "Fläche ist Null".
     const std::string satz = !gerechnet && !rechnung_.abbruchmeldung().empty() ? rechnung_.abbruchmeldung()
-                                                                              : Waagesatz(ergebnis_, sep);
+                                                                              : Waagesatz(ergebnis_, sep, system_);
     satz_->setText(QString::fromStdString(satz).trimmed());
     ansicht_->setzen(s);
     // Mit der Warnung wird der Satz drei Zeilen lang: dann wächst der Dialog,

@@ -32,12 +32,12 @@ void HauptForm::MWaage_Click()
 
 void HauptForm::MDatenblatt_Click()
 {
-    const QString titel = QStringLiteral("Datenblatt drucken");
+    const QString titel = tr("Datenblatt drucken");
     offeneEingabeUebernehmen();
     Datenblattinhalt d;
     d.rechnung = kopieGerechnet();
     if (!d.rechnung.vollstaendig()) {
-        dialoge_->meldung(titel, QStringLiteral("Das Datenblatt braucht eine vollständige Rechnung: %1")
+        dialoge_->meldung(titel, tr("Das Datenblatt braucht eine vollständige Rechnung: %1")
                                      .arg(QString::fromStdString(d.rechnung.abbruchmeldung())));
         return;
     }

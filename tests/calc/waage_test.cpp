@@ -12,6 +12,7 @@
 #include "model/zahlen.h"
 #include "melder_aufzeichnung.h"
 #include "waage_extrem.h"
+#include "waage_sprache.h"
 
 namespace {
 
@@ -483,11 +484,16 @@ TEST(Wiege, HoechstensSiebenZiffernAuchAnDenGrenzen)
     ExtremeWaegungen([&](const Waagemodell& m, const Waageeingabe& e) {
         if (HasFatalFailure())
             return;  // die erste Verletzung genügt
-        const Waageergebnis w = Wiege(m.modell, m.ergebnis, e, m.xNZweit);
-        for (char sep : {'.', ','}) {
-            const std::string satz = Waagesatz(w, sep);
-            ASSERT_LE(HoechsteZiffernzahl(satz), 7) << satz;
+        // Auch in Zoll und Unzen: 10⁶ mm sind 39370,08 in, 10⁶ p 35274,0 oz.
+        for (const Masssystemdaten& system : kMasssysteme) {
+            Waageeingabe in = e;
+            for (char sep : {'.', ','}) {
+                in.anzeige = {system.art, sep};
+                const std::string satz = Waagesatz(Wiege(m.modell, m.ergebnis, in, m.xNZweit), sep, system.art);
+                ASSERT_LE(HoechsteZiffernzahl(satz), 7) << satz;
+            }
         }
+        const Waageergebnis w = Wiege(m.modell, m.ergebnis, e, m.xNZweit);
         if (!w.ok())
             return;
         ++angenommen;
@@ -503,4 +509,193 @@ TEST(Wiege, HoechstensSiebenZiffernAuchAnDenGrenzen)
     EXPECT_GT(warnungen, 100);
     EXPECT_EQ(orte, (std::set<Trimmort>{Trimmort::Unnoetig, Trimmort::Gewaehlt, Trimmort::Nase, Trimmort::Rumpfende,
                                         Trimmort::Unmoeglich, Trimmort::SollInstabil}));
+}
+
+namespace {
+
+// Eine Wägung in mm und p, wie sie der Rechteckflügel oben erlaubt.
+struct Waegung {
+    const char* name;
+    const char* stab;
+    std::vector<Auflage> auflagen;
+    std::optional<double> wahl, akku, xNZweit;
+};
+
+// Jeder Rat, jede Warnung und jede Art, die Trimmstelle zu verwerfen.
+const Waegung kJederRat[] = {
+    {"kopflastig, Blei hinten, Akku", "8", kopflastig, {}, 200.0, {}},
+    {"schwanzlastig und instabil", "8", schwanzlastig, {}, {}, {}},
+    {"gewählte Stelle", "8", schwanzlastig, -100.0, 250.0, {}},
+    {"gewählte Stelle verworfen", "8", kopflastig, -100.0, {}, {}},
+    {"Nase verworfen", "8", kopflastig, -250.0, {}, {}},
+    {"nach dem Gitter instabil", "8", kopflastig, {}, {}, 29.0},
+    {"an der gewünschten Lage", "8", {{0, 657}, {100, 343}}, 34.0, 200.0, {}},
+    {"gewünscht instabil", "-5", schwanzlastig, {}, 200.0, {}},
+    {"leichtes Blei", "8", {{0, 310}, {50, 690}}, {}, {}, {}},
+};
+
+Waageergebnis Gewogen(const Waegung& w, double NA = 250, double lR = 1000, Waageanzeige anzeige = {})
+{
+    const Gerechnet g = Rechteckmodell(NA, lR, w.stab);
+    Waageeingabe e{w.auflagen, w.wahl, w.akku};
+    e.anzeige = anzeige;
+    return Wiege(g.modell, g.ergebnis, e, w.xNZweit);
+}
+
+}  // namespace
+
+// Auf Englisch steht in keinem Satz und keiner Meldung ein deutsches Wort,
+// in keinem Maßsystem, und jeder Platzhalter ist gefüllt.
+TEST(WaageEnglisch, KeinDeutschesWortInSatzUndMeldung)
+{
+    const EnglischImTest englisch;
+    for (const Masssystemdaten& system : kMasssysteme) {
+        SCOPED_TRACE(system.schluessel);
+        const Waageanzeige anzeige{system.art, '.'};
+        for (const Waegung& w : kJederRat) {
+            SCOPED_TRACE(w.name);
+            const std::string satz = Waagesatz(Gewogen(w, 250, 1000, anzeige), '.', system.art);
+            EXPECT_EQ(DeutschesWort(satz), "") << satz;
+        }
+        // Blei hilft an keinem Rumpfende, vorn wie hinten.
+        for (const auto& [NA, lR, auflagen] : {std::tuple{250.0, 0.0, kopflastig}, {-100.0, 1000.0, schwanzlastig}}) {
+            const std::string satz = Waagesatz(Gewogen({"", "8", auflagen, {}, 200.0, {}}, NA, lR, anzeige), '.',
+                                               system.art);
+            EXPECT_EQ(DeutschesWort(satz), "") << satz;
+        }
+        for (int f = static_cast<int>(Waagefehler::KeineRechnung); f <= static_cast<int>(Waagefehler::ZuGross); ++f) {
+            const Waageergebnis e = WaageFehlschlag(static_cast<Waagefehler>(f), 2, "abc", anzeige);
+            EXPECT_FALSE(e.meldung.empty()) << f;
+            EXPECT_EQ(DeutschesWort(e.meldung), "") << e.meldung;
+        }
+        // Die Meldungen mit den Maßen des Rumpfs kommen nur aus der Wägung.
+        const Gerechnet g = Rechteckmodell();
+        for (const Waageeingabe& e : {Waageeingabe{{{0, 400}, {1750.01, 10}}}, Waageeingabe{kopflastig, 1750.01}}) {
+            Waageeingabe in = e;
+            in.anzeige = anzeige;
+            const std::string meldung = Wiege(g.modell, g.ergebnis, in).meldung;
+            EXPECT_EQ(DeutschesWort(meldung), "") << meldung;
+        }
+    }
+    // So liest es ein englischer Modellbauer.
+    EXPECT_EQ(Waagesatz(Gewogen(kJederRat[0]), '.'),
+              "The CG is 4 mm forward of the wanted position; add 5.6 p of lead at the tail end or move the battery "
+              "(200 p) 20 mm back.");
+    EXPECT_EQ(Waagesatz(Gewogen(kJederRat[3]), '.'),
+              "The CG is 4 mm forward of the wanted position; lead at x = -100 mm does not help; add 5.6 p of lead "
+              "at the tail end.");
+    EXPECT_EQ(WaageFehlschlag(Waagefehler::StelleKeineZahl, 2, "abc", {Masssystem::InOz, '.'}).meldung,
+              "The position x of support 2 must be a number (in), not “abc”.");
+}
+
+// Eine Wägung, in Zoll und Unzen getippt, ergibt dieselbe Lage und denselben
+// Rat wie in mm und p, nur umgerechnet; die Zahlen rechnet der Test selbst
+// (1 in = 25,4 mm, 1 oz = 28,349523125 g, 1 p = 1 g).
+TEST(WaageEinheiten, InZollUndUnzenGetipptWieInMillimeternUndPond)
+{
+    const double mmJeZoll = 25.4, pJeUnze = 28.349523125;
+    struct Fall {
+        Masssystem system;
+        double mmJe, pJe;
+        const char* satz;  // zum ersten Fall von kJederRat
+    } faelle[] = {
+        {Masssystem::MmP, 1, 1,
+         "Der Schwerpunkt liegt 4 mm vor der gewünschten Lage; 5.6 p Blei am Rumpfende oder den Akku (200 p) "
+         "20 mm nach hinten."},
+        {Masssystem::MmG, 1, 1,
+         "Der Schwerpunkt liegt 4 mm vor der gewünschten Lage; 5.6 g Blei am Rumpfende oder den Akku (200 g) "
+         "20 mm nach hinten."},
+        // 4 mm sind 0,157 in; 4000/716 p sind 0,197 oz (leichtes Blei mit einer Stelle mehr),
+        // 200 p 7,05 oz, 20 mm 0,787 in.
+        {Masssystem::InOz, mmJeZoll, pJeUnze,
+         "Der Schwerpunkt liegt 0.16 in vor der gewünschten Lage; 0.20 oz Blei am Rumpfende oder den Akku "
+         "(7.1 oz) 0.79 in nach hinten."},
+    };
+    const Gerechnet g = Rechteckmodell();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(DatenDes(f.system).schluessel);
+        for (const Waegung& w : kJederRat) {
+            SCOPED_TRACE(w.name);
+            Waagetexte texte;
+            for (const Auflage& a : w.auflagen)
+                texte.auflagen.push_back({AlsText(a.x / f.mmJe), AlsText(a.masse / f.pJe)});
+            if (w.wahl)
+                texte.trimmBei = AlsText(*w.wahl / f.mmJe);
+            if (w.akku)
+                texte.akkuMasse = AlsText(*w.akku / f.pJe);
+            texte.anzeige = {f.system, '.'};
+            Waageeingabe gelesen;
+            ASSERT_TRUE(WaagetexteLesen(texte, gelesen).ok());
+            ASSERT_EQ(gelesen.auflagen.size(), w.auflagen.size());
+            for (std::size_t i = 0; i < w.auflagen.size(); ++i) {
+                EXPECT_NEAR(gelesen.auflagen[i].x, w.auflagen[i].x, 1e-9);
+                EXPECT_NEAR(gelesen.auflagen[i].masse, w.auflagen[i].masse, 1e-9);
+            }
+            const Gerechnet gw = Rechteckmodell(250, 1000, w.stab);
+            const Waageergebnis getippt = Wiege(gw.modell, gw.ergebnis, gelesen, w.xNZweit);
+            const Waageergebnis soll = Gewogen(w);
+            ASSERT_TRUE(getippt.ok()) << getippt.meldung;
+            EXPECT_EQ(getippt.trimmOrt, soll.trimmOrt);
+            for (const auto& [ist, erwartet] : {std::pair{getippt.masse, soll.masse}, {getippt.xS, soll.xS},
+                                                {getippt.StabGewogen, soll.StabGewogen},
+                                                {getippt.trimmMasse, soll.trimmMasse},
+                                                {getippt.akkuWeg.value_or(-1), soll.akkuWeg.value_or(-1)}})
+                EXPECT_NEAR(ist, erwartet, 1e-9);
+        }
+        EXPECT_EQ(Waagesatz(Gewogen(kJederRat[0]), '.', f.system), f.satz);
+    }
+}
+
+// Die Meldungen nennen die Einheit der Anzeige und ihre Zahlen darin; eine
+// genannte Grenze wird selbst noch angenommen.
+TEST(WaageEinheiten, MeldungenInDenGezeigtenEinheiten)
+{
+    const std::vector<Waagetexte::Auflage> gut = {{"0", "14"}, {"2", "21"}};
+    struct Fall {
+        const char* name;
+        Waagetexte texte;
+        const char* meldung;  // leer: angenommen
+    } faelle[] = {
+        {"Stelle keine Zahl, Zoll", {{{"0", "14"}, {"abc", "21"}}, {}, {}, {Masssystem::InOz, '.'}},
+         "Die Stelle x von Auflage 2 muss eine Zahl in in sein, nicht „abc“."},
+        {"Masse fehlt, Gramm", {{{"0", "400"}, {"50", "600"}, {"700", ""}}, {}, {}, {Masssystem::MmG, '.'}},
+         "Bei Auflage 3 fehlt die Masse in g."},
+        {"Akku keine Zahl, Unzen", {gut, {}, "x", {Masssystem::InOz, '.'}},
+         "Die Masse des Akkus muss eine Zahl in oz sein, nicht „x“."},
+        // 39370,08 in sind 1000000,03 mm, 39370,07 in 999999,78 mm.
+        {"Stelle knapp zu weit, Zoll", {{{"0", "14"}, {"39370.08", "21"}}, {}, {}, {Masssystem::InOz, ','}},
+         "Die Stelle x von Auflage 2 muss zwischen -39370,07 und 39370,07 in liegen."},
+        {"Stelle an der genannten Grenze", {{{"0", "14"}, {"-39370.07", "21"}}, {}, {}, {Masssystem::InOz, '.'}}, ""},
+        {"Trimmstelle zu weit, Zoll", {gut, "-39370.08", {}, {Masssystem::InOz, '.'}},
+         "Die Stelle für das Trimmblei muss zwischen -39370.07 und 39370.07 in liegen."},
+        // 10⁶ p sind 35273,96 oz.
+        {"Masse zu groß, Unzen", {{{"0", "35274"}, {"2", "1"}}, {}, {}, {Masssystem::InOz, '.'}},
+         "Die Masse auf Auflage 1 darf höchstens 35273.9 oz sein."},
+        {"Masse an der genannten Grenze", {{{"0", "35273.9"}, {"2", "0.05"}}, {}, {}, {Masssystem::InOz, '.'}}, ""},
+        {"Masse zu groß, Gramm", {{{"0", "1000001"}, {"2", "1"}}, {}, {}, {Masssystem::MmG, '.'}},
+         "Die Masse auf Auflage 1 darf höchstens 1000000 g sein."},
+        {"Masse null, Unzen", {{{"0", "0"}, {"2", "1"}}, {}, {}, {Masssystem::InOz, '.'}},
+         "Die Masse auf Auflage 1 muss größer als 0 oz sein."},
+        // 1 p sind 0,0353 oz: drei Stellen, aufgerundet.
+        {"zusammen zu leicht, Unzen", {{{"0", "0.01"}, {"2", "0.02"}}, {}, {}, {Masssystem::InOz, ','}},
+         "Die Gesamtmasse muss mindestens 0,036 oz sein."},
+        {"an der genannten Mindestmasse", {{{"0", "0.018"}, {"2", "0.018"}}, {}, {}, {Masssystem::InOz, '.'}}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Waageeingabe e;
+        EXPECT_EQ(WaagetexteLesen(f.texte, e).meldung, f.meldung);
+        EXPECT_EQ(e.anzeige.system, f.texte.anzeige.system);
+    }
+
+    // Die Maße des Rumpfs (Nase −250, Rumpfende 750, Länge 1000 mm) in Zoll,
+    // und die Nummer der Zeile, in der die Auflage steht, auch hinter einer leeren.
+    const Gerechnet g = Rechteckmodell();
+    Waageeingabe e;
+    ASSERT_TRUE(WaagetexteLesen({{{"", ""}, {"0", "14"}, {"68.9", "0.4"}}, {}, {}, {Masssystem::InOz, ','}}, e).ok());
+    EXPECT_EQ(Wiege(g.modell, g.ergebnis, e).meldung,
+              "Auflage 3 liegt mehr als eine Rumpflänge (39,37 in) außerhalb des Rumpfs von x = -9,84 bis 29,53 in.");
+    ASSERT_TRUE(WaagetexteLesen({{{"", ""}, {"0", "400"}, {"1750.01", "10"}}}, e).ok());
+    EXPECT_EQ(Wiege(g.modell, g.ergebnis, e).meldung,
+              "Auflage 3 liegt mehr als eine Rumpflänge (1000 mm) außerhalb des Rumpfs von x = -250 bis 750 mm.");
 }

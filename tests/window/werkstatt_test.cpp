@@ -1,19 +1,24 @@
 // Wiegen und Datenblatt aus dem Fenster, bedient wie von einem Benutzer:
 // Menü, Tippen im Dialog, Druck in eine PDF-Datei.
+#include <QAccessible>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "../calc/waage_extrem.h"
+#include "../calc/waage_sprache.h"
 #include "../graphics/pdf_seiten.h"
 #include "fenster.h"
 #include "graphics/marken.h"
+#include "window/anzeigewahl.h"
 #include "window/waagedialog.h"
 #include "window/wirbelgitterdialog.h"
 
@@ -454,4 +459,145 @@ TEST(WaageDialogZahlen, HoechstensSiebenZiffern)
         },
         17);
     EXPECT_GT(angenommen, 100);
+}
+
+namespace {
+
+// Ein anderes Maßsystem im Fenster, solange es lebt.
+struct EinheitenImTest {
+    explicit EinheitenImTest(Masssystem system) { Anzeigewahl::instanz().setzeMasssystem(system); }
+    ~EinheitenImTest() { Anzeigewahl::instanz().setzeMasssystem(Masssystem::MmP); }
+    EinheitenImTest(const EinheitenImTest&) = delete;
+    EinheitenImTest& operator=(const EinheitenImTest&) = delete;
+};
+
+// Alles, was der Dialog an Text zeigt oder Bildschirmlesern sagt.
+QStringList TexteDes(QDialog* d)
+{
+    QStringList texte{d->windowTitle()};
+    QList<QWidget*> alle = d->findChildren<QWidget*>();
+    alle.prepend(d);
+    for (QWidget* w : alle) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texte << l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            texte << g->title();
+        if (auto* k = qobject_cast<QPushButton*>(w))
+            texte << k->text();
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            texte << e->placeholderText() << e->accessibleName();
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
+            texte << a->text(QAccessible::Name) << a->text(QAccessible::Description) << a->text(QAccessible::Value);
+    }
+    texte.removeAll(QString());
+    return texte;
+}
+
+}  // namespace
+
+// Ein Dialog, der zuerst auf Deutsch offen war, ist nach dem Wechsel der
+// Sprache ganz englisch: Beschriftungen, Namen für Bildschirmleser, Satz und
+// Meldungen.
+TEST_F(Werkstatt, AufEnglischKeinDeutschesWortImDialog)
+{
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    WaageDialog* d = wiegen();
+    ASSERT_NE(d, nullptr);
+    segler4Wiegen();
+    EXPECT_EQ(satz(), "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; 39 p Blei an der Nase.");
+    d->close();
+
+    const EnglischImTest englisch;
+    d = wiegen();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Weigh and trim the CG");
+    EXPECT_EQ(eingabe("Waage_m(1)")->accessibleName(), "Support 2, scale reading (p)");
+    EXPECT_EQ(satz(), "The CG is 8 mm behind the wanted position; add 39 p of lead at the nose.");
+    struct Schritt {
+        const char* feld;
+        const char* text;
+    } schritte[] = {
+        {"Waage_Akku", "180"},  // mit Akku
+        {"Waage_Trimm", "900"}, // verworfene Trimmstelle
+        {"Waage_m(2)", "0"},    // Auflage ohne Stelle
+        {"Waage_x(2)", "500"},  // Masse 0
+        {"Waage_x(2)", ""},
+        {"Waage_m(2)", ""},
+        {"Waage_m(1)", "1200"},  // instabil
+        {"Waage_x(1)", "2400"},  // hinter dem Rumpf
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(std::string(s.feld) + " = " + s.text);
+        setze(s.feld, s.text);
+        for (const QString& t : TexteDes(d))
+            EXPECT_EQ(DeutschesWort(t.toStdString()), "") << t.toStdString();
+    }
+    EXPECT_EQ(satz(), "Support 2 lies more than one fuselage length (1300 mm) outside the fuselage from x = -300 to "
+                      "1000 mm.");
+}
+
+// In Zoll und Unzen zeigt der Dialog die Werte der Sitzung umgerechnet und
+// rechnet mit den getippten Zahlen weiter: kein Wandern durch das Runden.
+// Was in Zoll und Unzen getippt ist, ergibt denselben Rat wie in mm und p.
+TEST_F(Werkstatt, ZollUndUnzenOhneWandern)
+{
+    const double mmJeZoll = 25.4, pJeUnze = 28.349523125;
+    ASSERT_TRUE(laden(Beispieldatei("SEGLER4.GEO")));
+    WaageDialog* d = wiegen();
+    ASSERT_NE(d, nullptr);
+    segler4Wiegen();
+    setze("Waage_Akku", "180");
+    const Waageergebnis mmP = d->ergebnis();
+    ASSERT_TRUE(mmP.ok()) << mmP.meldung;
+    d->close();
+
+    {
+        const EinheitenImTest zoll(Masssystem::InOz);
+        d = wiegen();
+        ASSERT_NE(d, nullptr);
+        // 80 mm, 2030 p, 950 mm, 120 p, 180 p: zwei Stellen in Zoll, eine in Unzen.
+        for (const auto& [name, text] : {std::pair{"Waage_x(0)", "3.15"}, {"Waage_m(0)", "71.6"},
+                                         {"Waage_x(1)", "37.40"}, {"Waage_m(1)", "4.2"}, {"Waage_Akku", "6.3"},
+                                         {"Waage_Trimm", ""}, {"Waage_x(2)", ""}})
+            EXPECT_EQ(eingabe(name)->text(), text) << name;
+        EXPECT_EQ(eingabe("Waage_Trimm")->placeholderText(), "Nase (x = -11.81)");  // Nase bei −300 mm
+        EXPECT_EQ(eingabe("Waage_m(1)")->accessibleName(), "Auflage 2, Anzeige der Waage in oz");
+        EXPECT_EQ(anzeige("Waage_Masse"), QString::number(2150 / pJeUnze, 'f', 1) + " oz");
+        EXPECT_EQ(anzeige("Waage_xS"), QStringLiteral("%1 in (gewünscht %2 in)")
+                                           .arg(QString::number(mmP.xS / mmJeZoll, 'f', 2),
+                                                QString::number(mmP.xSoll / mmJeZoll, 'f', 2)));
+        const Waageergebnis zollOz = d->ergebnis();
+        ASSERT_TRUE(zollOz.ok()) << zollOz.meldung;
+        for (const auto& [ist, soll] : {std::pair{zollOz.masse, mmP.masse}, {zollOz.xS, mmP.xS},
+                                        {zollOz.trimmMasse, mmP.trimmMasse}, {*zollOz.akkuWeg, *mmP.akkuWeg}})
+            EXPECT_NEAR(ist, soll, 1e-9);
+        EXPECT_EQ(satz(), QStringLiteral("Der Schwerpunkt liegt %1 in hinter der gewünschten Lage; %2 oz Blei an der "
+                                         "Nase oder den Akku (6.3 oz) %3 in nach vorn.")
+                              .arg(QString::number(mmP.abstand / mmJeZoll, 'f', 2),
+                                   QString::number(mmP.trimmMasse / pJeUnze, 'f', 1),
+                                   QString::number(-*mmP.akkuWeg / mmJeZoll, 'f', 2)));
+
+        // Dieselbe Wägung in Zoll und Unzen getippt, so genau wie in mm und p.
+        for (const auto& [name, wert] : {std::pair{"Waage_x(0)", 80 / mmJeZoll}, {"Waage_m(0)", 2030 / pJeUnze},
+                                         {"Waage_x(1)", 950 / mmJeZoll}, {"Waage_m(1)", 120 / pJeUnze},
+                                         {"Waage_Akku", 180 / pJeUnze}})
+            setze(name, QString::number(wert, 'g', 17));
+        EXPECT_NEAR(d->ergebnis().xS, mmP.xS, 1e-9);
+        EXPECT_NEAR(d->ergebnis().trimmMasse, mmP.trimmMasse, 1e-9);
+        EXPECT_NEAR(*d->ergebnis().akkuWeg, *mmP.akkuWeg, 1e-9);
+        // Eine geänderte Anzeige gilt in Unzen, genau wie getippt.
+        setze("Waage_m(1)", "4.23");
+        EXPECT_NEAR(d->ergebnis().masse, 2030 + 4.23 * pJeUnze, 1e-9);
+        d->close();
+    }
+
+    // Zurück in mm und p: die getippten Texte stehen wieder da, die in Unzen
+    // geänderte Masse gerundet, gerechnet aber mit 4,23 oz.
+    d = wiegen();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(eingabe("Waage_m(1)")->text(), "120");
+    EXPECT_EQ(eingabe("Waage_Akku")->text(), "180");
+    EXPECT_NEAR(d->ergebnis().masse, 2030 + 4.23 * pJeUnze, 1e-9);
+    EXPECT_EQ(anzeige("Waage_Masse"), "2150 p");
+    EXPECT_EQ(eingabe("Waage_m(1)")->accessibleName(), "Auflage 2, Anzeige der Waage in p");
 }
