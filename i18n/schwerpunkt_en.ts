@@ -1085,6 +1085,17 @@ rests on a label or a box.
     </message>
 </context>
 <context>
+    <name>HauptForm</name>
+    <message>
+        <source>Datenblatt drucken</source>
+        <translation>Print data sheet</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt braucht eine vollständige Rechnung: %1</source>
+        <translation>The data sheet needs a complete calculation: %1</translation>
+    </message>
+</context>
+<context>
     <name>Kenngroessen</name>
     <message>
         <source>MAC: mittlere aerodynamische Flügeltiefe. Längen in %1 hinter der Vorderkante der Flügelwurzel (VK TF), die des Höhenleitwerks hinter VK HLW, Lagen über der Spannweite von der Rumpfmitte nach außen.</source>
@@ -1581,6 +1592,29 @@ Options:
     </message>
 </context>
 <context>
+    <name>Seitenansicht</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>N2</source>
+        <translation>N2</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Blei</source>
+        <translation>Lead</translation>
+    </message>
+</context>
+<context>
     <name>Stationen</name>
     <message>
         <source>Innen</source>
@@ -1613,253 +1647,6 @@ Options:
     <message>
         <source>Dreifachtrapez</source>
         <translation>Triple taper</translation>
-    </message>
-</context>
-<context>
-    <name>Wirbelgitter</name>
-    <message>
-        <source>Die Geometrie enthält Werte, die keine endlichen Zahlen sind.</source>
-        <translation>The geometry contains values that are not finite numbers.</translation>
-    </message>
-    <message>
-        <source>Die Grundrissform des Tragflügels ist unbekannt.</source>
-        <translation>The planform type of the wing is unknown.</translation>
-    </message>
-    <message>
-        <source>Die Spannweite des Tragflügels ist nicht größer als 0.</source>
-        <translation>The span of the wing is not greater than 0.</translation>
-    </message>
-    <message>
-        <source>Eine Tiefe des Tragflügels ist negativ.</source>
-        <translation>A chord of the wing is negative.</translation>
-    </message>
-    <message>
-        <source>Die Knicke des Tragflügels liegen nicht der Reihe nach zwischen Wurzel und Spitze.</source>
-        <translation>The kinks of the wing do not lie in order between root and tip.</translation>
-    </message>
-    <message>
-        <source>Der Tragflügel hat keine Fläche.</source>
-        <translation>The wing has no area.</translation>
-    </message>
-    <message>
-        <source>Die Grundrissform des Höhenleitwerks ist unbekannt.</source>
-        <translation>The planform type of the horizontal stabilizer is unknown.</translation>
-    </message>
-    <message>
-        <source>Die Spannweite des Höhenleitwerks ist nicht größer als 0.</source>
-        <translation>The span of the horizontal stabilizer is not greater than 0.</translation>
-    </message>
-    <message>
-        <source>Eine Tiefe des Höhenleitwerks ist negativ.</source>
-        <translation>A chord of the horizontal stabilizer is negative.</translation>
-    </message>
-    <message>
-        <source>Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze.</source>
-        <translation>The kink of the horizontal stabilizer does not lie between root and tip.</translation>
-    </message>
-    <message>
-        <source>Das Höhenleitwerk hat keine Fläche.</source>
-        <translation>The horizontal stabilizer has no area.</translation>
-    </message>
-    <message>
-        <source>Die Teilung des Wirbelgitters ist ungültig: 1 bis 100 Wirbel über der Tiefe, 1 bis 500 Streifen je Flügelhälfte.</source>
-        <translation>The division of the vortex lattice is invalid: 1 to 100 vortices along the chord, 1 to 500 strips per wing half.</translation>
-    </message>
-    <message>
-        <source>Die Höhe des Höhenleitwerks liegt nicht zwischen %1 und %2 mm.</source>
-        <translation>The height of the horizontal stabilizer does not lie between %1 and %2 mm.</translation>
-    </message>
-    <message>
-        <source>Die eigene Rechnung fehlt oder passt nicht zur Geometrie; zuerst vollständig rechnen.</source>
-        <translation>The program&apos;s own calculation is missing or does not match the geometry; calculate in full first.</translation>
-    </message>
-    <message>
-        <source>Das Wirbelgitter wäre zu groß: höchstens 4000 Wirbel je Hälfte.</source>
-        <translation>The vortex lattice would be too large: at most 4000 vortices per half.</translation>
-    </message>
-    <message>
-        <source>Das Höhenleitwerk liegt in der Flügelebene auf dem Tragflügel.</source>
-        <translation>The horizontal stabilizer lies on the wing in the wing plane.</translation>
-    </message>
-    <message>
-        <source>Das Gleichungssystem des Wirbelgitters ist nicht lösbar.</source>
-        <translation>The equations of the vortex lattice cannot be solved.</translation>
-    </message>
-    <message>
-        <source>Das Wirbelgitter ergibt keinen Auftrieb.</source>
-        <translation>The vortex lattice gives no lift.</translation>
-    </message>
-    <message>
-        <source>Das Wirbelgitter ergibt keine endlichen Werte.</source>
-        <translation>The vortex lattice gives no finite values.</translation>
-    </message>
-    <message>
-        <source>Das Wirbelgitter sieht den Neutralpunkt %1 % der Ersatzflügeltiefe (%2 %3) weiter hinten: der berechnete Schwerpunkt hat danach %4 % statt %5 % Stabilitätsmaß.</source>
-        <translation>The vortex lattice puts the neutral point %1 % of the MAC (%2 %3) further aft: the calculated CG then has a static margin of %4 % instead of %5 %.</translation>
-    </message>
-    <message>
-        <source>Das Wirbelgitter sieht den Neutralpunkt %1 % der Ersatzflügeltiefe (%2 %3) weiter hinten: der berechnete Schwerpunkt hat danach %4 % statt %5 % Stabilitätsmaß und liegt nicht mehr vor dem Neutralpunkt.</source>
-        <translation>The vortex lattice puts the neutral point %1 % of the MAC (%2 %3) further aft: the calculated CG then has a static margin of %4 % instead of %5 % and is no longer ahead of the neutral point.</translation>
-    </message>
-    <message>
-        <source>Das Wirbelgitter sieht den Neutralpunkt %1 % der Ersatzflügeltiefe (%2 %3) weiter vorn: der berechnete Schwerpunkt hat danach nur %4 % statt %5 % Stabilitätsmaß.</source>
-        <translation>The vortex lattice puts the neutral point %1 % of the MAC (%2 %3) further forward: the calculated CG then has a static margin of only %4 % instead of %5 %.</translation>
-    </message>
-    <message>
-        <source>Das Wirbelgitter sieht den Neutralpunkt %1 % der Ersatzflügeltiefe (%2 %3) weiter vorn: der berechnete Schwerpunkt hat danach nur %4 % statt %5 % Stabilitätsmaß und liegt nicht mehr vor dem Neutralpunkt.</source>
-        <translation>The vortex lattice puts the neutral point %1 % of the MAC (%2 %3) further forward: the calculated CG then has a static margin of only %4 % instead of %5 % and is no longer ahead of the neutral point.</translation>
-    </message>
-    <message>
-        <source>ohne Höhenleitwerk</source>
-        <translation>no horizontal stabilizer</translation>
-    </message>
-    <message>
-        <source>Höhenleitwerk in der Flügelebene</source>
-        <translation>horizontal stabilizer in the wing plane</translation>
-    </message>
-    <message>
-        <source>Höhenleitwerk %1 %2 über der Flügelebene</source>
-        <translation>horizontal stabilizer %1 %2 above the wing plane</translation>
-    </message>
-    <message>
-        <source>Höhenleitwerk %1 %2 unter der Flügelebene</source>
-        <translation>horizontal stabilizer %1 %2 below the wing plane</translation>
-    </message>
-    <message>
-        <source>ohne HLW</source>
-        <translation>no stab</translation>
-    </message>
-    <message>
-        <source>HLW in der Flügelebene</source>
-        <translation>stab in the wing plane</translation>
-    </message>
-    <message>
-        <source>HLW %1 %2 über der Flügelebene</source>
-        <translation>stab %1 %2 above the wing plane</translation>
-    </message>
-    <message>
-        <source>HLW %1 %2 unter der Flügelebene</source>
-        <translation>stab %1 %2 below the wing plane</translation>
-    </message>
-    <message>
-        <source>Neutralpunkt des Modells</source>
-        <translation>Neutral point of the model</translation>
-    </message>
-    <message>
-        <source>  in % der Ersatzflügeltiefe</source>
-        <translation>  in % of the MAC</translation>
-    </message>
-    <message>
-        <source>Neutralpunkt des Tragflügels allein</source>
-        <translation>Neutral point of the wing alone</translation>
-    </message>
-    <message>
-        <source>Auftriebsanstieg des Modells</source>
-        <translation>Lift-curve slope of the model</translation>
-    </message>
-    <message>
-        <source>Schwerpunkt für %1 % Stabilitätsmaß</source>
-        <translation>CG for %1 % static margin</translation>
-    </message>
-    <message>
-        <source>Stabilitätsmaß des berechneten Schwerpunkts</source>
-        <translation>Static margin of the calculated CG</translation>
-    </message>
-    <message>
-        <source>Das Wirbelgitter sieht den Neutralpunkt an derselben Stelle; der berechnete Schwerpunkt behält %1 % Stabilitätsmaß.</source>
-        <translation>The vortex lattice puts the neutral point in the same place; the calculated CG keeps its static margin of %1 %.</translation>
-    </message>
-    <message>
-        <source>Zweite Meinung: Wirbelgitter</source>
-        <translation>Second opinion: vortex lattice</translation>
-    </message>
-    <message>
-        <source>Ersatzflügel</source>
-        <translation>Equiv. wing</translation>
-    </message>
-    <message>
-        <source>Wirbelgitter</source>
-        <translation>VLM</translation>
-    </message>
-    <message>
-        <source>Ohne Rumpf und ohne Profil: Flügel und Leitwerk sind ebene, dünne Platten.</source>
-        <translation>No fuselage and no airfoil: wing and stab are flat, thin plates.</translation>
-    </message>
-    <message>
-        <source>Ohne Schränkung und V-Form: beide Flächen liegen flach, das Leitwerk allenfalls höher.</source>
-        <translation>No washout and no dihedral: both surfaces lie flat, the stab at most higher up.</translation>
-    </message>
-    <message>
-        <source>Nur der lineare Bereich kleiner Anstellwinkel, ohne Strömungsabriss.</source>
-        <translation>Only the linear range of small angles of attack, without stall.</translation>
-    </message>
-    <message>
-        <source>Kein Wirbelgitter: die Rechnung ist nicht vollständig, es fehlen Bezugstiefe und Schwerpunkt.</source>
-        <translation>No vortex lattice: the calculation is not complete, the reference chord and the CG are missing.</translation>
-    </message>
-    <message>
-        <source>Zweite Meinung: Wirbelgitter (%1)</source>
-        <translation>Second opinion: vortex lattice (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>WirbelgitterDialog</name>
-    <message>
-        <source>Neutralpunkt mit Wirbelgitter prüfen</source>
-        <translation>Check neutral point with vortex lattice</translation>
-    </message>
-    <message>
-        <source>Auftriebsverteilung über der halben Spannweite: örtlicher Beiwert durch den des Modells</source>
-        <translation>Lift distribution along the half span: local lift coefficient over that of the model</translation>
-    </message>
-    <message>
-        <source>Höhe des Höhenleitwerks über der Flügelebene:</source>
-        <translation>Height of the horizontal stabilizer above the wing plane:</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>Wirbelgitterausgabe</name>
-    <message>
-        <source>--hlw-hoehe erwartet eine Höhe in mm von %1 bis %2, z. B. 80 oder -12.5 (erhalten: „%3“).</source>
-        <translation>--hlw-hoehe expects a height in mm from %1 to %2, for example 80 or -12.5 (got: &quot;%3&quot;).</translation>
-    </message>
-</context>
-<context>
-    <name>HauptForm</name>
-    <message>
-        <source>Datenblatt drucken</source>
-        <translation>Print data sheet</translation>
-    </message>
-    <message>
-        <source>Das Datenblatt braucht eine vollständige Rechnung: %1</source>
-        <translation>The data sheet needs a complete calculation: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Seitenansicht</name>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>N2</source>
-        <translation>N2</translation>
-    </message>
-    <message>
-        <source>SP</source>
-        <translation>CG</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>Blei</source>
-        <translation>Lead</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +1972,219 @@ Options:
     <message>
         <source> Stabilitätsmaß gewünscht</source>
         <translation> Static margin, wanted</translation>
+    </message>
+</context>
+<context>
+    <name>Wirbelgitter</name>
+    <message>
+        <source>Die Geometrie enthält Werte, die keine endlichen Zahlen sind.</source>
+        <translation>The geometry contains values that are not finite numbers.</translation>
+    </message>
+    <message>
+        <source>Die Grundrissform des Tragflügels ist unbekannt.</source>
+        <translation>The planform type of the wing is unknown.</translation>
+    </message>
+    <message>
+        <source>Die Spannweite des Tragflügels ist nicht größer als 0.</source>
+        <translation>The span of the wing is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>Eine Tiefe des Tragflügels ist negativ.</source>
+        <translation>A chord of the wing is negative.</translation>
+    </message>
+    <message>
+        <source>Die Knicke des Tragflügels liegen nicht der Reihe nach zwischen Wurzel und Spitze.</source>
+        <translation>The kinks of the wing do not lie in order between root and tip.</translation>
+    </message>
+    <message>
+        <source>Der Tragflügel hat keine Fläche.</source>
+        <translation>The wing has no area.</translation>
+    </message>
+    <message>
+        <source>Die Grundrissform des Höhenleitwerks ist unbekannt.</source>
+        <translation>The planform type of the horizontal stabilizer is unknown.</translation>
+    </message>
+    <message>
+        <source>Die Spannweite des Höhenleitwerks ist nicht größer als 0.</source>
+        <translation>The span of the horizontal stabilizer is not greater than 0.</translation>
+    </message>
+    <message>
+        <source>Eine Tiefe des Höhenleitwerks ist negativ.</source>
+        <translation>A chord of the horizontal stabilizer is negative.</translation>
+    </message>
+    <message>
+        <source>Der Knick des Höhenleitwerks liegt nicht zwischen Wurzel und Spitze.</source>
+        <translation>The kink of the horizontal stabilizer does not lie between root and tip.</translation>
+    </message>
+    <message>
+        <source>Das Höhenleitwerk hat keine Fläche.</source>
+        <translation>The horizontal stabilizer has no area.</translation>
+    </message>
+    <message>
+        <source>Die Teilung des Wirbelgitters ist ungültig: 1 bis 100 Wirbel über der Tiefe, 1 bis 500 Streifen je Flügelhälfte.</source>
+        <translation>The division of the vortex lattice is invalid: 1 to 100 vortices along the chord, 1 to 500 strips per wing half.</translation>
+    </message>
+    <message>
+        <source>Die Höhe des Höhenleitwerks liegt nicht zwischen %1 und %2 mm.</source>
+        <translation>The height of the horizontal stabilizer does not lie between %1 and %2 mm.</translation>
+    </message>
+    <message>
+        <source>Die eigene Rechnung fehlt oder passt nicht zur Geometrie; zuerst vollständig rechnen.</source>
+        <translation>The program&apos;s own calculation is missing or does not match the geometry; calculate in full first.</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter wäre zu groß: höchstens 4000 Wirbel je Hälfte.</source>
+        <translation>The vortex lattice would be too large: at most 4000 vortices per half.</translation>
+    </message>
+    <message>
+        <source>Das Höhenleitwerk liegt in der Flügelebene auf dem Tragflügel.</source>
+        <translation>The horizontal stabilizer lies on the wing in the wing plane.</translation>
+    </message>
+    <message>
+        <source>Das Gleichungssystem des Wirbelgitters ist nicht lösbar.</source>
+        <translation>The equations of the vortex lattice cannot be solved.</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter ergibt keinen Auftrieb.</source>
+        <translation>The vortex lattice gives no lift.</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter ergibt keine endlichen Werte.</source>
+        <translation>The vortex lattice gives no finite values.</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter sieht den Neutralpunkt %1 % der Ersatzflügeltiefe (%2 %3) weiter hinten: der berechnete Schwerpunkt hat danach %4 % statt %5 % Stabilitätsmaß.</source>
+        <translation>The vortex lattice puts the neutral point %1 % of the MAC (%2 %3) further aft: the calculated CG then has a static margin of %4 % instead of %5 %.</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter sieht den Neutralpunkt %1 % der Ersatzflügeltiefe (%2 %3) weiter hinten: der berechnete Schwerpunkt hat danach %4 % statt %5 % Stabilitätsmaß und liegt nicht mehr vor dem Neutralpunkt.</source>
+        <translation>The vortex lattice puts the neutral point %1 % of the MAC (%2 %3) further aft: the calculated CG then has a static margin of %4 % instead of %5 % and is no longer ahead of the neutral point.</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter sieht den Neutralpunkt %1 % der Ersatzflügeltiefe (%2 %3) weiter vorn: der berechnete Schwerpunkt hat danach nur %4 % statt %5 % Stabilitätsmaß.</source>
+        <translation>The vortex lattice puts the neutral point %1 % of the MAC (%2 %3) further forward: the calculated CG then has a static margin of only %4 % instead of %5 %.</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter sieht den Neutralpunkt %1 % der Ersatzflügeltiefe (%2 %3) weiter vorn: der berechnete Schwerpunkt hat danach nur %4 % statt %5 % Stabilitätsmaß und liegt nicht mehr vor dem Neutralpunkt.</source>
+        <translation>The vortex lattice puts the neutral point %1 % of the MAC (%2 %3) further forward: the calculated CG then has a static margin of only %4 % instead of %5 % and is no longer ahead of the neutral point.</translation>
+    </message>
+    <message>
+        <source>ohne Höhenleitwerk</source>
+        <translation>no horizontal stabilizer</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk in der Flügelebene</source>
+        <translation>horizontal stabilizer in the wing plane</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk %1 %2 über der Flügelebene</source>
+        <translation>horizontal stabilizer %1 %2 above the wing plane</translation>
+    </message>
+    <message>
+        <source>Höhenleitwerk %1 %2 unter der Flügelebene</source>
+        <translation>horizontal stabilizer %1 %2 below the wing plane</translation>
+    </message>
+    <message>
+        <source>ohne HLW</source>
+        <translation>no stab</translation>
+    </message>
+    <message>
+        <source>HLW in der Flügelebene</source>
+        <translation>stab in the wing plane</translation>
+    </message>
+    <message>
+        <source>HLW %1 %2 über der Flügelebene</source>
+        <translation>stab %1 %2 above the wing plane</translation>
+    </message>
+    <message>
+        <source>HLW %1 %2 unter der Flügelebene</source>
+        <translation>stab %1 %2 below the wing plane</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt des Modells</source>
+        <translation>Neutral point of the model</translation>
+    </message>
+    <message>
+        <source>  in % der Ersatzflügeltiefe</source>
+        <translation>  in % of the MAC</translation>
+    </message>
+    <message>
+        <source>Neutralpunkt des Tragflügels allein</source>
+        <translation>Neutral point of the wing alone</translation>
+    </message>
+    <message>
+        <source>Auftriebsanstieg des Modells</source>
+        <translation>Lift-curve slope of the model</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt für %1 % Stabilitätsmaß</source>
+        <translation>CG for %1 % static margin</translation>
+    </message>
+    <message>
+        <source>Stabilitätsmaß des berechneten Schwerpunkts</source>
+        <translation>Static margin of the calculated CG</translation>
+    </message>
+    <message>
+        <source>Das Wirbelgitter sieht den Neutralpunkt an derselben Stelle; der berechnete Schwerpunkt behält %1 % Stabilitätsmaß.</source>
+        <translation>The vortex lattice puts the neutral point in the same place; the calculated CG keeps its static margin of %1 %.</translation>
+    </message>
+    <message>
+        <source>Zweite Meinung: Wirbelgitter</source>
+        <translation>Second opinion: vortex lattice</translation>
+    </message>
+    <message>
+        <source>Ersatzflügel</source>
+        <translation>Equiv. wing</translation>
+    </message>
+    <message>
+        <source>Wirbelgitter</source>
+        <translation>VLM</translation>
+    </message>
+    <message>
+        <source>Ohne Rumpf und ohne Profil: Flügel und Leitwerk sind ebene, dünne Platten.</source>
+        <translation>No fuselage and no airfoil: wing and stab are flat, thin plates.</translation>
+    </message>
+    <message>
+        <source>Ohne Schränkung und V-Form: beide Flächen liegen flach, das Leitwerk allenfalls höher.</source>
+        <translation>No washout and no dihedral: both surfaces lie flat, the stab at most higher up.</translation>
+    </message>
+    <message>
+        <source>Nur der lineare Bereich kleiner Anstellwinkel, ohne Strömungsabriss.</source>
+        <translation>Only the linear range of small angles of attack, without stall.</translation>
+    </message>
+    <message>
+        <source>Kein Wirbelgitter: die Rechnung ist nicht vollständig, es fehlen Bezugstiefe und Schwerpunkt.</source>
+        <translation>No vortex lattice: the calculation is not complete, the reference chord and the CG are missing.</translation>
+    </message>
+    <message>
+        <source>Zweite Meinung: Wirbelgitter (%1)</source>
+        <translation>Second opinion: vortex lattice (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>WirbelgitterDialog</name>
+    <message>
+        <source>Neutralpunkt mit Wirbelgitter prüfen</source>
+        <translation>Check neutral point with vortex lattice</translation>
+    </message>
+    <message>
+        <source>Auftriebsverteilung über der halben Spannweite: örtlicher Beiwert durch den des Modells</source>
+        <translation>Lift distribution along the half span: local lift coefficient over that of the model</translation>
+    </message>
+    <message>
+        <source>Höhe des Höhenleitwerks über der Flügelebene:</source>
+        <translation>Height of the horizontal stabilizer above the wing plane:</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Wirbelgitterausgabe</name>
+    <message>
+        <source>--hlw-hoehe erwartet eine Höhe in mm von %1 bis %2, z. B. 80 oder -12.5 (erhalten: „%3“).</source>
+        <translation>--hlw-hoehe expects a height in mm from %1 to %2, for example 80 or -12.5 (got: &quot;%3&quot;).</translation>
     </message>
 </context>
 </TS>
