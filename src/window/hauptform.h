@@ -56,6 +56,7 @@
 #include "model/masssystem.h"
 #include "model/modell.h"
 #include "system/sprache.h"
+#include "window/anzeigewahl.h"
 #include "window/dialoge.h"
 #include "window/verlauf.h"
 #include "window/waagedialog.h"
@@ -310,7 +311,7 @@ private:
     };
     std::vector<Menuetext> menuetexte_;
     Infofeld infofeld_ = Infofeld::Leer;
-    int groesse_ = 0;
+    int groesse_ = kEntwurfsgroesse;
     // Die Eingabefelder in fester Folge: ihre Texte sind Teil eines Schritts.
     std::vector<werkzeug::TextBox*> eingabefelder_;
 
