@@ -190,9 +190,9 @@ TEST_F(ImOrdner, SpracheNachBefehlszeileGemerktUmgebung)
         EXPECT_EQ(Starte(argumente,
                          [&](HauptForm& form) {
                              EXPECT_EQ(AktuelleSprache(), fall.sprache);
-                             EXPECT_EQ(form.windowTitle(), englisch
-                                                               ? "SEGLER4.GEO[*] – CG Calculator for Model Aircraft"
-                                                               : "SEGLER4.GEO[*] – Schwerpunktsermittlung von Flugmodellen");
+                             EXPECT_EQ(form.windowTitle(),
+                                       englisch ? "SEGLER4.GEO[*] – CG Calculator for Model Aircraft"
+                                                : "SEGLER4.GEO[*] – Schwerpunktsermittlung von Flugmodellen");
                              EXPECT_EQ(form.findChild<QMenu*>("DateiTeil")->title(),
                                        englisch ? " &File     " : " &Datei     ");
                              auto* haken = form.findChild<QAction*>(englisch ? "MSprache_en" : "MSprache_de");

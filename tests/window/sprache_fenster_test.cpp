@@ -1,7 +1,6 @@
 // Das Fenster auf Englisch und zurück, die Wahl der Einheiten und der Größe
 // im Menü "Ansicht": was ein Benutzer sieht und ein Bildschirmleser vorliest.
 #include <QAccessible>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -253,7 +252,8 @@ TEST_F(SpracheFenster, EinfuehrungInfoUndMeldungenFolgenDerSprache)
     f().StartArgumente({"a.GEO", "b.GEO"});
     ASSERT_EQ(dialoge.meldungen.size(), 2u);
     EXPECT_EQ(dialoge.meldungen[1].titel, "Open geometry");
-    EXPECT_EQ(dialoge.meldungen[1].text, "Only one geometry file can be opened at start; 2 were given. None was loaded.");
+    EXPECT_EQ(dialoge.meldungen[1].text,
+              "Only one geometry file can be opened at start; 2 were given. None was loaded.");
     befehl("MDateiLaden")->trigger();
     ASSERT_EQ(dialoge.auswahlen.size(), 1u);
     EXPECT_EQ(dialoge.auswahlen[0].titel, "Open geometry");
@@ -288,12 +288,12 @@ TEST_F(SpracheFenster, ZugriffstastenEindeutigUndTextePassenInJederSprache)
                 EXPECT_TRUE(tasten.insert(zeichen).second) << p->text().toStdString();
             }
         }
-        for (const char* name : {"ChkGrafik"}) {
-            QCheckBox* k = kasten(name);
+        {
+            QCheckBox* k = kasten("ChkGrafik");
             QStyleOptionButton opt;
             opt.initFrom(k);
             const QRect text = k->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, k);
-            EXPECT_LE(k->fontMetrics().horizontalAdvance(k->text()), text.width()) << name;
+            EXPECT_LE(k->fontMetrics().horizontalAdvance(k->text()), text.width()) << k->text().toStdString();
         }
         for (const char* name : {"Bef_Berechnung", "cmdAbout"}) {
             const Knopf* k = knopf(name);
@@ -369,7 +369,8 @@ int Abweichungen(const QImage& gross, const QImage& klein, const std::vector<QRe
             bool gefunden = false;
             for (int dy = -2; dy <= 2 && !gefunden; ++dy)
                 for (int dx = -2; dx <= 2 && !gefunden; ++dx)
-                    gefunden = ziel.valid(x + dx, y + dy) && Aehnlich(gross.pixel(x, y), ziel.pixel(x + dx, y + dy), 24);
+                    gefunden =
+                        ziel.valid(x + dx, y + dy) && Aehnlich(gross.pixel(x, y), ziel.pixel(x + dx, y + dy), 24);
             abweichend += gefunden ? 0 : 1;
         }
     return abweichend;
