@@ -30,9 +30,17 @@ using namespace werkzeug;
 
 namespace {
 
-const QString kLadenTitel = QStringLiteral("Geometrie laden");
-const QString kSpeichernTitel = QStringLiteral("Geometrie speichern");
-const QString kProgrammtitel = QStringLiteral("Schwerpunktsermittlung von Flugmodellen");
+// Titel der Dialoge und Meldungen, zugleich Namen der Schritte im Verlauf.
+QString LadenTitel()
+{
+    return HauptForm::tr("Geometrie laden");
+}
+
+QString SpeichernTitel()
+{
+    return HauptForm::tr("Geometrie speichern");
+}
+
 const QString kEndung = QStringLiteral("GEO");
 
 QString Q(const std::string& s)
@@ -44,7 +52,7 @@ DateiAuswahl Geometrieauswahl(const QString& titel)
 {
     DateiAuswahl a;
     a.titel = titel;
-    a.filterText = QStringLiteral("Geometriedateien *.GEO");
+    a.filterText = HauptForm::tr("Geometriedateien *.GEO");
     a.muster = QStringLiteral("*.GEO");
     return a;
 }
@@ -69,7 +77,7 @@ QString HauptForm::Anfangsordner()
 
 QString HauptForm::ladeDialog()
 {
-    DateiAuswahl a = Geometrieauswahl(kLadenTitel);
+    DateiAuswahl a = Geometrieauswahl(LadenTitel());
     a.ordner = Anfangsordner();
     a.vorschlag = letzterPfad_;
     const QString pfad = dialoge_->datei(a);
@@ -93,11 +101,11 @@ QString HauptForm::aktuelleDatei() const
 
 QString HauptForm::speicherDialog()
 {
-    DateiAuswahl a = Geometrieauswahl(kSpeichernTitel);
+    DateiAuswahl a = Geometrieauswahl(SpeichernTitel());
     a.speichern = true;
     a.endung = kEndung;
     a.ordner = ablageordner();
-    a.vorschlag = QDir(a.ordner).filePath(DateinameAus(kopf_->modellname(), QStringLiteral("Geometrie")) + u'.'
+    a.vorschlag = QDir(a.ordner).filePath(DateinameAus(kopf_->modellname(), tr("Geometrie")) + u'.'
                                           + kEndung);
     const QString gewaehlt = dialoge_->datei(a);
     if (gewaehlt.isEmpty())
@@ -153,7 +161,7 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     const DateiErgebnis gelesen = GeometrieEinlesen(pfad, modell_);
     if (!gelesen.ok) {
         Normalzeiger();
-        dialoge_->warnung(kLadenTitel, Q(gelesen.fehler));
+        dialoge_->warnung(LadenTitel(), Q(gelesen.fehler));
         return false;
     }
     const bool hatteGeometrie = modell_.GeoVorhanden != 0;
@@ -164,7 +172,7 @@ bool HauptForm::geometrieLaden(const QString& pfad)
     zuletzt_->merken(pfad);
     geometrieBefehleFreigeben();
     BereicheZeigen(63);
-    GeometrieAnzeigen(hatteGeometrie, kLadenTitel);
+    GeometrieAnzeigen(hatteGeometrie, LadenTitel());
     Normalzeiger();
     befBerechnung_->show();
     ergebnis_->hide();
@@ -180,7 +188,7 @@ void HauptForm::MGeoEditor_Click()
     geometrieDatei_.clear();
     geometrieBefehleFreigeben();
     Sanduhr();
-    GeometrieAnzeigen(hatteGeometrie, QStringLiteral("Geometrie-Neueingabe"));
+    GeometrieAnzeigen(hatteGeometrie, tr("Geometrie-Neueingabe"));
     Normalzeiger();
     // Wie beim Laden geht der Text des Info- und Einführungsfeldes; stehen
     // bliebe er unter den Rahmen und schaute zwischen ihnen hervor. "OK"
@@ -221,7 +229,7 @@ bool HauptForm::geometrieSchreiben(const QString& pfad)
 {
     const DateiErgebnis e = DateiSchreiben(pfad, kopf_->modellname().toStdString(), modell_);
     if (!e.ok) {
-        dialoge_->warnung(kSpeichernTitel, Q(e.fehler));
+        dialoge_->warnung(SpeichernTitel(), Q(e.fehler));
         return false;
     }
     geometrieDatei_ = pfad;
@@ -236,16 +244,17 @@ bool HauptForm::geometrieSchreiben(const QString& pfad)
 
 void HauptForm::titelSetzen()
 {
+    const QString programmtitel = tr("Schwerpunktsermittlung von Flugmodellen");
     if (modell_.GeoVorhanden == 0) {
-        setWindowTitle(kProgrammtitel);
+        setWindowTitle(programmtitel);
         setWindowModified(false);
         return;
     }
-    const QString datei = geometrieDatei_.isEmpty() ? QStringLiteral("Neue Geometrie")
+    const QString datei = geometrieDatei_.isEmpty() ? tr("Neue Geometrie")
                                                     : PfadAlsText(QFileInfo(geometrieDatei_).fileName());
     // "[*]" zeigt Qt als "*", solange windowModified gilt.
     setWindowTitle(QString(datei).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*] – ")
-                   + kProgrammtitel);
+                   + programmtitel);
     setWindowModified(geometriestand() != gesicherterStand_);
 }
 
@@ -266,9 +275,9 @@ bool HauptForm::beendenErlaubt()
     if (geometriestand() == gesicherterStand_)
         return true;
     switch (dialoge_->aenderungenSpeichern(
-        QStringLiteral("Beenden"),
-        QStringLiteral("Die Geometrie wurde geändert und ist noch nicht gespeichert.\n\n"
-                       "Sollen die Änderungen vor dem Beenden gespeichert werden?"))) {
+        tr("Beenden"),
+        tr("Die Geometrie wurde geändert und ist noch nicht gespeichert.\n\n"
+           "Sollen die Änderungen vor dem Beenden gespeichert werden?"))) {
     case Dialoge::Rueckfrage::Speichern:
         return speichern();
     case Dialoge::Rueckfrage::Verwerfen:
@@ -327,10 +336,9 @@ void HauptForm::StartArgumente(const QStringList& argumente)
     if (argumente.isEmpty())
         return;
     if (argumente.size() > 1) {
-        dialoge_->warnung(kLadenTitel,
-                          QStringLiteral("Beim Start lässt sich nur eine Geometriedatei öffnen; "
-                                         "angegeben waren %1. Es wurde keine geladen.")
-                              .arg(argumente.size()));
+        dialoge_->warnung(LadenTitel(), tr("Beim Start lässt sich nur eine Geometriedatei öffnen; "
+                                           "angegeben waren %1. Es wurde keine geladen.")
+                                            .arg(argumente.size()));
         return;
     }
     // Die Einführung ist damit erledigt; ihr "OK" stünde sonst über Zeichnung
@@ -346,7 +354,7 @@ void HauptForm::MDruck_Click()
     // Eine Druckdatei kommt neben die Geometriedatei.
     const DruckErgebnis e = FensterDrucken(grund_, dialoge_->druckDialog(), kopf_->modellname(), ablageordner());
     if (e.art == DruckErgebnis::Art::Fehlgeschlagen)
-        dialoge_->warnung(QStringLiteral("Drucken"), e.meldung);
+        dialoge_->warnung(tr("Drucken"), e.meldung);
 }
 
 // --- Ziehen und Ablegen ---------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "window/dialoge.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,9 +78,12 @@ Dialoge::Rueckfrage QtDialoge::aenderungenSpeichern(const QString& titel, const 
     box.setTextFormat(Qt::PlainText);
     // Eigene Beschriftungen: die Übersetzung von Qt kommt erst nach dem
     // ersten Bild und kann fehlen.
-    QPushButton* speichern = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
-    QPushButton* verwerfen = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
-    QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* speichern =
+        box.addButton(QCoreApplication::translate("Dialoge", "&Speichern"), QMessageBox::AcceptRole);
+    QPushButton* verwerfen =
+        box.addButton(QCoreApplication::translate("Dialoge", "&Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* abbrechen =
+        box.addButton(QCoreApplication::translate("Dialoge", "Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(speichern);
     box.setEscapeButton(abbrechen);
     box.exec();

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
@@ -41,30 +43,25 @@ constexpr double kAboutHoehe = 3375;
 constexpr double kOkBreite = 972;
 constexpr double kOkHoehe = 432;
 
+// Zeilenweise gesetzt: das Feld mittet jede Zeile für sich.
 QString Einfuehrungstext()
 {
-    const QString lf = QStringLiteral("\n");
-    return lf
-        + QStringLiteral("Das Programm ermittelt Neutralpunkt- und Schwerpunktlage für "
-                         "mehrfach-trapezförmige Tragflügel-")
-        + lf
-        + QStringLiteral("und Höhenleitwerksgeometrien. Die Ein- und Ausgabe kann anhand einer "
-                         "Übersichtsgrafik")
-        + lf
-        + QStringLiteral("kontrolliert werden. Dargestellt werden kann auch die Kontur der "
-                         "Rechteck-Ersatzgeometrien,")
-        + lf + QStringLiteral("welche für die Berechnung verwendet werden.") + lf + lf
-        + QStringLiteral("Die Umschaltung der Anzeige erfolgt durch Checkboxen. Der jeweils "
-                         "aktuelle Bildschirminhalt")
-        + lf
-        + QStringLiteral("kann ausgedruckt werden. Die eingegebenen Geometriedaten lassen sich "
-                         "editieren und speichern.")
-        + lf + lf
-        + QStringLiteral("Um das Programm kennenzulernen, laden Sie bitte eine der "
-                         "Beispiel-Geometriedateien")
-        + lf + QStringLiteral("(Endung .GEO)") + lf;
+    return HauptForm::tr("\n"
+                         "Das Programm ermittelt Neutralpunkt- und Schwerpunktlage für mehrfach-trapezförmige "
+                         "Tragflügel-\n"
+                         "und Höhenleitwerksgeometrien. Die Ein- und Ausgabe kann anhand einer Übersichtsgrafik\n"
+                         "kontrolliert werden. Dargestellt werden kann auch die Kontur der "
+                         "Rechteck-Ersatzgeometrien,\n"
+                         "welche für die Berechnung verwendet werden.\n"
+                         "\n"
+                         "Die Umschaltung der Anzeige erfolgt durch Checkboxen. Der jeweils aktuelle "
+                         "Bildschirminhalt\n"
+                         "kann ausgedruckt werden. Die eingegebenen Geometriedaten lassen sich editieren und "
+                         "speichern.\n"
+                         "\n"
+                         "Um das Programm kennenzulernen, laden Sie bitte eine der Beispiel-Geometriedateien\n"
+                         "(Endung .GEO)\n");
 }
-
 
 }  // namespace
 
@@ -81,7 +78,6 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
     werkzeug::SetzeMassstab(1.0);
     setObjectName(QStringLiteral("HauptForm"));
     setAcceptDrops(true);
-    setWindowTitle(QStringLiteral("Schwerpunktsermittlung von Flugmodellen"));
     setFont(Fensterschrift());
 
     grund_ = new Malgrund(this);
@@ -95,8 +91,7 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
 
     // Anlegereihenfolge ist Stapel- und Tab-Folge: picGrafik über
     // fra_Ergebnis, "OK" zuletzt über allem.
-    bezErgebnis_ = &NeueBeschriftung(*grund_, QStringLiteral("Bez_Ergebnis"), QStringLiteral("   Ergebnisse"),
-                                     4920, 120, 5532, 432);
+    bezErgebnis_ = &NeueBeschriftung(*grund_, QStringLiteral("Bez_Ergebnis"), QString(), 4920, 120, 5532, 432);
     bezErgebnis_->setHintergrund(Farben::Rot);
     bezErgebnis_->setTextfarbe(Farben::Weiss);
     bezErgebnis_->hide();
@@ -109,7 +104,7 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
     lblAbout_->setTextfarbe(Farben::Fenstertext);
     lblAbout_->hide();
 
-    cmdAbout_ = new Knopf(QStringLiteral("OK"), grund_);
+    cmdAbout_ = new Knopf(QString(), grund_);
     cmdAbout_->setObjectName(QStringLiteral("cmdAbout"));
     Platziere(cmdAbout_, 5640, 5160, kOkBreite, kOkHoehe);
     cmdAbout_->setFont(Schrift(QStringLiteral("Verdana"), 8.25, true));
@@ -121,13 +116,13 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
 
     kopf_ = new Kopfzeile(modell_, *grund_);
 
-    chkGrafik_ = new CheckBox(QStringLiteral("Grafikdarstellung"), grund_);
+    chkGrafik_ = new CheckBox(QString(), grund_);
     chkGrafik_->setObjectName(QStringLiteral("ChkGrafik"));
     Platziere(chkGrafik_, 8520, 180, 1812, 312);
     chkGrafik_->setFarben(Farben::Gelb, Farben::Fenstertext);
     chkGrafik_->hide();
 
-    befBerechnung_ = new Knopf(QStringLiteral("Weiter mit Berechnung"), grund_);
+    befBerechnung_ = new Knopf(QString(), grund_);
     befBerechnung_->setObjectName(QStringLiteral("Bef_Berechnung"));
     Platziere(befBerechnung_, 240, 7320, 2232, 312);
     befBerechnung_->setHintergrund(Farben::Fensterhintergrund);
@@ -146,6 +141,7 @@ HauptForm::HauptForm(Dialoge* dialoge, QWidget* eltern) : QMainWindow(eltern)
     verlauf_ = new Verlauf([this] { return eingabestand(); },
                            [this](const Eingabestand& stand) { eingabestandHerstellen(stand); }, this);
     teileVerbinden();
+    texteSetzen();
     BeschriftungenErklaeren(*grund_);
 
     // Feste Größe: die Fensterfläche trägt das Entwurfsmaß, das Fenster
@@ -183,51 +179,62 @@ void HauptForm::menueBauen()
         const char* titel;
         std::initializer_list<Punkt> punkte;
     };
-    // Jede Zugriffstaste nur einmal je Menü: eine doppelte wählt nur noch aus.
+    // Jede Zugriffstaste nur einmal je Menü, in jeder Sprache: eine doppelte
+    // wählt nur noch aus.
     const Menue menues[] = {
-        {"DateiTeil", " &Datei     ",
-         {{"MDateiLaden", "Geometrie &laden", &HauptForm::MDateiLaden_Click, {Qt::CTRL | Qt::Key_O}},
-          {"MSave", "Geometrie &speichern", &HauptForm::MSave_Click, {Qt::CTRL | Qt::Key_S}},
-          {"MSaveas", "Speichern &unter …", &HauptForm::MSaveas_Click, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}},
-          {"MDruck", "&Drucken", &HauptForm::MDruck_Click, {Qt::CTRL | Qt::Key_P}},
-          {"MDatenblatt", "Da&tenblatt drucken ...", &HauptForm::MDatenblatt_Click},
-          {"MEnde", "&Beenden", &HauptForm::MEnde_Click}}},
+        {"DateiTeil", QT_TRANSLATE_NOOP("HauptForm", " &Datei     "),
+         {{"MDateiLaden", QT_TRANSLATE_NOOP("HauptForm", "Geometrie &laden"), &HauptForm::MDateiLaden_Click,
+           {Qt::CTRL | Qt::Key_O}},
+          {"MSave", QT_TRANSLATE_NOOP("HauptForm", "Geometrie &speichern"), &HauptForm::MSave_Click,
+           {Qt::CTRL | Qt::Key_S}},
+          {"MSaveas", QT_TRANSLATE_NOOP("HauptForm", "Speichern &unter …"), &HauptForm::MSaveas_Click,
+           {Qt::CTRL | Qt::SHIFT | Qt::Key_S}},
+          {"MDruck", QT_TRANSLATE_NOOP("HauptForm", "&Drucken"), &HauptForm::MDruck_Click, {Qt::CTRL | Qt::Key_P}},
+          {"MDatenblatt", QT_TRANSLATE_NOOP("HauptForm", "Da&tenblatt drucken ..."), &HauptForm::MDatenblatt_Click},
+          {"MEnde", QT_TRANSLATE_NOOP("HauptForm", "&Beenden"), &HauptForm::MEnde_Click}}},
         // Rückgängig zuerst, wie überall; die zweite Meinung und die
         // Werkstatt abgesetzt am Ende.
-        {"BearbeitenTeil", "&Bearbeiten",
-         {{"MRueckgaengig", "&Rückgängig", &HauptForm::MRueckgaengig_Click, {Qt::CTRL | Qt::Key_Z}},
-          {"MWiederholen", "&Wiederholen", &HauptForm::MWiederholen_Click,
+        {"BearbeitenTeil", QT_TRANSLATE_NOOP("HauptForm", "&Bearbeiten"),
+         {{"MRueckgaengig", QT_TRANSLATE_NOOP("HauptForm", "&Rückgängig"), &HauptForm::MRueckgaengig_Click,
+           {Qt::CTRL | Qt::Key_Z}},
+          {"MWiederholen", QT_TRANSLATE_NOOP("HauptForm", "&Wiederholen"), &HauptForm::MWiederholen_Click,
            {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}},
-          {"MGeoEditor", "Geometrie-&Neueingabe", &HauptForm::MGeoEditor_Click, {}, true},
-          {"MCls", "Bilds&chirm löschen", &HauptForm::MCls_Click},
-          {"MWirbelgitter", "Neutralpunkt mit Wirbel&gitter prüfen ...", &HauptForm::MWirbelgitter_Click, {},
+          {"MGeoEditor", QT_TRANSLATE_NOOP("HauptForm", "Geometrie-&Neueingabe"), &HauptForm::MGeoEditor_Click, {},
            true},
-          {"MWaage", "Schwerpunkt wiegen und &trimmen ...", &HauptForm::MWaage_Click},
-          {"MKenngroessen", "&Kenngrößen …", &HauptForm::MKenngroessen_Click}}},
-        {"HilfeTeil", "&Hilfe  ",
-         {{"MAnleitung", "&Anleitung", &HauptForm::MAnleitung_Click},
-          {"MInfo", "In&fo...        ", &HauptForm::MInfo_Click}}},
+          {"MCls", QT_TRANSLATE_NOOP("HauptForm", "Bilds&chirm löschen"), &HauptForm::MCls_Click},
+          {"MWirbelgitter", QT_TRANSLATE_NOOP("HauptForm", "Neutralpunkt mit Wirbel&gitter prüfen ..."),
+           &HauptForm::MWirbelgitter_Click, {}, true},
+          {"MWaage", QT_TRANSLATE_NOOP("HauptForm", "Schwerpunkt wiegen und &trimmen ..."), &HauptForm::MWaage_Click},
+          {"MKenngroessen", QT_TRANSLATE_NOOP("HauptForm", "&Kenngrößen …"), &HauptForm::MKenngroessen_Click}}},
+        // Einheiten und Größe füllt ansichtsmenueBauen().
+        {"AnsichtTeil", QT_TRANSLATE_NOOP("HauptForm", "&Ansicht"), {}},
+        {"HilfeTeil", QT_TRANSLATE_NOOP("HauptForm", "&Hilfe  "),
+         {{"MAnleitung", QT_TRANSLATE_NOOP("HauptForm", "&Anleitung"), &HauptForm::MAnleitung_Click},
+          {"MInfo", QT_TRANSLATE_NOOP("HauptForm", "In&fo...        "), &HauptForm::MInfo_Click}}},
     };
     // Die Menüs nehmen die Fensterschrift: eine zweite Schrift kostete beim
     // Start ein weiteres Laden und Rastern.
     for (const Menue& m : menues) {
-        QMenu* menue = leiste->addMenu(QString::fromUtf8(m.titel));
+        QMenu* menue = leiste->addMenu(QString());
         menue->setObjectName(QString::fromLatin1(m.name));
         menue->setFont(font());
+        menuetextMerken(menue->menuAction(), "HauptForm", m.titel);
         for (const Punkt& p : m.punkte) {
             if (p.trennerDavor)
                 menue->addSeparator();
-            QAction* a = menue->addAction(QString::fromUtf8(p.titel));
+            QAction* a = menue->addAction(QString());
             a->setObjectName(QString::fromLatin1(p.name));
             a->setShortcuts(p.kuerzel);
+            menuetextMerken(a, "HauptForm", p.titel);
             connect(a, &QAction::triggered, this, p.befehl);
         }
     }
     // Die zuletzt geöffneten Dateien gleich unter "Geometrie laden".
     QMenu* datei = findChild<QMenu*>(QStringLiteral("DateiTeil"));
-    auto* zuletzt = new QMenu(QStringLiteral("&Zuletzt geöffnet"), datei);
+    auto* zuletzt = new QMenu(datei);
     zuletzt->setObjectName(QStringLiteral("MZuletzt"));
     zuletzt->setFont(font());
+    menuetextMerken(zuletzt->menuAction(), "HauptForm", QT_TRANSLATE_NOOP("HauptForm", "&Zuletzt geöffnet"));
     const QList<QAction*> punkte = datei->actions();
     datei->insertMenu(punkte.size() > 1 ? punkte[1] : nullptr, zuletzt);
     zuletzt_ = new ZuletztGeoeffnet(zuletzt, this);
@@ -235,12 +242,54 @@ void HauptForm::menueBauen()
         if (!GeometrieOeffnen(pfad))
             zuletzt_->vergessen(pfad);
     });
+    ansichtsmenueBauen(findChild<QMenu*>(QStringLiteral("AnsichtTeil")),
+                       findChild<QMenu*>(QStringLiteral("HilfeTeil")));
     mWirbelgitter_ = findChild<QAction*>(QStringLiteral("MWirbelgitter"));
     mWaage_ = findChild<QAction*>(QStringLiteral("MWaage"));
     mKenngroessen_ = findChild<QAction*>(QStringLiteral("MKenngroessen"));
     mDatenblatt_ = findChild<QAction*>(QStringLiteral("MDatenblatt"));
     mRueckgaengig_ = findChild<QAction*>(QStringLiteral("MRueckgaengig"));
     mWiederholen_ = findChild<QAction*>(QStringLiteral("MWiederholen"));
+}
+
+void HauptForm::menuetextMerken(QAction* aktion, const char* kontext, const char* text)
+{
+    menuetexte_.push_back({aktion, kontext, text});
+}
+
+void HauptForm::texteSetzen()
+{
+    for (const Menuetext& t : menuetexte_)
+        t.aktion->setText(QCoreApplication::translate(t.kontext, t.text));
+    bezErgebnis_->setText(tr("   Ergebnisse"));
+    cmdAbout_->setText(tr("OK"));
+    chkGrafik_->setText(tr("Grafikdarstellung"));
+    befBerechnung_->setText(tr("Weiter mit Berechnung"));
+    infoTextSetzen();
+    titelSetzen();
+}
+
+void HauptForm::infoTextSetzen()
+{
+    switch (infofeld_) {
+    case Infofeld::Leer:
+        break;
+    case Infofeld::Einfuehrung:
+        lblAbout_->setText(Einfuehrungstext());
+        break;
+    case Infofeld::Info:
+        lblAbout_->setText(Infotext());
+        break;
+    }
+}
+
+void HauptForm::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::LanguageChange) {
+        texteSetzen();
+        wahlenZeigen();
+    }
+    QMainWindow::changeEvent(ereignis);
 }
 
 void HauptForm::teileVerbinden()
@@ -326,7 +375,8 @@ void HauptForm::Form_Load()
     // Pi in doppelter Genauigkeit gerechnet, einfach gespeichert.
     modell_.Pi = static_cast<float>(4 * std::atan(1.0));
     Normalzeiger();
-    lblAbout_->setText(Einfuehrungstext());
+    infofeld_ = Infofeld::Einfuehrung;
+    infoTextSetzen();
     infoFeldPlatzieren();
     lblAbout_->show();
     cmdAbout_->show();

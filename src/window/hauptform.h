@@ -37,8 +37,8 @@
 // Zeichnung, Rückgängig), dateibefehle.cpp (Laden, Neueingabe, Speichern,
 // Drucken, Ablegen, der Fenstertitel), werkstatt.cpp (Wiegen, Datenblatt),
 // kenngroessen.cpp (der Dialog und die Marken der Kenngrößen), hilfe.cpp
-// ("&Anleitung", "In&fo...") und ansicht.cpp (Maßstab, Anpassen an den
-// Bildschirm).
+// ("&Anleitung", "In&fo...", die Sprache) und ansicht.cpp (Maßstab, Größe,
+// Anpassen an den Bildschirm, Einheiten).
 #pragma once
 
 #include <QMainWindow>
@@ -53,7 +53,10 @@
 
 #include "calc/rechnung.h"
 #include "graphics/grundriss.h"
+#include "model/masssystem.h"
 #include "model/modell.h"
+#include "system/sprache.h"
+#include "window/anzeigewahl.h"
 #include "window/dialoge.h"
 #include "window/verlauf.h"
 #include "window/waagedialog.h"
@@ -64,6 +67,7 @@ class FlaechenPanel;
 class GrafikPanel;
 class Kopfzeile;
 class QAction;
+class QActionGroup;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -131,8 +135,19 @@ public:
     // verkleinert, bis es passt, und mittig hineingesetzt. Passt es, bleibt
     // alles, wie es ist.
     void anBildschirmAnpassen(const QRect& verfuegbar);
-    // Dasselbe mit der verfügbaren Fläche seines Bildschirms.
+    // Dasselbe mit der verfügbaren Fläche seines Bildschirms; ist "An
+    // Bildschirm anpassen" gewählt, füllt das Fenster sie, so groß es geht.
     void anBildschirmAnpassen();
+    // Füllt verfuegbar, so groß es geht, samt Rand und Menüleiste, mittig.
+    void bildschirmFuellen(const QRect& verfuegbar);
+
+    // --- Größe (ansicht.cpp): die Wahl in "Ansicht → Größe" ---------------------
+    // Index in kFenstergroessen.
+    int groesse() const { return groesse_; }
+    // Wie die Wahl im Menü, ohne sie zu merken: ein fester Maßstab gilt
+    // genau, das Fenster bleibt mit seiner Mitte, wo es war, und rückt nur
+    // so weit, dass seine Menüleiste auf dem Bildschirm bleibt.
+    void setzeGroesse(int index);
 
     // Die Texte der Eingaberaster, aus denen die Zeichnung die Stationen liest.
     GrundrissTexte grundrissTexte() const;
@@ -147,6 +162,8 @@ public:
     T* element(const QString& name) const { return dynamic_cast<T*>(element(name)); }
 
 protected:
+    // Ein Wechsel der Sprache ("Hilfe → Sprache") setzt alle Texte des Fensters neu.
+    void changeEvent(QEvent* ereignis) override;
     // "OK" ist Standard- und Abbruchschaltfläche: Eingabe und Escape.
     void keyPressEvent(QKeyEvent* ereignis) override;
     // Eine auf das Fenster gezogene GEO-Datei wird geladen wie mit
@@ -161,7 +178,15 @@ protected:
 
 private:
     void menueBauen();
+    // "Ansicht" mit "Einheiten" und "Größe", "Hilfe → Sprache".
+    void ansichtsmenueBauen(QMenu* ansicht, QMenu* hilfe);
     void teileVerbinden();
+    // Alle Texte des Fensters in der Sprache des Programms.
+    void texteSetzen();
+    // Ein Menü oder Menüpunkt, dessen Titel texteSetzen() übersetzt.
+    void menuetextMerken(QAction* aktion, const char* kontext, const char* text);
+    // Die Haken in "Einheiten", "Größe" und "Sprache" nach dem, was gilt.
+    void wahlenZeigen();
     void Form_Load();
     void infoFeldPlatzieren();
 
@@ -181,6 +206,9 @@ private:
     void MKenngroessen_Click();
     void MAnleitung_Click();
     void MInfo_Click();
+    void spracheWaehlen(Sprache sprache);
+    void masssystemWaehlen(Masssystem system);
+    void groesseWaehlen(int index);
     void cmdAbout_Click();
     void Bef_Berechnung_Click();
     // F5 und die Eingabetaste im Feld des Stabilitätsmaßes: wie ein Klick
@@ -243,6 +271,12 @@ private:
     // Was eine Geometrie braucht, ist nur mit GeoVorhanden wählbar.
     void geometrieBefehleFreigeben();
 
+    // Was das Einführungs- und Infofeld zeigt, damit ein Sprachwechsel den
+    // Text neu setzt.
+    enum class Infofeld { Leer, Einfuehrung, Info };
+    void infoTextSetzen();
+    static QString Infotext();  // hilfe.cpp
+
     Modell modell_;
     std::unique_ptr<Dialoge> eigeneDialoge_;
     Dialoge* dialoge_ = nullptr;
@@ -267,6 +301,17 @@ private:
     QAction* mWiederholen_ = nullptr;
     Verlauf* verlauf_ = nullptr;
     ZuletztGeoeffnet* zuletzt_ = nullptr;
+    QActionGroup* sprachen_ = nullptr;
+    QActionGroup* einheiten_ = nullptr;
+    QActionGroup* groessen_ = nullptr;
+    struct Menuetext {
+        QAction* aktion;
+        const char* kontext;
+        const char* text;
+    };
+    std::vector<Menuetext> menuetexte_;
+    Infofeld infofeld_ = Infofeld::Leer;
+    int groesse_ = kEntwurfsgroesse;
     // Die Eingabefelder in fester Folge: ihre Texte sind Teil eines Schritts.
     std::vector<werkzeug::TextBox*> eingabefelder_;
 

@@ -1,4 +1,10 @@
-// Menü "&Hilfe  ": Bedienungsanleitung und Programminformation.
+// Menü "&Hilfe  ": Bedienungsanleitung, Programminformation und die Sprache.
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "window/anzeigewahl.h"
 #include "window/hauptform.h"
 
 namespace {
@@ -6,57 +12,69 @@ namespace {
 QString Anleitungstext()
 {
     const QString trenner = QStringLiteral("\n\r\n\r");
-    return QStringLiteral("Das Koordinatensystem für die Eingabe befindet sich jeweils im vordersten "
-                          "Punkt der Tragflügel- bzw. Höhenleitwerks-Geometrie")
+    return HauptForm::tr("Das Koordinatensystem für die Eingabe befindet sich jeweils im vordersten "
+                         "Punkt der Tragflügel- bzw. Höhenleitwerks-Geometrie")
         + trenner
-        + QStringLiteral("Die x-Achse liegt in der Rumpf-Längsachse. Die s-Achse erstreckt sich in "
-                         "Spannweitenrichtung.")
+        + HauptForm::tr("Die x-Achse liegt in der Rumpf-Längsachse. Die s-Achse erstreckt sich in "
+                        "Spannweitenrichtung.")
         + trenner
-        + QStringLiteral("Die Trapezform kann durch Optionsfelder vorgewählt werden. Dabei werden die "
-                         "Grunddaten auf die eingelesenen Ausgangswerte zurückgesetzt.");
-}
-
-QString Infotext()
-{
-    const QString lf = QStringLiteral("\n");
-    // Titel, Herkunft des Verfahrens, Version, System, Bildschirm; dann fünf
-    // Zeilen und eine letzte über Lizenz, Dokumentation und Bauweise. System
-    // und Bildschirm: was das Fenster braucht; auf einem Schirm von 800 x 600
-    // Punkten passt es sich verkleinert ein (ansicht.cpp).
-    const QString titel = QStringLiteral("Schwerpunktsberechnung von Flugmodellen");
-    const QString verfahren = QStringLiteral("Verfahren: Ersatzrechtecke der Flächen mit Abwindfaktor");
-    const QString version = QStringLiteral("Version %1 vom %2")
-                                .arg(QStringLiteral(SCHWERPUNKT_VERSION),
-                                     QStringLiteral(SCHWERPUNKT_FREIGABE));
-    const QString system = QStringLiteral("ab Linux mit Qt 6.4");
-    const QString schirm = QStringLiteral("Bildschirmauflösung mind. 800 x 600 Punkte");
-    const QString zeile1 = QStringLiteral("Freie Software unter der MIT-Lizenz");
-    const QString zeile2 = QStringLiteral("Die Nutzung erfolgt ohne Gewähr.");
-    const QString zeile3 = QStringLiteral("Dokumentation: man schwerpunkt, man schwerpunkt-cli");
-    const QString zeile4 =
-        QStringLiteral("Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²");
-    const QString zeile5 = QStringLiteral("Geometriedateien mit der Endung .GEO");
-    const QString zeile6 = QStringLiteral("Oberfläche: Qt " QT_VERSION_STR);
-
-    QString text = lf + titel + lf + verfahren + lf + lf + version + lf + system + lf;
-    text += schirm + lf + lf + zeile1 + lf + zeile2 + lf + zeile3 + lf + zeile4 + lf + lf;
-    text += zeile5 + lf + zeile6 + lf;
-    return text;
+        + HauptForm::tr("Die Trapezform kann durch Optionsfelder vorgewählt werden. Dabei werden die "
+                        "Grunddaten auf die eingelesenen Ausgangswerte zurückgesetzt.");
 }
 
 }  // namespace
 
+QString HauptForm::Infotext()
+{
+    // Titel, Herkunft des Verfahrens, Version, System, Bildschirm; dann fünf
+    // Zeilen und eine letzte über Lizenz, Dokumentation und Bauweise. System
+    // und Bildschirm: was das Fenster braucht; auf einem Schirm von 800 x 600
+    // Punkten passt es sich verkleinert ein (ansicht.cpp). Ein Text, damit
+    // eine Übersetzung ihre Zeilen selbst bricht; %1 Version, %2 Datum, %3
+    // die Version von Qt.
+    return tr("\n"
+              "Schwerpunktsberechnung von Flugmodellen\n"
+              "Verfahren: Ersatzrechtecke der Flächen mit Abwindfaktor\n"
+              "\n"
+              "Version %1 vom %2\n"
+              "ab Linux mit Qt 6.4\n"
+              "Bildschirmauflösung mind. 800 x 600 Punkte\n"
+              "\n"
+              "Freie Software unter der MIT-Lizenz\n"
+              "Die Nutzung erfolgt ohne Gewähr.\n"
+              "Dokumentation: man schwerpunkt, man schwerpunkt-cli\n"
+              "Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²\n"
+              "\n"
+              "Geometriedateien mit der Endung .GEO\n"
+              "Oberfläche: Qt %3\n")
+        .arg(QStringLiteral(SCHWERPUNKT_VERSION), QStringLiteral(SCHWERPUNKT_FREIGABE),
+             QStringLiteral(QT_VERSION_STR));
+}
+
 void HauptForm::MAnleitung_Click()
 {
-    dialoge_->meldung(QStringLiteral("Programm-Bedienung"), Anleitungstext());
+    dialoge_->meldung(tr("Programm-Bedienung"), Anleitungstext());
 }
 
 void HauptForm::MInfo_Click()
 {
     if (modell_.GeoVorhanden != 0)
         BildschirmLoeschen();
-    lblAbout_->setText(Infotext());
+    infofeld_ = Infofeld::Info;
+    infoTextSetzen();
     infoFeldPlatzieren();
     lblAbout_->show();
     cmdAbout_->show();
+}
+
+void HauptForm::spracheWaehlen(Sprache sprache)
+{
+    SpracheMerken(sprache);
+    if (sprache != AktuelleSprache()) {
+        SpracheEinrichten(sprache);
+        // Qt stellt den Wechsel nur in die Warteschlange; so steht jeder
+        // Text in der neuen Sprache, wenn die Wahl zurückkehrt.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    wahlenZeigen();
 }

@@ -2,48 +2,68 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "system/befehlszeile.h"
 #include "system/sicherschreiben.h"
+#include "system/sprache.h"
+#include "window/anzeigewahl.h"
 #include "window/hauptform.h"
 #include "window/werkzeug.h"
 
 namespace {
 
 const Option kOptionen[] = {
-    {"help", nullptr, "diese Hilfe zeigen", 'h'},
-    {"version", nullptr, "die Version zeigen"},
+    {"sprache", "de|en",
+     QT_TRANSLATE_NOOP("Fensterprogramm", "Sprache des Fensters für diesen Aufruf: de Deutsch, en Englisch; sonst "
+                                          "die zuletzt unter „Hilfe → Sprache“ gewählte, ohne Wahl nach LANGUAGE, "
+                                          "LC_ALL, LC_MESSAGES und LANG")},
+    {"language", "de|en", QT_TRANSLATE_NOOP("Fensterprogramm", "wie --sprache")},
+    {"help", nullptr, QT_TRANSLATE_NOOP("Fensterprogramm", "diese Hilfe zeigen"), 'h'},
+    {"version", nullptr, QT_TRANSLATE_NOOP("Fensterprogramm", "die Version zeigen")},
 };
-constexpr std::size_t kHilfe = 0;
+constexpr std::size_t kSprache = 0;
+constexpr std::size_t kLanguage = 1;
+constexpr std::size_t kHilfe = 2;
+constexpr std::size_t kVersion = 3;
 
 QString HilfeText()
 {
-    return QStringLiteral(
-               "Aufruf: schwerpunkt [DATEI.GEO]\n"
-               "\n"
-               "Öffnet das Fenster „Schwerpunktsermittlung von Flugmodellen“; eine angegebene\n"
-               "Geometriedatei wird geladen wie mit „Geometrie laden“. Rechnen ohne Fenster:\n"
-               "schwerpunkt-cli --help.\n"
-               "\n"
-               "Optionen:\n")
-        + OptionenHilfe(kOptionen)
-        + QStringLiteral("\nDazu nimmt das Programm die üblichen Optionen von Qt an (etwa -platform);\n"
-                         "nach „--“ ist jedes Argument ein Dateiname.\n");
+    // Die Sätze der Optionen in der Sprache des Programms; die Tabelle
+    // selbst bleibt, wie lupdate sie liest.
+    std::vector<QByteArray> saetze;
+    for (const Option& o : kOptionen)
+        saetze.push_back(SprachText("Fensterprogramm", o.hilfe).toUtf8());
+    std::vector<Option> optionen(std::begin(kOptionen), std::end(kOptionen));
+    for (std::size_t i = 0; i < optionen.size(); ++i)
+        optionen[i].hilfe = saetze[i].constData();
+    return SprachText("Fensterprogramm",
+                      "Aufruf: schwerpunkt [DATEI.GEO]\n"
+                      "\n"
+                      "Öffnet das Fenster „Schwerpunktsermittlung von Flugmodellen“; eine angegebene\n"
+                      "Geometriedatei wird geladen wie mit „Geometrie laden“. Rechnen ohne Fenster:\n"
+                      "schwerpunkt-cli --help.\n"
+                      "\n"
+                      "Optionen:\n"
+                      "%1"
+                      "\nDazu nimmt das Programm die üblichen Optionen von Qt an (etwa -platform);\n"
+                      "nach „--“ ist jedes Argument ein Dateiname.\n")
+        .arg(OptionenHilfe(optionen));
 }
 
 int Melden(const QString& text)
 {
-    std::fprintf(stderr, "schwerpunkt: %s\nHilfe: schwerpunkt --help\n", text.toUtf8().constData());
+    const QString meldung = SprachText("Fensterprogramm", "schwerpunkt: %1\nHilfe: schwerpunkt --help\n").arg(text);
+    std::fputs(meldung.toUtf8().constData(), stderr);
     return 2;
 }
 
@@ -51,6 +71,27 @@ int Ausgeben(const QString& text)
 {
     const DateiErgebnis e = StandardausgabeSchreiben(text.toStdString());
     return e.ok ? 0 : Melden(QString::fromStdString(e.fehler));
+}
+
+// Die Sprache dieses Aufrufs: --sprache (die letzte gilt), sonst die im Menü
+// gemerkte, sonst die der Umgebung. Ein unbekanntes Kürzel steht in fehler.
+Sprache StartSprache(const Befehlszeile& zeile, QString* fehler = nullptr)
+{
+    std::optional<Sprache> gewaehlt;
+    for (const GesetzteOption& o : zeile.optionen) {
+        if (o.index != kSprache && o.index != kLanguage)
+            continue;
+        if (const std::optional<Sprache> s = SpracheAusKuerzel(o.wert))
+            gewaehlt = s;
+        else if (fehler && fehler->isEmpty())
+            *fehler = SprachText("Fensterprogramm", "Unbekannte Sprache „%1“ (%2); möglich sind de und en.")
+                          .arg(o.wert, OptionSchreibweise(kOptionen[o.index]));
+    }
+    if (gewaehlt)
+        return *gewaehlt;
+    if (const std::optional<Sprache> gemerkt = GemerkteSprache())
+        return *gemerkt;
+    return SpracheDerUmgebung();
 }
 
 // --- Ohne Bildschirm ------------------------------------------------------------
@@ -71,9 +112,13 @@ std::vector<Startmeldung> startmeldungen;
 void BeimAnlegen(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
     if (art == QtFatalMsg) {
-        std::fputs("schwerpunkt: Das Fenster braucht einen Bildschirm, aber es ist keiner erreichbar\n"
-                   "(DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt, oder Qt kann die Anzeige nicht öffnen).\n"
-                   "Ohne Bildschirm rechnet schwerpunkt-cli: schwerpunkt-cli --help\n",
+        std::fputs(SprachText("Fensterprogramm",
+                              "schwerpunkt: Das Fenster braucht einen Bildschirm, aber es ist keiner erreichbar\n"
+                              "(DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt, oder Qt kann die Anzeige nicht "
+                              "öffnen).\n"
+                              "Ohne Bildschirm rechnet schwerpunkt-cli: schwerpunkt-cli --help\n")
+                       .toUtf8()
+                       .constData(),
                    stderr);
         std::fflush(stderr);
         // Sofort: die Anwendung ist halb angelegt, ihr Abbau könnte selbst abbrechen.
@@ -98,6 +143,7 @@ protected:
         if (ereignis->type() == QEvent::Expose && static_cast<QWindow*>(objekt)->isExposed()) {
             objekt->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
+                // Mit der gemerkten Größe; was der Schirm nicht fasst, wird kleiner.
                 form_.anBildschirmAnpassen();
                 if (danach_)
                     danach_(form_);
@@ -116,11 +162,16 @@ private:
 int Fensterprogramm(int argc, char* argv[], const std::function<void(HauptForm&)>& gestartet)
 {
     // Hilfe und Version brauchen keinen Bildschirm: vor QApplication, die
-    // ihre eigenen Optionen erst beim Anlegen entfernt.
+    // ihre eigenen Optionen erst beim Anlegen entfernt. Die Sprache gilt
+    // schon für sie und für die Meldungen beim Anlegen; ohne Anwendung
+    // stellt SpracheEinrichten nur die Texte des Programms um.
     const Befehlszeile vorschau =
         BefehlszeileLesen(ArgumenteAusBytes(argc, argv), kOptionen, FremdeOptionen::Uebergehen);
-    if (!vorschau.optionen.empty())
-        return Ausgeben(vorschau.optionen.front().index == kHilfe ? HilfeText() : VersionText("schwerpunkt"));
+    Sprache sprache = StartSprache(vorschau);
+    SpracheEinrichten(sprache);
+    for (const GesetzteOption& o : vorschau.optionen)
+        if (o.index == kHilfe || o.index == kVersion)
+            return Ausgeben(o.index == kHilfe ? HilfeText() : VersionText("schwerpunkt"));
 
     // Qt sieht nur, was vor "--" steht: eine Datei "-reverse" danach ist
     // eine Datei und keine Option von Qt.
@@ -143,11 +194,23 @@ int Fensterprogramm(int argc, char* argv[], const std::function<void(HauptForm&)
     const Befehlszeile zeile = BefehlszeileLesen(argumente, kOptionen);
     if (!zeile.fehler.isEmpty())
         return Melden(zeile.fehler);
+    QString sprachfehler;
+    sprache = StartSprache(zeile, &sprachfehler);
+    if (!sprachfehler.isEmpty())
+        return Melden(sprachfehler);
+    // Englisch vor dem ersten Widget, damit jedes gleich englisch entsteht.
+    // Deutsch braucht nur Qts Übersetzung der eigenen Dialoge; sie kommt
+    // nach dem ersten Bild, damit der Start nicht auf sie wartet.
+    if (sprache == Sprache::Englisch)
+        SpracheEinrichten(Sprache::Englisch);
+    Anzeigewahl::instanz().setzeMasssystem(GemerktesMasssystem().value_or(kMasssysteme[0].art));
 
     // Verbindet das Fenster mit seinem Menüeintrag (schwerpunkt.desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral("schwerpunkt"));
     werkzeug::SchriftenEinrichten();
     HauptForm form;
+    if (const std::optional<int> groesse = GemerkteGroesse())
+        form.setzeGroesse(*groesse);
     // Ein Bildschirm, der das Fenster nicht fasst (klein oder stark
     // skaliert), bekommt es verkleinert statt abgeschnitten.
     form.anBildschirmAnpassen();
@@ -155,13 +218,10 @@ int Fensterprogramm(int argc, char* argv[], const std::function<void(HauptForm&)
     if (QWindow* fenster = form.windowHandle())
         fenster->installEventFilter(new NachDemZeigen(form, gestartet));
     form.show();
-    // Das Programm spricht Deutsch, auch in Qts eigenen Dialogen (Datei,
-    // Drucken, Meldungen). Symbol und Übersetzung kommen nach dem ersten
-    // Bild, damit der Start nicht auf sie wartet.
-    QTranslator qtDeutsch;
-    QTimer::singleShot(0, &form, [&form, &qtDeutsch] {
-        if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qtDeutsch);
+    // Symbol und Qts deutsche Übersetzung nach dem ersten Bild.
+    QTimer::singleShot(0, &form, [&form] {
+        if (AktuelleSprache() == Sprache::Deutsch)
+            SpracheEinrichten(Sprache::Deutsch);
         const QIcon symbol = QIcon::fromTheme(QStringLiteral("schwerpunkt"));
         if (!symbol.isNull())
             form.setWindowIcon(symbol);

@@ -6,15 +6,11 @@
 #include <QSettings>
 
 #include "system/pfad.h"
+#include "window/anzeigewahl.h"
 
 namespace {
 
 const QString kSchluessel = QStringLiteral("Dateien/zuletzt");
-
-QSettings Einstellungen()
-{
-    return QSettings(QStringLiteral("schwerpunkt"), QStringLiteral("schwerpunkt"));
-}
 
 }  // namespace
 
@@ -25,7 +21,7 @@ ZuletztGeoeffnet::ZuletztGeoeffnet(QMenu* menue, QObject* eltern) : QObject(elte
 
 QStringList ZuletztGeoeffnet::pfade() const
 {
-    return Einstellungen().value(kSchluessel).toStringList().mid(0, kAnzahl);
+    return Programmeinstellungen().value(kSchluessel).toStringList().mid(0, kAnzahl);
 }
 
 void ZuletztGeoeffnet::merken(const QString& pfad)
@@ -49,7 +45,7 @@ void ZuletztGeoeffnet::vergessen(const QString& pfad)
 
 void ZuletztGeoeffnet::speichern(const QStringList& pfade)
 {
-    Einstellungen().setValue(kSchluessel, pfade);
+    Programmeinstellungen().setValue(kSchluessel, pfade);
     fuellen();
 }
 

@@ -1,4 +1,5 @@
-// Das Fensterprogramm von außen: Hilfe und Version ohne Bildschirm, deutsch.
+// Das Fensterprogramm von außen: Hilfe und Version ohne Bildschirm, deutsch
+// oder englisch.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -16,15 +17,20 @@ struct Lauf {
     QString aus, fehler;
 };
 
-// Ohne jede Anzeige: ein Programm, das hier ein Fenster öffnen wollte, bräche ab.
-Lauf Starte(const QStringList& argumente, const QString& plattform = QString())
+// Ohne jede Anzeige: ein Programm, das hier ein Fenster öffnen wollte, bräche
+// ab. Seine Einstellungen liest es aus einem leeren Ordner, nicht aus dem
+// Heimatordner; sprache setzt LANGUAGE.
+Lauf Starte(const QStringList& argumente, const QString& plattform = QString(), const QString& sprache = QString())
 {
+    static QTemporaryDir einstellungen;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         env.remove(name);
     if (!plattform.isEmpty())
         env.insert("QT_QPA_PLATFORM", plattform);
     env.insert("LC_ALL", "C.UTF-8");
+    env.insert("LANGUAGE", sprache);
+    env.insert("XDG_CONFIG_HOME", einstellungen.path());
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(FENSTER_PFAD, argumente);
@@ -53,6 +59,43 @@ TEST(Fensteraufruf, HilfeUndVersionOhneBildschirm)
     EXPECT_TRUE(Starte({"--help"}).aus.contains("  --version               die Version zeigen\n"));
 }
 
+// Die Hilfe in der Sprache der Umgebung oder der Befehlszeile, ganz in ihr:
+// englisch ohne deutsches Wort, deutsch unter LANGUAGE=en mit --sprache de
+// dieselbe wie ohne.
+TEST(Fensteraufruf, HilfeInDerGewaehltenSprache)
+{
+    const QString deutsch = Starte({"--help"}).aus;
+    EXPECT_TRUE(deutsch.contains("  --sprache de|en"));
+    EXPECT_TRUE(deutsch.contains("  --language de|en        wie --sprache\n"));
+    for (const Lauf& l : {Starte({"--help"}, {}, "en_US"), Starte({"--language", "en", "--help"}),
+                          Starte({"--help", "--sprache=en"}, {}, "de_DE")}) {
+        EXPECT_EQ(l.status, 0);
+        EXPECT_TRUE(l.aus.startsWith("Usage: schwerpunkt [FILE.GEO]\n")) << l.aus.toStdString();
+        EXPECT_TRUE(l.aus.contains("  --version               show the version\n")) << l.aus.toStdString();
+        for (const char* wort : {"Aufruf", "Fenster", "Geometrie", "Optionen", "Sprache", "zeigen", "Datei"})
+            EXPECT_FALSE(l.aus.contains(wort)) << wort << " in " << l.aus.toStdString();
+    }
+    EXPECT_EQ(Starte({"--sprache", "de", "--help"}, {}, "en").aus, deutsch);
+}
+
+// Ein unbekanntes Kürzel meldet das Programm in der Sprache der Umgebung.
+TEST(Fensteraufruf, UnbekannteSpracheWirdGemeldet)
+{
+    const struct {
+        QString umgebung, meldung;
+    } faelle[] = {
+        {"", "schwerpunkt: Unbekannte Sprache „fr“ (--sprache de|en); möglich sind de und en.\n"
+             "Hilfe: schwerpunkt --help\n"},
+        {"en", "schwerpunkt: Unknown language “fr” (--sprache de|en); use de or en.\nHelp: schwerpunkt --help\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Starte({"--sprache", "fr"}, "offscreen", f.umgebung);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_TRUE(l.fehler.endsWith(f.meldung)) << l.fehler.toStdString();
+        EXPECT_EQ(l.aus, QString());
+    }
+}
+
 // Was Qt nicht als eigene Option nimmt, ist kein Dateiname.
 TEST(Fensteraufruf, UnbekannteOptionWirdDeutschGemeldet)
 {
@@ -71,6 +114,10 @@ TEST(Fensteraufruf, GroessengrenzeBeendetDasProgrammNicht)
     QTemporaryDir ordner;
     const QString ausgabe = ordner.filePath("hilfe.txt");
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", ordner.path());
+    env.insert("LANGUAGE", "de");
+    p.setProcessEnvironment(env);
     p.setStandardOutputFile(ausgabe);
     p.setChildProcessModifier([] { VollePlatte::ImKindprozess(10); });
     p.start(FENSTER_PFAD, {"--help"});
@@ -96,6 +143,9 @@ TEST(Fensteraufruf, OhneBildschirmDeutschMitStatusZwei)
         EXPECT_FALSE(l.fehler.contains("Qt platform plugin")) << l.fehler.toStdString();
         EXPECT_EQ(l.aus, QString());
     }
+    const Lauf englisch = Starte({}, "xcb", "en");
+    EXPECT_EQ(englisch.status, 2);
+    EXPECT_TRUE(englisch.fehler.contains("schwerpunkt: The window needs a screen")) << englisch.fehler.toStdString();
     const Lauf hilfe = Starte({"--version"}, "xcb");
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_TRUE(hilfe.aus.startsWith("schwerpunkt, Version "));
@@ -110,6 +160,8 @@ TEST(Fensteraufruf, NachDoppelstrichNurDateien)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
+    QTemporaryDir einstellungen;
+    env.insert("XDG_CONFIG_HOME", einstellungen.path());
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(FENSTER_PFAD, {"-platform", "offscreen", "--", "-platform", "nichtda"});

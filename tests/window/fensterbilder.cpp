@@ -31,6 +31,7 @@
 #include <functional>
 #include <vector>
 
+#include "system/sprache.h"
 #include "window/hauptform.h"
 #include "window/kenngroessendialog.h"
 #include "window/werkzeug.h"
@@ -139,6 +140,9 @@ void MenueZeigen(HauptForm& f, const QString& name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Die Sprache nach der Umgebung, wie das Programm ohne --sprache und
+    // ohne gemerkte Wahl: LANGUAGE=en für die englischen Bilder.
+    SpracheEinrichten(SpracheDerUmgebung());
     werkzeug::SchriftenEinrichten();
     if (argc < 2) {
         std::fprintf(stderr, "Aufruf: %s ZUSTAND [BILD.png]\n", argv[0]);

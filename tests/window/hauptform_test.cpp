@@ -91,11 +91,12 @@ TEST_F(FensterTest, MenueleisteMitAllenBeschriftungen)
         {"&Bearbeiten", {"&Rückgängig", "&Wiederholen", "", "Geometrie-&Neueingabe", "Bilds&chirm löschen", "",
                          "Neutralpunkt mit Wirbel&gitter prüfen ...", "Schwerpunkt wiegen und &trimmen ...",
                          "&Kenngrößen …"}},
-        {"&Hilfe  ", {"&Anleitung", "In&fo...        "}},
+        {"&Ansicht", {"&Einheiten", "&Größe"}},
+        {"&Hilfe  ", {"&Anleitung", "In&fo...        ", "", "&Sprache"}},
     };
     const QList<QAction*> menues = form->menuBar()->actions();
-    ASSERT_EQ(menues.size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(menues.size(), 4);
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(menues[i]->text(), erwartet[i].menue);
         const QList<QAction*> punkte = menues[i]->menu()->actions();
         ASSERT_EQ(punkte.size(), static_cast<qsizetype>(erwartet[i].punkte.size()));

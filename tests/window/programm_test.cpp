@@ -1,23 +1,47 @@
 // Das Fensterprogramm, wie main() es startet, mit echten Argumenten: was
 // Qt von der Befehlszeile nimmt und wie das Fenster auf einen Bildschirm
 // kommt, der es nicht fasst. Jeder Fall legt seine eigene Qt-Anwendung an.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "graphics/bildbox.h"
+#include "system/sprache.h"
+#include "window/anzeigewahl.h"
 #include "window/hauptform.h"
 #include "window/programm.h"
 
 namespace {
+
+// Was das Programm sich merkt (zuletzt geöffnete Dateien, Sprache,
+// Einheiten, Größe), landet in einem Ordner dieses Laufs, nicht im echten
+// Heimatordner. Qt liest den Ort einmal je Prozess: vor dem ersten Fall.
+class Einstellungsordner : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        ordner_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", ordner_->path().toUtf8());
+    }
+    void TearDown() override { ordner_.reset(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> ordner_;
+};
+
+[[maybe_unused]] testing::Environment* const einstellungen = testing::AddGlobalTestEnvironment(new Einstellungsordner);
 
 const QString kBeispiel = QStringLiteral(QUELLVERZEICHNIS "/beispiele/SEGLER4.GEO");
 
@@ -47,8 +71,29 @@ public:
         ASSERT_TRUE(ordner_.isValid());
         vorher_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(ordner_.path()));
+        Programmeinstellungen().remove(QStringLiteral("Ansicht"));
     }
-    void TearDown() override { QDir::setCurrent(vorher_); }
+    void TearDown() override
+    {
+        QDir::setCurrent(vorher_);
+        Programmeinstellungen().remove(QStringLiteral("Ansicht"));
+        SpracheEinrichten(Sprache::Deutsch);
+        Anzeigewahl::instanz().setzeMasssystem(Masssystem::MmP);
+    }
+    // Ein Bildschirm dieser Größe für -platform offscreen, bei 96 dpi.
+    static std::string Schirm(int breite, int hoehe, double dpr = 1)
+    {
+        QFile schirm(QStringLiteral("schirm.json"));
+        EXPECT_TRUE(schirm.open(QIODevice::WriteOnly));
+        schirm.write(QStringLiteral(R"({"screens":[{"name":"s","x":0,"y":0,"width":%1,"height":%2,)"
+                                    R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":%3}]})")
+                         .arg(breite)
+                         .arg(hoehe)
+                         .arg(dpr)
+                         .toUtf8());
+        schirm.close();
+        return "offscreen:configfile=" + QDir::current().filePath("schirm.json").toStdString();
+    }
 
 private:
     QTemporaryDir ordner_;
@@ -86,12 +131,7 @@ TEST_F(ImOrdner, NachDoppelstrichNimmtQtNichts)
 // Auflösung des Schirms.
 TEST_F(ImOrdner, ZweihundertProzentAufFullHd)
 {
-    QFile schirm(QStringLiteral("schirm.json"));
-    ASSERT_TRUE(schirm.open(QIODevice::WriteOnly));
-    schirm.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":960,"height":540,)"
-                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":2}]})");
-    schirm.close();
-    const std::string plattform = "offscreen:configfile=" + QDir::current().filePath("schirm.json").toStdString();
+    const std::string plattform = Schirm(960, 540, 2);
     EXPECT_EQ(Starte({"schwerpunkt", "-platform", plattform, kBeispiel.toStdString()},
                      [](HauptForm& form) {
                          QScreen* s = form.screen();
@@ -114,6 +154,92 @@ TEST_F(ImOrdner, ZweihundertProzentAufFullHd)
                          EXPECT_EQ(form.grab().devicePixelRatio(), 2.0);
                      }),
               0);
+}
+
+// Die Sprache beim Start: --sprache (oder --language) vor der im Menü
+// gemerkten, die vor der Umgebung. Die Befehlszeile gilt nur für diesen
+// Aufruf und wird nicht gemerkt.
+TEST_F(ImOrdner, SpracheNachBefehlszeileGemerktUmgebung)
+{
+    const struct Fall {
+        std::vector<std::string> argumente;
+        const char* gemerkt;
+        const char* umgebung;  // LANGUAGE
+        Sprache sprache;
+    } faelle[] = {
+        {{}, nullptr, nullptr, Sprache::Deutsch},
+        {{}, nullptr, "en_GB", Sprache::Englisch},
+        {{}, "de", "en_GB", Sprache::Deutsch},
+        {{}, "en", nullptr, Sprache::Englisch},
+        {{"--sprache", "de"}, "en", "en", Sprache::Deutsch},
+        {{"--language=en"}, "de", nullptr, Sprache::Englisch},
+        {{"--sprache", "de", "--language", "en"}, nullptr, nullptr, Sprache::Englisch},
+    };
+    const QByteArray vorher = qgetenv("LANGUAGE");
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.argumente) + " gemerkt " + (fall.gemerkt ? fall.gemerkt : "-")
+                     + " LANGUAGE " + (fall.umgebung ? fall.umgebung : "-"));
+        Programmeinstellungen().remove(QStringLiteral("Ansicht"));
+        if (fall.gemerkt)
+            Programmeinstellungen().setValue(QStringLiteral("Ansicht/sprache"), fall.gemerkt);
+        qputenv("LANGUAGE", fall.umgebung ? fall.umgebung : "");
+        std::vector<std::string> argumente{"schwerpunkt", "-platform", "offscreen"};
+        argumente.insert(argumente.end(), fall.argumente.begin(), fall.argumente.end());
+        argumente.push_back(kBeispiel.toStdString());
+        const bool englisch = fall.sprache == Sprache::Englisch;
+        EXPECT_EQ(Starte(argumente,
+                         [&](HauptForm& form) {
+                             EXPECT_EQ(AktuelleSprache(), fall.sprache);
+                             EXPECT_EQ(form.windowTitle(),
+                                       englisch ? "SEGLER4.GEO[*] – CG Calculator for Model Aircraft"
+                                                : "SEGLER4.GEO[*] – Schwerpunktsermittlung von Flugmodellen");
+                             EXPECT_EQ(form.findChild<QMenu*>("DateiTeil")->title(),
+                                       englisch ? " &File     " : " &Datei     ");
+                             auto* haken = form.findChild<QAction*>(englisch ? "MSprache_en" : "MSprache_de");
+                             ASSERT_NE(haken, nullptr);
+                             EXPECT_TRUE(haken->isChecked());
+                         }),
+                  0);
+        EXPECT_EQ(GemerkteSprache(), fall.gemerkt ? SpracheAusKuerzel(fall.gemerkt) : std::nullopt);
+    }
+    qputenv("LANGUAGE", vorher);
+}
+
+// Gemerkte Einheiten und Größe gelten beim nächsten Start; "An Bildschirm
+// anpassen" füllt einen großen Schirm, eine feste Größe, die der Schirm
+// nicht fasst, wird beim Start so weit kleiner, dass sie passt.
+TEST_F(ImOrdner, GemerkteEinheitenUndGroesseBeimStart)
+{
+    const struct Fall {
+        const char* einheiten;
+        const char* groesse;
+        int breite, hoehe;
+        Masssystem system;
+        double massstabVon, massstabBis;
+    } faelle[] = {
+        {"in-oz", "150", 2560, 1440, Masssystem::InOz, 1.5, 1.5},
+        {"mm-g", "anpassen", 3840, 2160, Masssystem::MmG, 2.5, 3.3},
+        {nullptr, "200", 1280, 1024, Masssystem::MmP, 1.3, 1280.0 / 951},
+        {"meter", "300", 2560, 1440, Masssystem::MmP, 1.0, 1.0},  // Unbekanntes gilt nicht
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.groesse);
+        Programmeinstellungen().remove(QStringLiteral("Ansicht"));
+        if (fall.einheiten)
+            Programmeinstellungen().setValue(QStringLiteral("Ansicht/einheiten"), fall.einheiten);
+        Programmeinstellungen().setValue(QStringLiteral("Ansicht/groesse"), fall.groesse);
+        Anzeigewahl::instanz().setzeMasssystem(Masssystem::MmP);
+        EXPECT_EQ(Starte({"schwerpunkt", "-platform", Schirm(fall.breite, fall.hoehe)},
+                         [&](HauptForm& form) {
+                             EXPECT_EQ(Anzeigewahl::instanz().masssystem(), fall.system);
+                             EXPECT_GE(form.massstab(), fall.massstabVon);
+                             EXPECT_LE(form.massstab(), fall.massstabBis);
+                             EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()));
+                         }),
+                  0);
+        // Der Start merkt nichts von selbst.
+        EXPECT_EQ(Programmeinstellungen().value(QStringLiteral("Ansicht/groesse")).toString(), fall.groesse);
+    }
 }
 
 }  // namespace

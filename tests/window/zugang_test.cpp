@@ -268,9 +268,9 @@ TEST_F(Bildschirmleser, JederBegriffKommtImFensterVor)
 TEST_F(Bildschirmleser, MenuepunkteOhneFuellzeichen)
 {
     QAccessibleInterface* leiste = Zugang(form->menuBar());
-    ASSERT_EQ(leiste->childCount(), 3);
-    const char* namen[] = {"Datei", "Bearbeiten", "Hilfe"};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(leiste->childCount(), 4);
+    const char* namen[] = {"Datei", "Bearbeiten", "Ansicht", "Hilfe"};
+    for (int i = 0; i < 4; ++i) {
         QAccessibleInterface* punkt = leiste->child(i);
         ASSERT_NE(punkt, nullptr);
         EXPECT_EQ(punkt->text(QAccessible::Name), namen[i]);
@@ -288,7 +288,7 @@ TEST_F(Bildschirmleser, MenuepunkteOhneFuellzeichen)
     EXPECT_EQ(form->menuBar()->actions()[0]->text(), " &Datei     ");
 
     QAccessibleInterface* hilfe = Zugang(menue("HilfeTeil"));
-    ASSERT_EQ(hilfe->childCount(), 2);
+    ASSERT_EQ(hilfe->childCount(), 4);
     EXPECT_EQ(hilfe->child(0)->text(QAccessible::Name), "Anleitung");
     QAccessibleInterface* info = hilfe->child(1);
     EXPECT_EQ(info->text(QAccessible::Name), "Info...");
