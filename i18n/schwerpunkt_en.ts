@@ -648,6 +648,21 @@ Neutral point and CG of model aircraft. License: MIT.
     </message>
 </context>
 <context>
+    <name>Dialoge</name>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Drucken</name>
     <message>
         <source>Der Druck ist fehlgeschlagen: %1</source>
@@ -844,6 +859,94 @@ Neutral point and CG of model aircraft. License: MIT.
         <source>Modell: %1
 </source>
         <translation>Model:  %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>Fenstergroesse</name>
+    <message>
+        <source>100 %</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>125 %</source>
+        <translation>125%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>An Bildschirm anpassen</source>
+        <translation>Fit to screen</translation>
+    </message>
+</context>
+<context>
+    <name>Fensterprogramm</name>
+    <message>
+        <source>Sprache des Fensters für diesen Aufruf: de Deutsch, en Englisch; sonst die zuletzt unter „Hilfe → Sprache“ gewählte, ohne Wahl nach LANGUAGE, LC_ALL, LC_MESSAGES und LANG</source>
+        <translation>language of the window for this run: de German, en English; otherwise the one last chosen under “Help → Language”, or without a choice from LANGUAGE, LC_ALL, LC_MESSAGES and LANG</translation>
+    </message>
+    <message>
+        <source>wie --sprache</source>
+        <translation>same as --sprache</translation>
+    </message>
+    <message>
+        <source>diese Hilfe zeigen</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>die Version zeigen</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>Aufruf: schwerpunkt [DATEI.GEO]
+
+Öffnet das Fenster „Schwerpunktsermittlung von Flugmodellen“; eine angegebene
+Geometriedatei wird geladen wie mit „Geometrie laden“. Rechnen ohne Fenster:
+schwerpunkt-cli --help.
+
+Optionen:
+%1
+Dazu nimmt das Programm die üblichen Optionen von Qt an (etwa -platform);
+nach „--“ ist jedes Argument ein Dateiname.
+</source>
+        <translation>Usage: schwerpunkt [FILE.GEO]
+
+Opens the window “CG Calculator for Model Aircraft”; a given geometry file
+is loaded as with “Open geometry”. Calculating without a window:
+schwerpunkt-cli --help.
+
+Options:
+%1
+The program also accepts the usual options of Qt (such as -platform);
+after “--” every argument is a file name.
+</translation>
+    </message>
+    <message>
+        <source>schwerpunkt: %1
+Hilfe: schwerpunkt --help
+</source>
+        <translation>schwerpunkt: %1
+Help: schwerpunkt --help
+</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“ (%2); möglich sind de und en.</source>
+        <translation>Unknown language “%1” (%2); use de or en.</translation>
+    </message>
+    <message>
+        <source>schwerpunkt: Das Fenster braucht einen Bildschirm, aber es ist keiner erreichbar
+(DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt, oder Qt kann die Anzeige nicht öffnen).
+Ohne Bildschirm rechnet schwerpunkt-cli: schwerpunkt-cli --help
+</source>
+        <translation>schwerpunkt: The window needs a screen, but none can be reached
+(DISPLAY or WAYLAND_DISPLAY is not set, or Qt cannot open the display).
+Without a screen, schwerpunkt-cli calculates: schwerpunkt-cli --help
 </translation>
     </message>
 </context>
@@ -2417,109 +2520,6 @@ Options:
     <message>
         <source>--hlw-hoehe erwartet eine Höhe in mm von %1 bis %2, z. B. 80 oder -12.5 (erhalten: „%3“).</source>
         <translation>--hlw-hoehe expects a height in mm from %1 to %2, for example 80 or -12.5 (got: &quot;%3&quot;).</translation>
-    </message>
-</context>
-<context>
-    <name>Dialoge</name>
-    <message>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Verwerfen</source>
-        <translation>&amp;Discard</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Fenstergroesse</name>
-    <message>
-        <source>100 %</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>125 %</source>
-        <translation>125%</translation>
-    </message>
-    <message>
-        <source>150 %</source>
-        <translation>150%</translation>
-    </message>
-    <message>
-        <source>200 %</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>An Bildschirm anpassen</source>
-        <translation>Fit to screen</translation>
-    </message>
-</context>
-<context>
-    <name>Fensterprogramm</name>
-    <message>
-        <source>Sprache des Fensters für diesen Aufruf: de Deutsch, en Englisch; sonst die zuletzt unter „Hilfe → Sprache“ gewählte, ohne Wahl nach LANGUAGE, LC_ALL, LC_MESSAGES und LANG</source>
-        <translation>language of the window for this run: de German, en English; otherwise the one last chosen under “Help → Language”, or without a choice from LANGUAGE, LC_ALL, LC_MESSAGES and LANG</translation>
-    </message>
-    <message>
-        <source>wie --sprache</source>
-        <translation>same as --sprache</translation>
-    </message>
-    <message>
-        <source>diese Hilfe zeigen</source>
-        <translation>show this help</translation>
-    </message>
-    <message>
-        <source>die Version zeigen</source>
-        <translation>show the version</translation>
-    </message>
-    <message>
-        <source>Aufruf: schwerpunkt [DATEI.GEO]
-
-Öffnet das Fenster „Schwerpunktsermittlung von Flugmodellen“; eine angegebene
-Geometriedatei wird geladen wie mit „Geometrie laden“. Rechnen ohne Fenster:
-schwerpunkt-cli --help.
-
-Optionen:
-%1
-Dazu nimmt das Programm die üblichen Optionen von Qt an (etwa -platform);
-nach „--“ ist jedes Argument ein Dateiname.
-</source>
-        <translation>Usage: schwerpunkt [FILE.GEO]
-
-Opens the window “CG Calculator for Model Aircraft”; a given geometry file
-is loaded as with “Open geometry”. Calculating without a window:
-schwerpunkt-cli --help.
-
-Options:
-%1
-The program also accepts the usual options of Qt (such as -platform);
-after “--” every argument is a file name.
-</translation>
-    </message>
-    <message>
-        <source>schwerpunkt: %1
-Hilfe: schwerpunkt --help
-</source>
-        <translation>schwerpunkt: %1
-Help: schwerpunkt --help
-</translation>
-    </message>
-    <message>
-        <source>Unbekannte Sprache „%1“ (%2); möglich sind de und en.</source>
-        <translation>Unknown language “%1” (%2); use de or en.</translation>
-    </message>
-    <message>
-        <source>schwerpunkt: Das Fenster braucht einen Bildschirm, aber es ist keiner erreichbar
-(DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt, oder Qt kann die Anzeige nicht öffnen).
-Ohne Bildschirm rechnet schwerpunkt-cli: schwerpunkt-cli --help
-</source>
-        <translation>schwerpunkt: The window needs a screen, but none can be reached
-(DISPLAY or WAYLAND_DISPLAY is not set, or Qt cannot open the display).
-Without a screen, schwerpunkt-cli calculates: schwerpunkt-cli --help
-</translation>
     </message>
 </context>
 </TS>
