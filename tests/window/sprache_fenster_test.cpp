@@ -115,15 +115,6 @@ QStringList Texte(const std::vector<Vorgelesen>& texte)
     return l;
 }
 
-// Die Teile anderer Bereiche, die ihre Texte selbst übersetzen und es auf
-// diesem Stand noch nicht tun: Kopf (Gewicht), die Eingaberahmen, der
-// Ergebnisrahmen, die Zeichnung mit ihren Schaltern. Der Fall nennt ihre
-// deutschen Texte, ohne zu scheitern; ist ein Teil englisch geworden, muss
-// er hier heraus, so bleibt am Ende die ganze Prüfung.
-const std::set<QString> kNochDeutsch = {
-    "Bez_Gewicht", "Text_Gew", "fra_TF", "fra_HLW", "fra_Rumpf", "fra_Ergebnis", "picGrafik",
-};
-
 class SpracheFenster : public FensterTest {
 public:
     void SetUp() override
@@ -187,13 +178,51 @@ TEST_F(SpracheFenster, EnglischZeigtKeinDeutschesWort)
     sammeln();
     for (auto& [teil, texte] : funde) {
         texte.removeDuplicates();
-        if (kNochDeutsch.contains(teil))
-            std::cout << "noch deutsch, " << teil.toStdString() << ": " << texte.join(" | ").toStdString() << "\n";
-        else
-            ADD_FAILURE() << teil.toStdString() << ":\n" << texte.join('\n').toStdString();
+        ADD_FAILURE() << teil.toStdString() << ":\n" << texte.join('\n').toStdString();
     }
-    for (const QString& teil : kNochDeutsch)
-        EXPECT_TRUE(funde.contains(teil)) << teil.toStdString() << " ist englisch: aus kNochDeutsch streichen";
+}
+
+// Dasselbe, wenn das Fenster auf Deutsch entstand und erst das Menü auf
+// Englisch wechselt: auch Kurzhilfen und Beschreibungen folgen.
+TEST_F(SpracheFenster, NachDemWechselKeinDeutschesWort)
+{
+    allesGezeigt();
+    const Sprachwahl danachDeutsch(Sprache::Deutsch);
+    punkt("MSprache_en")->trigger();
+    std::vector<Vorgelesen> texte = AllesVorgelesen(f());
+    // Die Kurzhilfen, die der Mauszeiger zeigt: gemalter Beschriftungen und der Felder.
+    auto kurzhilfen = [&] {
+        std::vector<Vorgelesen> k;
+        auto* grund = f().steuerelement<Malgrund>(QStringLiteral("Fensterflaeche"));
+        std::vector<Malgrund*> traeger{grund};
+        for (Malgrund* m : grund->findChildren<Malgrund*>())
+            traeger.push_back(m);
+        for (Malgrund* m : traeger)
+            for (const auto& e : m->elemente())
+                if (auto* b = dynamic_cast<werkzeug::Beschriftung*>(e.get()))
+                    k.push_back({QStringLiteral("Kurzhilfe ") + b->text(), b->kurzhilfe()});
+        for (QWidget* w : grund->findChildren<QWidget*>())
+            if (!w->toolTip().isEmpty())
+                k.push_back({QStringLiteral("Kurzhilfe ") + w->objectName(), w->toolTip()});
+        return k;
+    };
+    const std::vector<Vorgelesen> englisch = kurzhilfen();
+    EXPECT_TRUE(std::any_of(englisch.begin(), englisch.end(),
+                            [](const Vorgelesen& v) { return v.text.contains(QLatin1String("Span")); }));
+    texte.insert(texte.end(), englisch.begin(), englisch.end());
+    // Zoll nennen die Erklärungen erst, wenn die Einheiten wechseln.
+    punkt("MEinheiten_in-oz")->trigger();
+    const std::vector<Vorgelesen> zoll = kurzhilfen();
+    EXPECT_TRUE(std::any_of(zoll.begin(), zoll.end(),
+                            [](const Vorgelesen& v) { return v.text.contains(QLatin1String("(in)")); }));
+    texte.insert(texte.end(), zoll.begin(), zoll.end());
+    std::map<QString, QStringList> funde;
+    for (const auto& [teil, gefunden] : DeutscheFunde(texte))
+        funde[teil] << gefunden;
+    for (auto& [teil, texte] : funde) {
+        texte.removeDuplicates();
+        ADD_FAILURE() << teil.toStdString() << ":\n" << texte.join('\n').toStdString();
+    }
 }
 
 // "Hilfe → Sprache" wechselt sofort, mit Haken, und gemerkt; zurück auf
