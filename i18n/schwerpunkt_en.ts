@@ -508,11 +508,11 @@ Neutral point and CG of model aircraft. License: MIT.
     </message>
     <message>
         <source>%1 = MAC</source>
-        <translation>%1 = MAC</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 = VK MAC</source>
-        <translation>%1 = MAC LE</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Kenngrößen</source>
