@@ -7,6 +7,7 @@
 #include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
 #include "beispielrechnung.h"
+#include "englisch.h"
 #include "melder_aufzeichnung.h"
 #include "system/sprache.h"
 
@@ -222,22 +223,10 @@ TEST(ErgebnisTexte, FeldnamenFuerBildschirmleser)
 
 namespace {
 
-struct Englisch {
-    Englisch() { SpracheEinrichten(Sprache::Englisch); }
-    ~Englisch() { SpracheEinrichten(Sprache::Deutsch); }
-};
-
-// Deutsche Wörter des Ergebnisfeldes, ungefüllte Platzhalter.
-bool Deutsch(const std::string& text)
-{
-    for (const char* wort : {"Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel",
-                             "Gewicht", "Ergebnis", "Ersatz", "Auftrieb", "Abwind", "Stabilität", "Grenze",
-                             "Gesamt", "HLW", "Höhenleitwerk", "FEHLER", "Rechnung", "zwischen", " bis", "ohne",
-                             "%1", "%2", "%3"})
-        if (text.find(wort) != std::string::npos)
-            return true;
-    return false;
-}
+// Deutsche Wörter des Ergebnisfeldes.
+const Deutschliste kDeutschErgebnis = {{"Ergebnis", "Ersatz", "Auftrieb", "Abwind", "Stabilität", "Grenze", "Gesamt",
+                                        "HLW", "Höhenleitwerk", "FEHLER", "Rechnung", "zwischen", " bis", "ohne"},
+                                       {}};
 
 }  // namespace
 
@@ -326,11 +315,11 @@ TEST(ErgebnisTexte, EnglischOhneDeutscheWoerter)
         return t;
     };
     deutsch = alle();
-    const Englisch englisch;
+    const AufEnglisch englisch;
     const std::vector<std::string> en = alle();
     ASSERT_EQ(en.size(), deutsch.size());
     for (std::size_t i = 0; i < en.size(); ++i) {
-        EXPECT_FALSE(Deutsch(en[i])) << en[i];
+        EXPECT_EQ(DeutschesIn(en[i], kDeutschErgebnis), "") << en[i];
         EXPECT_EQ(en[i].find_first_not_of(' '), deutsch[i].find_first_not_of(' ')) << en[i];
         EXPECT_EQ(en[i].back() == ' ', deutsch[i].back() == ' ') << en[i];
     }
@@ -347,7 +336,7 @@ TEST(ErgebnisTexte, EnglischOhneDeutscheWoerter)
 // vollständigen Rechnung mit Leitwerk.
 TEST(ErgebnisTexte, HinweisOhneLeitwerkGehtInJederSprache)
 {
-    const Englisch englisch;
+    const AufEnglisch englisch;
     const auto ohne = Rechne([] { Modell m = MitLeitwerk(); m.HLW.B = 0; return m; }(), "8");
     const auto mit = Rechne(MitLeitwerk(), "8");
     ASSERT_EQ(ohne.t.text2, "    without horizontal stabilizer");

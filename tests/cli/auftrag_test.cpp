@@ -10,17 +10,10 @@
 
 #include "cli/auftrag.h"
 #include "model/masssystem.h"
+#include "englisch.h"
 #include "system/sprache.h"
 
 namespace {
-
-// Stellt die Sprache für einen Block um und danach zurück auf Deutsch.
-struct Sprachwahl {
-    explicit Sprachwahl(Sprache s) { SpracheEinrichten(s); }
-    ~Sprachwahl() { SpracheEinrichten(Sprache::Deutsch); }
-    Sprachwahl(const Sprachwahl&) = delete;
-    Sprachwahl& operator=(const Sprachwahl&) = delete;
-};
 
 }  // namespace
 
@@ -129,7 +122,7 @@ TEST(Auftrag, HilfeInDerEingerichtetenSprache)
 {
     const QString deutsch = HilfeText();
     {
-        const Sprachwahl englisch(Sprache::Englisch);
+        const AufEnglisch englisch;
         const QString hilfe = HilfeText();
         EXPECT_TRUE(hilfe.startsWith("Usage: schwerpunkt-cli [--stab PERCENT] [--json]"));
         for (const char* wort : {"Aufruf", "Optionen", "Vorgabe", "Schwerpunkt", "Neutralpunkt", "Fläche", "Flügel",

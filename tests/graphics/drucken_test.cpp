@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/datenblatt.h"
+#include "englisch.h"
 #include "system/sprache.h"
 #include "volle_platte.h"
 
@@ -186,16 +187,12 @@ TEST(Drucken, FehlschlagWirdGemeldet) {
 // Auf Englisch: die Meldungen, der Name des Datenblatt-Auftrags und der
 // Dateiname ohne Modellnamen; danach wieder alles deutsch.
 TEST(Drucken, EnglischeMeldungenUndNamen) {
-    struct Englisch {
-        Englisch() { SpracheEinrichten(Sprache::Englisch); }
-        ~Englisch() { SpracheEinrichten(Sprache::Deutsch); }
-    };
     QTemporaryDir ordner;
     auto fenster = RotesFenster();
     Datenblattinhalt blatt;
     blatt.modellname = QStringLiteral("Segler 4 ");
     {
-        const Englisch sprache;
+        const AufEnglisch sprache;
         PdfDruckDialog fehlt(ordner.filePath("gibt-es-nicht/fenster.pdf"));
         const DruckErgebnis e = FensterDrucken(fenster.get(), fehlt);
         EXPECT_EQ(e.art, DruckErgebnis::Art::Fehlgeschlagen);
