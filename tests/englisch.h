@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -12,12 +14,22 @@
 #include "model/uebersetzung.h"
 #include "system/sprache.h"
 
+// Wie "Hilfe → Sprache": die Anwendung stellt LanguageChange den Fenstern
+// erst zu, wenn die Ereignisschleife wieder läuft; ein Test will die neuen
+// Texte sofort sehen.
+inline void SpracheWechseln(Sprache s)
+{
+    SpracheEinrichten(s);
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 // Die Sprache, solange er lebt; danach wieder Deutsch, wie jeder andere
 // Fall es erwartet, auch wenn ein ASSERT den Fall abbricht.
 class InSprache {
 public:
-    explicit InSprache(Sprache s) { SpracheEinrichten(s); }
-    ~InSprache() { SpracheEinrichten(Sprache::Deutsch); }
+    explicit InSprache(Sprache s) { SpracheWechseln(s); }
+    ~InSprache() { SpracheWechseln(Sprache::Deutsch); }
     InSprache(const InSprache&) = delete;
     InSprache& operator=(const InSprache&) = delete;
 };
@@ -65,11 +77,16 @@ inline const Deutschliste kDeutschDateien = {
 // geprüft: die Wörter der Aufgabe (groß oder klein, auch in
 // Zusammensetzungen), Umlaute, ß, „ und ein ungefüllter Platzhalter "%1" bis
 // "%9"; dazu die Wörter des Bereichs. Was wörtlich dastehen darf (ein Pfad,
-// ein Modellname wie "MÜ 28", ein Etikett des GEO-Formats), zählt nicht mit.
+// ein Modellname wie "MÜ 28", ein Etikett des GEO-Formats), zählt nicht mit,
+// die Namen der Programme auch nicht.
 inline std::string DeutschesIn(QString text, const Deutschliste& bereich = {}, const QStringList& woertlich = {})
 {
     for (const QString& teil : woertlich)
         text.replace(teil, QStringLiteral(" "));
+    // Die Namen der Programme ("man schwerpunkt-cli") sind klein geschrieben
+    // und keine Wörter; ein deutscher Text schriebe "Schwerpunkt".
+    static const QRegularExpression kProgramme(QStringLiteral("\\bschwerpunkt(-cli)?\\b"));
+    text.replace(kProgramme, QStringLiteral(" "));
     static const char* const kAufgabe[] = {"Spannweite", "Fläche",  "Schwerpunkt", "Neutralpunkt",
                                           "Streckung",  "Flügel", "Gewicht"};
     QStringList gefunden;

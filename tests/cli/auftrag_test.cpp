@@ -125,9 +125,8 @@ TEST(Auftrag, HilfeInDerEingerichtetenSprache)
         const AufEnglisch englisch;
         const QString hilfe = HilfeText();
         EXPECT_TRUE(hilfe.startsWith("Usage: schwerpunkt-cli [--stab PERCENT] [--json]"));
-        for (const char* wort : {"Aufruf", "Optionen", "Vorgabe", "Schwerpunkt", "Neutralpunkt", "Fläche", "Flügel",
-                                 "Gewicht", "Spannweite", "Streckung", "nur mit", "DATEI", "AUSGABE", "MASSE"})
-            EXPECT_FALSE(hilfe.contains(QString::fromUtf8(wort))) << wort;
+        const Deutschliste hilfeworte = {{"Aufruf", "Optionen", "Vorgabe", "nur mit", "DATEI", "AUSGABE", "MASSE"}, {}};
+        EXPECT_EQ(DeutschesIn(hilfe, hilfeworte), "") << hilfe.toStdString();
         const Aufruf fehler = AufrufLesen({"--einheiten", "x", "M.GEO"});
         EXPECT_EQ(fehler.fehler, "--einheiten expects one of these values: mm-p, mm-g, in-oz (got “x”).");
     }

@@ -310,9 +310,10 @@ TEST(AvlDatei, UnbrauchbareGeometrieWirdAbgelehnt)
         const AvlErgebnis en = AvlText(f.m, "X");
         EXPECT_FALSE(en.ok);
         EXPECT_EQ(en.fehler.rfind("AVL file: ", 0), 0u) << en.fehler;
-        for (const char* wort : {"Datei", "Spannweite", "Flügel", "Tragflügel", "Höhenleitwerk", "Knick", "Wurzel",
-                                 "Spitze", "Rechnung", "Fläche", "Schwerpunkt"})
-            EXPECT_EQ(en.fehler.find(wort), std::string::npos) << en.fehler;
+        EXPECT_EQ(DeutschesIn(en.fehler, {{"Datei", "Tragflügel", "Höhenleitwerk", "Knick", "Wurzel", "Spitze",
+                                            "Rechnung"}, {}}),
+                  "")
+            << en.fehler;
     }
 }
 

@@ -851,14 +851,13 @@ TEST(DatenblattEnglisch, OhneDeutscheWoerter)
         const auto text = PdfText(pdf);
         if (!text) GTEST_SKIP() << "poppler-utils fehlen";
         const QString alles = OhneNochDeutsche(*text, englisch, deutsch);
-        for (const char* wort :
-             {"Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel", "Gewicht", "Rumpf",
-              "Eingaben", "Tiefe", "Pfeilung", "Grundriss", "Maßstab", "Schablone", "Wurzel", "Blatt", "Datei",
-              "Datum", "Stabilitätsmaß", "Leitwerk", "Wirbelgitter", "Ersatz", "Wägung", "gewogen", "Auflage",
-              "Gesamtmasse", "Kenngrößen", "Teil ", "Klebemarken", "Tatsächliche", " bis ", " über ", "Abstand",
-              " VK ", "Lagen ", "keines", "ohne ", "ä", "ö",
-              "ü", "ß", "„", "%1", "%2"})
-            EXPECT_FALSE(alles.contains(QString::fromUtf8(wort))) << wort << "\n" << alles.toStdString();
+        const Deutschliste blatt = {
+            {"Rumpf", "Eingaben", "Tiefe", "Pfeilung", "Grundriss", "Maßstab", "Schablone", "Wurzel", "Blatt",
+             "Datei", "Datum", "Stabilitätsmaß", "Leitwerk", "Wirbelgitter", "Ersatz", "Wägung", "gewogen",
+             "Auflage", "Gesamtmasse", "Kenngrößen", "Teil ", "Klebemarken", "Tatsächliche", " bis ", " über ",
+             "Abstand", " VK ", "Lagen ", "keines", "ohne "},
+            {}};
+        EXPECT_EQ(DeutschesIn(alles, blatt), "") << alles.toStdString();
         for (const char* erwartet : {"Workshop data sheet", "Inputs", "Planform at scale 1:", "CG range",
                                      "static margin", "Root rib template 1:1", "Date: 2024-05-17"})
             EXPECT_TRUE(alles.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << alles.toStdString();
