@@ -27,6 +27,17 @@ struct Rechnung {
     ErgebnisTexte t;
 };
 
+// Der Flügel allein: Rechteck 1000 x 200 mm, 1000 p.
+Modell NurFluegel()
+{
+    Modell m;
+    m.Pi = kPi;
+    m.TF.B = 1000;
+    m.TF.tI = 200;
+    m.Gew = 1000;
+    return m;
+}
+
 Rechnung Rechne(Modell m, const char* stab, char sep = '.')
 {
     MelderAufzeichnung melder;
@@ -39,11 +50,7 @@ Rechnung Rechne(Modell m, const char* stab, char sep = '.')
 
 TEST(ErgebnisTexte, NurTragfluegel)
 {
-    Modell m;
-    m.Pi = kPi;
-    m.TF.B = 1000;
-    m.TF.tI = 200;
-    m.Gew = 1000;
+    const Modell m = NurFluegel();
     const auto r = Rechne(m, "8");
     const auto f = Felder(r.t);
     const std::map<std::string, std::string> erwartet = {
@@ -236,11 +243,7 @@ const Deutschliste kDeutschErgebnis = {{"Ergebnis", "Ersatz", "Auftrieb", "Abwin
 // ohne Einheit bleiben. In mm und g dieselben Texte wie in mm und p.
 TEST(ErgebnisTexte, FelderUndEinheitenInDenDreiMasssystemen)
 {
-    Modell m;
-    m.Pi = kPi;
-    m.TF.B = 1000;
-    m.TF.tI = 200;
-    m.Gew = 1000;
+    Modell m = NurFluegel();
     MelderAufzeichnung melder;
     const Ergebnis e = Berechne(m, "8", melder);
     const auto mmp = Felder(FormatiereErgebnis(m, e, '.'));
