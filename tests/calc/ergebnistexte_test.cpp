@@ -7,6 +7,7 @@
 #include "calc/berechnung.h"
 #include "calc/ergebnistexte.h"
 #include "beispielrechnung.h"
+#include "englisch.h"
 #include "melder_aufzeichnung.h"
 #include "system/sprache.h"
 
@@ -26,6 +27,17 @@ struct Rechnung {
     ErgebnisTexte t;
 };
 
+// Der Flügel allein: Rechteck 1000 x 200 mm, 1000 p.
+Modell NurFluegel()
+{
+    Modell m;
+    m.Pi = kPi;
+    m.TF.B = 1000;
+    m.TF.tI = 200;
+    m.Gew = 1000;
+    return m;
+}
+
 Rechnung Rechne(Modell m, const char* stab, char sep = '.')
 {
     MelderAufzeichnung melder;
@@ -38,11 +50,7 @@ Rechnung Rechne(Modell m, const char* stab, char sep = '.')
 
 TEST(ErgebnisTexte, NurTragfluegel)
 {
-    Modell m;
-    m.Pi = kPi;
-    m.TF.B = 1000;
-    m.TF.tI = 200;
-    m.Gew = 1000;
+    const Modell m = NurFluegel();
     const auto r = Rechne(m, "8");
     const auto f = Felder(r.t);
     const std::map<std::string, std::string> erwartet = {
@@ -222,22 +230,10 @@ TEST(ErgebnisTexte, FeldnamenFuerBildschirmleser)
 
 namespace {
 
-struct Englisch {
-    Englisch() { SpracheEinrichten(Sprache::Englisch); }
-    ~Englisch() { SpracheEinrichten(Sprache::Deutsch); }
-};
-
-// Deutsche Wörter des Ergebnisfeldes, ungefüllte Platzhalter.
-bool Deutsch(const std::string& text)
-{
-    for (const char* wort : {"Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel",
-                             "Gewicht", "Ergebnis", "Ersatz", "Auftrieb", "Abwind", "Stabilität", "Grenze",
-                             "Gesamt", "HLW", "Höhenleitwerk", "FEHLER", "Rechnung", "zwischen", " bis", "ohne",
-                             "%1", "%2", "%3"})
-        if (text.find(wort) != std::string::npos)
-            return true;
-    return false;
-}
+// Deutsche Wörter des Ergebnisfeldes.
+const Deutschliste kDeutschErgebnis = {{"Ergebnis", "Ersatz", "Auftrieb", "Abwind", "Stabilität", "Grenze", "Gesamt",
+                                        "HLW", "Höhenleitwerk", "FEHLER", "Rechnung", "zwischen", " bis", "ohne"},
+                                       {}};
 
 }  // namespace
 
@@ -247,11 +243,7 @@ bool Deutsch(const std::string& text)
 // ohne Einheit bleiben. In mm und g dieselben Texte wie in mm und p.
 TEST(ErgebnisTexte, FelderUndEinheitenInDenDreiMasssystemen)
 {
-    Modell m;
-    m.Pi = kPi;
-    m.TF.B = 1000;
-    m.TF.tI = 200;
-    m.Gew = 1000;
+    Modell m = NurFluegel();
     MelderAufzeichnung melder;
     const Ergebnis e = Berechne(m, "8", melder);
     const auto mmp = Felder(FormatiereErgebnis(m, e, '.'));
@@ -326,11 +318,11 @@ TEST(ErgebnisTexte, EnglischOhneDeutscheWoerter)
         return t;
     };
     deutsch = alle();
-    const Englisch englisch;
+    const AufEnglisch englisch;
     const std::vector<std::string> en = alle();
     ASSERT_EQ(en.size(), deutsch.size());
     for (std::size_t i = 0; i < en.size(); ++i) {
-        EXPECT_FALSE(Deutsch(en[i])) << en[i];
+        EXPECT_EQ(DeutschesIn(en[i], kDeutschErgebnis), "") << en[i];
         EXPECT_EQ(en[i].find_first_not_of(' '), deutsch[i].find_first_not_of(' ')) << en[i];
         EXPECT_EQ(en[i].back() == ' ', deutsch[i].back() == ' ') << en[i];
     }
@@ -347,7 +339,7 @@ TEST(ErgebnisTexte, EnglischOhneDeutscheWoerter)
 // vollständigen Rechnung mit Leitwerk.
 TEST(ErgebnisTexte, HinweisOhneLeitwerkGehtInJederSprache)
 {
-    const Englisch englisch;
+    const AufEnglisch englisch;
     const auto ohne = Rechne([] { Modell m = MitLeitwerk(); m.HLW.B = 0; return m; }(), "8");
     const auto mit = Rechne(MitLeitwerk(), "8");
     ASSERT_EQ(ohne.t.text2, "    without horizontal stabilizer");

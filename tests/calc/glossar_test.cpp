@@ -128,8 +128,8 @@ TEST(Glossar, AufEnglischEnglischeBegriffeUndErklaerungen)
         EXPECT_EQ(Gefunden({f.text}), f.begriffe) << f.text;
 
     for (const Begriff& b : Glossar()) {
-        EXPECT_EQ(DeutschIn(b.begriff), Liste{}) << b.begriff;
-        EXPECT_EQ(DeutschIn(b.erklaerung), Liste{}) << b.begriff << ": " << b.erklaerung;
+        EXPECT_EQ(DeutschesIn(b.begriff, kDeutschRechnung), "") << b.begriff;
+        EXPECT_EQ(DeutschesIn(b.erklaerung, kDeutschRechnung), "") << b.begriff << ": " << b.erklaerung;
         EXPECT_EQ(b.erklaerung.back(), '.') << b.begriff;
     }
     EXPECT_EQ(Gefunden({"Sweep"}, Masssystem::InOz), Liste{"sweep"});

@@ -194,16 +194,16 @@ TEST(Kenngroessenzeilen, AufEnglischUndInZoll)
             for (const Kenngroesseneintrag& z : Kenngroessenzeilen(r, '.', system)) {
                 SCOPED_TRACE(z.name);
                 for (const std::string& t : {z.titel, z.wert, z.einheit, z.grund, z.satz})
-                    EXPECT_EQ(DeutschIn(t), std::vector<std::string>{}) << t;
+                    EXPECT_EQ(DeutschesIn(t, kDeutschRechnung), "") << t;
             }
         for (const Kenngroessenzeile& z : Kenngroessentabelle(r.kenngroessen, '.', Masssystem::InOz))
             for (const std::string& t : {z.titel, z.spalten[1], z.einheit})
-                EXPECT_EQ(DeutschIn(t), std::vector<std::string>{}) << t;
+                EXPECT_EQ(DeutschesIn(t, kDeutschRechnung), "") << t;
     }
     EXPECT_FALSE(abgelehnt.gitter->ok);
     EXPECT_EQ(NachName(abgelehnt).at("xNZweitProzMAC").grund,
               "The horizontal stabilizer lies on the wing in the wing plane.");
-    EXPECT_EQ(DeutschIn(KenngroessenBezug(Masssystem::InOz)), std::vector<std::string>{});
+    EXPECT_EQ(DeutschesIn(KenngroessenBezug(Masssystem::InOz), kDeutschRechnung), "");
     EXPECT_NE(KenngroessenBezug(Masssystem::InOz).find("Lengths (in) aft of"), std::string::npos);
 
     const auto z = NachName(gewogen, '.', Masssystem::InOz);

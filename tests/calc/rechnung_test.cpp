@@ -11,6 +11,7 @@
 #include "calc/kenngroessentexte.h"
 #include "calc/rechnung.h"
 #include "beispiel_geladen.h"
+#include "englisch.h"
 #include "melder_aufzeichnung.h"
 #include "system/sprache.h"
 
@@ -269,9 +270,10 @@ TEST(Rechnung, MeldungenBehaltenIhreVorlage)
         Melden(r.meldungen, weiter);
         ASSERT_EQ(weiter.meldungen.size(), 1u);
         EXPECT_EQ(weiter.text1.back(), *r.meldungen.text1);
-        SpracheEinrichten(Sprache::Englisch);
-        EXPECT_EQ(weiter.meldungen.back().text(), f.englisch);
-        SpracheEinrichten(Sprache::Deutsch);
+        {
+            const AufEnglisch englisch;
+            EXPECT_EQ(weiter.meldungen.back().text(), f.englisch);
+        }
     }
     // Eine vollständige Rechnung meldet nichts; ein fremder Text bleibt Text.
     EXPECT_FALSE(Rechne(BeispielGeladen("SEGLER4.GEO"), "8").meldungen.meldung1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/stationen.h"
+#include "englisch.h"
 #include "system/sprache.h"
 
 void PrintTo(const Station& st, std::ostream* os)
@@ -123,13 +124,12 @@ TEST(Stationen, SpaltenkoepfeUndFormnamenInBeidenSprachen)
     };
     const char* formen[] = {"Rectangle", "Single taper", "Double taper", "Triple taper"};
     for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
-        SpracheEinrichten(sprache);
+        const InSprache wahl(sprache);
         const bool en = sprache == Sprache::Englisch;
         for (const Fall& f : faelle)
             EXPECT_EQ(Spaltenkopf(f.spalte, f.typ), en ? f.englisch : f.deutsch) << f.spalte << "/" << f.typ;
         for (int typ = 0; typ < 4; ++typ)
             EXPECT_EQ(Uebersetzt("Stationen", kFormnamen[typ]), en ? formen[typ] : kFormnamen[typ]);
     }
-    SpracheEinrichten(Sprache::Deutsch);
     EXPECT_STREQ(kFormnamen[1], "Einfachtrapez");
 }

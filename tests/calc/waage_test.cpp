@@ -12,7 +12,7 @@
 #include "model/zahlen.h"
 #include "melder_aufzeichnung.h"
 #include "waage_extrem.h"
-#include "waage_sprache.h"
+#include "englisch.h"
 
 namespace {
 
@@ -548,25 +548,25 @@ Waageergebnis Gewogen(const Waegung& w, double NA = 250, double lR = 1000, Waage
 // in keinem Maßsystem, und jeder Platzhalter ist gefüllt.
 TEST(WaageEnglisch, KeinDeutschesWortInSatzUndMeldung)
 {
-    const EnglischImTest englisch;
+    const AufEnglisch englisch;
     for (const Masssystemdaten& system : kMasssysteme) {
         SCOPED_TRACE(system.schluessel);
         const Waageanzeige anzeige{system.art, '.'};
         for (const Waegung& w : kJederRat) {
             SCOPED_TRACE(w.name);
             const std::string satz = Waagesatz(Gewogen(w, 250, 1000, anzeige), '.', system.art);
-            EXPECT_EQ(DeutschesWort(satz), "") << satz;
+            EXPECT_EQ(DeutschesIn(satz, kDeutschWaage), "") << satz;
         }
         // Blei hilft an keinem Rumpfende, vorn wie hinten.
         for (const auto& [NA, lR, auflagen] : {std::tuple{250.0, 0.0, kopflastig}, {-100.0, 1000.0, schwanzlastig}}) {
             const std::string satz = Waagesatz(Gewogen({"", "8", auflagen, {}, 200.0, {}}, NA, lR, anzeige), '.',
                                                system.art);
-            EXPECT_EQ(DeutschesWort(satz), "") << satz;
+            EXPECT_EQ(DeutschesIn(satz, kDeutschWaage), "") << satz;
         }
         for (int f = static_cast<int>(Waagefehler::KeineRechnung); f <= static_cast<int>(Waagefehler::ZuGross); ++f) {
             const Waageergebnis e = WaageFehlschlag(static_cast<Waagefehler>(f), 2, "abc", anzeige);
             EXPECT_FALSE(e.meldung.empty()) << f;
-            EXPECT_EQ(DeutschesWort(e.meldung), "") << e.meldung;
+            EXPECT_EQ(DeutschesIn(e.meldung, kDeutschWaage), "") << e.meldung;
         }
         // Die Meldungen mit den Maßen des Rumpfs kommen nur aus der Wägung.
         const Gerechnet g = Rechteckmodell();
@@ -574,7 +574,7 @@ TEST(WaageEnglisch, KeinDeutschesWortInSatzUndMeldung)
             Waageeingabe in = e;
             in.anzeige = anzeige;
             const std::string meldung = Wiege(g.modell, g.ergebnis, in).meldung;
-            EXPECT_EQ(DeutschesWort(meldung), "") << meldung;
+            EXPECT_EQ(DeutschesIn(meldung, kDeutschWaage), "") << meldung;
         }
     }
     // So liest es ein englischer Modellbauer.

@@ -103,7 +103,7 @@ TEST(Wirbelgittertexte, SatzAufEnglischJederFallGanz)
     for (const Fall& f : faelle) {
         const std::string satz = Wirbelgittersatz(f.modell, Ersatz(), Gitter(f.prozent), '.', f.system);
         EXPECT_EQ(satz, f.satz) << f.prozent;
-        EXPECT_EQ(DeutschIn(satz), std::vector<std::string>{}) << satz;
+        EXPECT_EQ(DeutschesIn(satz, kDeutschRechnung), "") << satz;
     }
 }
 
@@ -148,11 +148,11 @@ TEST(Wirbelgittertexte, VergleichInZollUndAufEnglisch)
         EXPECT_EQ(z[i].einheit, einheit[i]);
     }
     for (const char* t : kVergleichsspalten)
-        EXPECT_EQ(DeutschIn(Wirbelgittertext(t)), std::vector<std::string>{}) << t;
+        EXPECT_EQ(DeutschesIn(Wirbelgittertext(t), kDeutschRechnung), "") << t;
     for (const char* t : kWirbelgitterGrenzen)
-        EXPECT_EQ(DeutschIn(Wirbelgittertext(t)), std::vector<std::string>{}) << t;
+        EXPECT_EQ(DeutschesIn(Wirbelgittertext(t), kDeutschRechnung), "") << t;
     for (const char* t : {kWirbelgitterTitel, kWirbelgitterOhneRechnung})
-        EXPECT_EQ(DeutschIn(Wirbelgittertext(t)), std::vector<std::string>{}) << t;
+        EXPECT_EQ(DeutschesIn(Wirbelgittertext(t), kDeutschRechnung), "") << t;
 }
 
 // Jede Lage des Leitwerks auf Englisch, lang und kurz, mit ihrer Höhe; in

@@ -10,17 +10,10 @@
 
 #include "cli/auftrag.h"
 #include "model/masssystem.h"
+#include "englisch.h"
 #include "system/sprache.h"
 
 namespace {
-
-// Stellt die Sprache für einen Block um und danach zurück auf Deutsch.
-struct Sprachwahl {
-    explicit Sprachwahl(Sprache s) { SpracheEinrichten(s); }
-    ~Sprachwahl() { SpracheEinrichten(Sprache::Deutsch); }
-    Sprachwahl(const Sprachwahl&) = delete;
-    Sprachwahl& operator=(const Sprachwahl&) = delete;
-};
 
 }  // namespace
 
@@ -129,12 +122,11 @@ TEST(Auftrag, HilfeInDerEingerichtetenSprache)
 {
     const QString deutsch = HilfeText();
     {
-        const Sprachwahl englisch(Sprache::Englisch);
+        const AufEnglisch englisch;
         const QString hilfe = HilfeText();
         EXPECT_TRUE(hilfe.startsWith("Usage: schwerpunkt-cli [--stab PERCENT] [--json]"));
-        for (const char* wort : {"Aufruf", "Optionen", "Vorgabe", "Schwerpunkt", "Neutralpunkt", "Fläche", "Flügel",
-                                 "Gewicht", "Spannweite", "Streckung", "nur mit", "DATEI", "AUSGABE", "MASSE"})
-            EXPECT_FALSE(hilfe.contains(QString::fromUtf8(wort))) << wort;
+        const Deutschliste hilfeworte = {{"Aufruf", "Optionen", "Vorgabe", "nur mit", "DATEI", "AUSGABE", "MASSE"}, {}};
+        EXPECT_EQ(DeutschesIn(hilfe, hilfeworte), "") << hilfe.toStdString();
         const Aufruf fehler = AufrufLesen({"--einheiten", "x", "M.GEO"});
         EXPECT_EQ(fehler.fehler, "--einheiten expects one of these values: mm-p, mm-g, in-oz (got “x”).");
     }

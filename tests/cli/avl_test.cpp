@@ -10,17 +10,10 @@
 #include "cli/avl.h"
 #include "geofile/geodatei.h"
 #include "geofile/laden.h"
+#include "englisch.h"
 #include "system/sprache.h"
 
 namespace {
-
-// Stellt die Sprache für einen Block um und danach zurück auf Deutsch.
-struct Sprachwahl {
-    explicit Sprachwahl(Sprache s) { SpracheEinrichten(s); }
-    ~Sprachwahl() { SpracheEinrichten(Sprache::Deutsch); }
-    Sprachwahl(const Sprachwahl&) = delete;
-    Sprachwahl& operator=(const Sprachwahl&) = delete;
-};
 
 struct Nullmelder : Melder {
     void Piep() override {}
@@ -313,13 +306,14 @@ TEST(AvlDatei, UnbrauchbareGeometrieWirdAbgelehnt)
         EXPECT_TRUE(a.text.empty());
         EXPECT_EQ(a.fehler.rfind("AVL-Datei: ", 0), 0u) << a.fehler;
         // Englisch ein ganzer Satz ohne deutsches Wort.
-        const Sprachwahl englisch(Sprache::Englisch);
+        const AufEnglisch englisch;
         const AvlErgebnis en = AvlText(f.m, "X");
         EXPECT_FALSE(en.ok);
         EXPECT_EQ(en.fehler.rfind("AVL file: ", 0), 0u) << en.fehler;
-        for (const char* wort : {"Datei", "Spannweite", "Flügel", "Tragflügel", "Höhenleitwerk", "Knick", "Wurzel",
-                                 "Spitze", "Rechnung", "Fläche", "Schwerpunkt"})
-            EXPECT_EQ(en.fehler.find(wort), std::string::npos) << en.fehler;
+        EXPECT_EQ(DeutschesIn(en.fehler, {{"Datei", "Tragflügel", "Höhenleitwerk", "Knick", "Wurzel", "Spitze",
+                                            "Rechnung"}, {}}),
+                  "")
+            << en.fehler;
     }
 }
 
@@ -330,7 +324,7 @@ TEST(AvlDatei, DateiInJederSpracheGleich)
     const Modell m = GeladenUndGerechnet(kSegler, &vollstaendig);
     ASSERT_TRUE(vollstaendig);
     const AvlErgebnis de = AvlText(m, "Segler 4");
-    const Sprachwahl englisch(Sprache::Englisch);
+    const AufEnglisch englisch;
     const AvlErgebnis en = AvlText(m, "Segler 4");
     ASSERT_TRUE(en.ok) << en.fehler;
     EXPECT_EQ(en.text, de.text);

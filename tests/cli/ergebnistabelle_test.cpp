@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/ausgabe.h"
+#include "englisch.h"
 #include "system/sprache.h"
 
 namespace {
@@ -92,11 +93,6 @@ QString JsonTexte(const std::string& json)
     return t;
 }
 
-struct Englisch {
-    Englisch() { SpracheEinrichten(Sprache::Englisch); }
-    ~Englisch() { SpracheEinrichten(Sprache::Deutsch); }
-};
-
 }  // namespace
 
 // Die Einheitentabelle: Spannweite, Wurzeltiefe und Gewicht, wie die Felder
@@ -169,7 +165,7 @@ TEST(Ergebnistabelle, JsonNenntDieEinheitenUndBehaeltDieWerte)
 // gefüllt, die Spalten wie auf Deutsch.
 TEST(Ergebnistabelle, EnglischOhneDeutscheWoerter)
 {
-    const Englisch englisch;
+    const AufEnglisch englisch;
     const QRegularExpression deutsch(QStringLiteral(
         "Spannweite|Fläche|Schwerpunkt|Neutralpunkt|Streckung|Flügel|Gewicht|Ergebnis|Ersatz|Auftrieb|Abwind"
         "|Stabilität|Gesamt|HLW|Höhenleitwerk|FEHLER|Rechnung|Datei|Modell|\\bbis\\b|\\bohne\\b|%\\d|[äöüß]"));
@@ -210,7 +206,7 @@ TEST(Ergebnistabelle, EnglischOhneDeutscheWoerter)
 // Spalte; ohne die Kenngrößen, die ihre eigenen Texte haben.
 TEST(Ergebnistabelle, EnglischInZollSpaltengenau)
 {
-    const Englisch englisch;
+    const AufEnglisch englisch;
     const Gerechnet g("MUE28.GEO");
     QStringList a = Abschnitte(g.lauf.Tabelle(QStringLiteral("MUE28.GEO"), '.', Masssystem::InOz));
     ASSERT_EQ(a.size(), 4);

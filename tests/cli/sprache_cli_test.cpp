@@ -9,29 +9,26 @@
 #include <QTemporaryDir>
 
 #include "cli_hilfen.h"
+#include "englisch.h"
 
 namespace {
 
 const QString kHilfeDe = "Hilfe: schwerpunkt-cli --help\n";
 const QString kHilfeEn = "Help: schwerpunkt-cli --help\n";
 
-// Wörter, die in keiner englischen Ausgabe stehen dürfen: die der Aufgabe
-// und die der Hilfe und der Meldungen dieses Programms.
-const char* const kDeutscheWoerter[] = {
-    "Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel", "Gewicht", "Höhenleitwerk",
-    "Aufruf", "Optionen", "Rückgabewert", "Hilfe", "Datei", "nur mit", "erwartet", "erhalten", "angegeben",
-    "Einheiten", "Sprache", "Zoll", "Unzen", "Vorgabe", "Wägung", "Waage", "ä", "ö", "ü", "ß", "„"};
+// Wörter, die in keiner englischen Ausgabe stehen dürfen: zu denen der
+// Grundliste die der Hilfe und der Meldungen dieses Programms.
+const Deutschliste kDeutschKommandozeile = {
+    {"Höhenleitwerk", "Aufruf", "Optionen", "Rückgabewert", "Hilfe", "Datei", "nur mit", "erwartet", "erhalten",
+     "angegeben", "Einheiten", "Sprache", "Zoll", "Unzen", "Vorgabe", "Wägung", "Waage"},
+    {}};
 
 // Die deutschen Wörter in text; die Namen der Optionen ("--einheiten")
 // sind keine Texte und bleiben.
-QStringList DeutscheWoerterIn(QString text)
+std::string DeutscheWoerterIn(QString text)
 {
     text.remove(QRegularExpression("--[a-z][a-z-]*"));
-    QStringList gefunden;
-    for (const char* wort : kDeutscheWoerter)
-        if (text.contains(QString::fromUtf8(wort)))
-            gefunden << QString::fromUtf8(wort);
-    return gefunden;
+    return DeutschesIn(text, kDeutschKommandozeile);
 }
 
 QString Beispiel(const char* name)
@@ -180,7 +177,7 @@ TEST(KommandozeileSprache, HilfeNenntSpracheUndEinheitenInBeidenSprachen)
         for (qsizetype i = 1; i < zeilen.size(); ++i)
             EXPECT_LE(zeilen[i].size(), 79) << zeilen[i].toStdString();
         if (QByteArray(sprache) == "en") {
-            EXPECT_EQ(DeutscheWoerterIn(text).join(", ").toStdString(), "") << l.aus.constData();
+            EXPECT_EQ(DeutscheWoerterIn(text), "") << l.aus.constData();
             for (const char* teil : {"Usage: schwerpunkt-cli [--stab PERCENT]", " FILE.GEO ...\n", "Options:\n",
                                      "Exit status:\n"})
                 EXPECT_TRUE(text.contains(teil)) << teil;
@@ -221,7 +218,7 @@ TEST(KommandozeileSprache, EnglischeTabelleInZollUndUnzen)
         const Lauf l = Starte({"--sprache", "en", "--einheiten", "in-oz", Beispiel(name)});
         EXPECT_EQ(l.status, 0) << l.fehler.constData();
         const QString text = QString::fromUtf8(l.aus);
-        EXPECT_EQ(DeutscheWoerterIn(text.section('\n', 2)).join(", ").toStdString(), "") << l.aus.constData();
+        EXPECT_EQ(DeutscheWoerterIn(text.section('\n', 2)), "") << l.aus.constData();
         EXPECT_TRUE(text.contains(QRegularExpression(R"(\sin\s)"))) << l.aus.constData();
         EXPECT_TRUE(text.contains(QRegularExpression(R"(\soz/ft²)"))) << l.aus.constData();
         EXPECT_FALSE(text.contains(QRegularExpression(R"(\smm\s)"))) << l.aus.constData();

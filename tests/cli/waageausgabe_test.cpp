@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "../calc/waage_extrem.h"
-#include "../calc/waage_sprache.h"
+#include "englisch.h"
 #include "cli/waageausgabe.h"
 
 TEST(Waagetabelle, HoechstensSiebenZiffernAuchAnDenGrenzen)
@@ -64,7 +64,7 @@ TEST(Waagetabelle, EnglischInZollUndUnzen)
     const Tabellenlauf l = Gewogen("0:400,50:600", "200");
     ASSERT_TRUE(l.waage.ok()) << l.waage.meldung;
     EXPECT_EQ(Verschoben(Waagetabelle(l.eingabe, l.waage, '.', 15.0, Masssystem::MmP)), QStringList());
-    const EnglischImTest englisch;
+    const AufEnglisch englisch;
     // Von Hand: 50 mm = 1,969 in, 400 p = 14,11 oz, 600 p = 21,16 oz, 1000 p = 35,27 oz,
     // 30 mm = 1,181 in, 34 mm = 1,339 in; 4 mm = 0,157 in, 4000/716 p = 0,197 oz,
     // 200 p = 7,055 oz, 20 mm = 0,787 in.
@@ -87,7 +87,7 @@ TEST(Waagetabelle, EnglischInZollUndUnzen)
     for (const Masssystemdaten& system : kMasssysteme)
         for (const Tabellenlauf& lauf : {l, Gewogen("-200:100,60:800,700:100", "250")}) {
             const std::string tabelle = Waagetabelle(lauf.eingabe, lauf.waage, ',', 15.0, system.art);
-            EXPECT_EQ(DeutschesWort(tabelle), "") << tabelle;
+            EXPECT_EQ(DeutschesIn(tabelle, kDeutschWaage), "") << tabelle;
             EXPECT_EQ(Verschoben(tabelle), QStringList());
         }
 }
@@ -95,7 +95,7 @@ TEST(Waagetabelle, EnglischInZollUndUnzen)
 // Die Werte der Optionen stehen immer in mm und p, auch in den Meldungen.
 TEST(Waagetabelle, OptionenAufEnglischInMillimeternUndPond)
 {
-    const EnglischImTest englisch;
+    const AufEnglisch englisch;
     struct Fall {
         const char* waage;
         const char* meldung;

@@ -18,7 +18,7 @@ TEST(Wirbelgitterausgabe, TabelleAufEnglischInZoll)
     ASSERT_TRUE(r.gitter && r.gitter->ok);
     std::string tabelle = "Table\n\n";
     EXPECT_TRUE(WirbelgitterAnhaengen(r, false, '.', tabelle, Masssystem::InOz));
-    EXPECT_EQ(Liste(DeutschIn(tabelle)), "") << tabelle;
+    EXPECT_EQ(DeutschesIn(tabelle, kDeutschRechnung), "") << tabelle;
     EXPECT_TRUE(tabelle.starts_with("Table\n\nSecond opinion: vortex lattice (horizontal stabilizer 3.15 in above "
                                     "the wing plane)\n"))
         << tabelle;

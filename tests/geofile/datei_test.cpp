@@ -15,7 +15,7 @@
 
 #include "geo_hilfen.h"
 #include "geofile/laden.h"
-#include "system/englisch.h"
+#include "englisch.h"
 #include "volle_platte.h"
 
 namespace {
@@ -170,7 +170,7 @@ TEST_F(GeoDatei, LesefehlerNennenPfadUndGrund)
             AufEnglisch englisch;
             const std::string fehler = DateiLesen(f.pfad, m).fehler;
             EXPECT_EQ(fehler, Englisch(f.pfad, "read", f.englisch));
-            EXPECT_EQ(DeutschesIn(QString::fromStdString(fehler), {f.pfad}), "");
+            EXPECT_EQ(DeutschesIn(QString::fromStdString(fehler), kDeutschDateien, {f.pfad}), "");
         }
         for (const std::string& s : m.Dateifeld)
             EXPECT_EQ(s, "alt");
@@ -202,7 +202,7 @@ TEST_F(GeoDatei, SchreibfehlerNennenPfadUndGrundUndLegenNichtsAn)
         AufEnglisch englisch;
         const std::string fehler = DateiSchreiben(f.pfad, b.name, b.modell).fehler;
         EXPECT_EQ(fehler, Englisch(f.pfad, "written", f.englisch));
-        EXPECT_EQ(DeutschesIn(QString::fromStdString(fehler), {f.pfad}), "");
+        EXPECT_EQ(DeutschesIn(QString::fromStdString(fehler), kDeutschDateien, {f.pfad}), "");
     }
     EXPECT_EQ(Dateien(), QStringList{"datei"});
     EXPECT_EQ(Inhalt(Pfad("datei")), "x");
@@ -228,7 +228,7 @@ TEST_F(GeoDatei, KeineGeometriedateiInBeidenSprachen)
     EXPECT_EQ(fehler, "The file “" + pfad.toStdString()
                           + "” is not a geometry file: none of its lines carries a label of the GEO format (such as "
                             "“Spannweite ,” or “FlügelTyp ,”).");
-    EXPECT_EQ(DeutschesIn(QString::fromStdString(fehler), {pfad, "“Spannweite ,”", "“FlügelTyp ,”"}), "");
+    EXPECT_EQ(DeutschesIn(QString::fromStdString(fehler), kDeutschDateien, {pfad, "“Spannweite ,”", "“FlügelTyp ,”"}), "");
     for (const std::string& s : m.Dateifeld)
         EXPECT_EQ(s, "alt");
 }

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "geo_hilfen.h"
-#include "system/englisch.h"
+#include "englisch.h"
 
 namespace {
 
@@ -496,7 +496,7 @@ TEST(GeoSchreiben, UnspeicherbareNamenWerdenAbgelehnt)
         EXPECT_EQ(fehler.rfind("The model name ", 0), 0u) << fehler;
         EXPECT_NE(fehler.find(f.englisch), std::string::npos) << fehler;
         EXPECT_NE(fehler.find(". Please "), std::string::npos) << fehler;
-        EXPECT_EQ(DeutschesIn(QString::fromUtf8(fehler.c_str()), {QString::fromUtf8(f.name)}), "") << fehler;
+        EXPECT_EQ(DeutschesIn(QString::fromUtf8(fehler.c_str()), kDeutschDateien, {QString::fromUtf8(f.name)}), "") << fehler;
         EXPECT_EQ(bytes, "vorher");
     }
 }

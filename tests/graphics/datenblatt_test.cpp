@@ -21,6 +21,7 @@
 #include "model/zahlen.h"
 #include "geofile/laden.h"
 #include "system/sprache.h"
+#include "englisch.h"
 #include "graphics/datenblatt.h"
 #include "graphics/entwurf.h"
 #include "graphics/marken.h"
@@ -758,15 +759,6 @@ namespace {
 constexpr double kFreiMm = 10;
 constexpr double kStreifenObenMm = 6;
 
-// Englisch für die Dauer eines Tests; danach wieder Deutsch, auch nach
-// einem fehlgeschlagenen ASSERT.
-struct Englisch {
-    Englisch() { SpracheEinrichten(Sprache::Englisch); }
-    ~Englisch() { SpracheEinrichten(Sprache::Deutsch); }
-    Englisch(const Englisch&) = delete;
-    Englisch& operator=(const Englisch&) = delete;
-};
-
 // Texte, die das Blatt aus dem Ergebnisrahmen, den Formen, dem Gitter und
 // der Wägung übernimmt, wie es sie zeigt; die Teile, denen sie gehören,
 // übersetzen und prüfen sie. Die Prüfung hier blendet die aus, die in
@@ -852,21 +844,20 @@ TEST(DatenblattEnglisch, OhneDeutscheWoerter)
         const QString pdf = ordner.filePath("sheet.pdf");
         QStringList englisch;
         {
-            const Englisch sprache;
+            const AufEnglisch sprache;
             englisch = Uebernommen(d);
             ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
         }
         const auto text = PdfText(pdf);
         if (!text) GTEST_SKIP() << "poppler-utils fehlen";
         const QString alles = OhneNochDeutsche(*text, englisch, deutsch);
-        for (const char* wort :
-             {"Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel", "Gewicht", "Rumpf",
-              "Eingaben", "Tiefe", "Pfeilung", "Grundriss", "Maßstab", "Schablone", "Wurzel", "Blatt", "Datei",
-              "Datum", "Stabilitätsmaß", "Leitwerk", "Wirbelgitter", "Ersatz", "Wägung", "gewogen", "Auflage",
-              "Gesamtmasse", "Kenngrößen", "Teil ", "Klebemarken", "Tatsächliche", " bis ", " über ", "Abstand",
-              " VK ", "Lagen ", "keines", "ohne ", "ä", "ö",
-              "ü", "ß", "„", "%1", "%2"})
-            EXPECT_FALSE(alles.contains(QString::fromUtf8(wort))) << wort << "\n" << alles.toStdString();
+        const Deutschliste blatt = {
+            {"Rumpf", "Eingaben", "Tiefe", "Pfeilung", "Grundriss", "Maßstab", "Schablone", "Wurzel", "Blatt",
+             "Datei", "Datum", "Stabilitätsmaß", "Leitwerk", "Wirbelgitter", "Ersatz", "Wägung", "gewogen",
+             "Auflage", "Gesamtmasse", "Kenngrößen", "Teil ", "Klebemarken", "Tatsächliche", " bis ", " über ",
+             "Abstand", " VK ", "Lagen ", "keines", "ohne "},
+            {}};
+        EXPECT_EQ(DeutschesIn(alles, blatt), "") << alles.toStdString();
         for (const char* erwartet : {"Workshop data sheet", "Inputs", "Planform at scale 1:", "CG range",
                                      "static margin", "Root rib template 1:1", "Date: 2024-05-17"})
             EXPECT_TRUE(alles.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << alles.toStdString();
@@ -886,7 +877,7 @@ TEST(DatenblattEinheiten, ZollUndUnzen)
         QTemporaryDir ordner;
         const QString pdf = ordner.filePath("blatt.pdf");
         {
-            std::optional<Englisch> sprache;
+            std::optional<AufEnglisch> sprache;
             if (englisch) sprache.emplace();
             ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
         }
@@ -919,7 +910,7 @@ TEST(DatenblattEinheiten, ZollUndUnzen)
         klein.masssystem = Masssystem::InOz;
         ASSERT_EQ(DatenblattSeiten(klein), 1);
         {
-            std::optional<Englisch> sprache;
+            std::optional<AufEnglisch> sprache;
             if (englisch) sprache.emplace();
             ASSERT_TRUE(DatenblattSchreiben(pdf, klein).ok);
         }
@@ -953,7 +944,7 @@ TEST(DatenblattEnglisch, DeutschNachDemWechselUnveraendert)
     const auto vorher = text("vorher.pdf");
     std::optional<QString> englisch;
     {
-        const Englisch sprache;
+        const AufEnglisch sprache;
         englisch = text("englisch.pdf");
     }
     const auto nachher = text("nachher.pdf");
@@ -976,7 +967,7 @@ TEST(DatenblattEnglisch, NichtsUeberdecktSichOderRagtHinaus)
                 QTemporaryDir ordner;
                 const QString pdf = ordner.filePath("blatt.pdf");
                 {
-                    std::optional<Englisch> sprache;
+                    std::optional<AufEnglisch> sprache;
                     if (englisch) sprache.emplace();
                     ASSERT_TRUE(DatenblattSchreiben(pdf, d).ok);
                 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/datenblatt.h"
+#include "englisch.h"
 #include "system/sprache.h"
 #include "volle_platte.h"
 
@@ -168,53 +169,51 @@ TEST(Drucken, SystemdialogSchlaegtDieDateiDesModellsVor) {
     EXPECT_EQ(QFileInfo(drucker->outputFileName()).absolutePath(), erste.absolutePath());
 }
 
-TEST(Drucken, FehlschlagWirdGemeldet) {
-    QTemporaryDir ordner;
-    auto fenster = RotesFenster();
-    PdfDruckDialog dialog(ordner.filePath("gibt-es-nicht/unterordner/fenster.pdf"));
-    const DruckErgebnis e = FensterDrucken(fenster.get(), dialog);
-    EXPECT_EQ(e.art, DruckErgebnis::Art::Fehlgeschlagen);
-    EXPECT_TRUE(e.meldung.startsWith(QStringLiteral("Der Druck ist fehlgeschlagen: "))) << e.meldung.toStdString();
-
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(ordner.filePath("leer.pdf"));
-    EXPECT_EQ(BildDrucken(QImage(), drucker).art, DruckErgebnis::Art::Fehlgeschlagen);
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-}
-
-// Auf Englisch: die Meldungen, der Name des Datenblatt-Auftrags und der
-// Dateiname ohne Modellnamen; danach wieder alles deutsch.
-TEST(Drucken, EnglischeMeldungenUndNamen) {
-    struct Englisch {
-        Englisch() { SpracheEinrichten(Sprache::Englisch); }
-        ~Englisch() { SpracheEinrichten(Sprache::Deutsch); }
+// Ein Fehlschlag wird gemeldet und schreibt nichts; die Meldungen, der Name
+// des Datenblatt-Auftrags und der Dateiname ohne Modellnamen folgen der
+// Sprache, und nach Englisch ist wieder alles deutsch.
+TEST(Drucken, FehlschlagUndNamenInJederSprache) {
+    const struct Fall {
+        Sprache sprache;
+        const char* fehlgeschlagen;  // Anfang jeder Meldung eines Fehlschlags
+        const char* keinBild;
+        const char* dateiname;  // ohne Modellnamen
+        const char* auftrag;    // des Datenblatts von "Segler 4 "
+    } faelle[] = {
+        {Sprache::Deutsch, "Der Druck ist fehlgeschlagen: ",
+         "Der Druck ist fehlgeschlagen: Vom Fenster ließ sich kein Bild aufnehmen.", "Schwerpunkt.pdf",
+         "Segler 4 Datenblatt"},
+        {Sprache::Englisch, "Printing failed: ", "Printing failed: No image of the window could be taken.", "CG.pdf",
+         "Segler 4 data sheet"},
+        {Sprache::Deutsch, "Der Druck ist fehlgeschlagen: ",
+         "Der Druck ist fehlgeschlagen: Vom Fenster ließ sich kein Bild aufnehmen.", "Schwerpunkt.pdf",
+         "Segler 4 Datenblatt"},
     };
-    QTemporaryDir ordner;
     auto fenster = RotesFenster();
     Datenblattinhalt blatt;
     blatt.modellname = QStringLiteral("Segler 4 ");
-    {
-        const Englisch sprache;
-        PdfDruckDialog fehlt(ordner.filePath("gibt-es-nicht/fenster.pdf"));
-        const DruckErgebnis e = FensterDrucken(fenster.get(), fehlt);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(KuerzelDer(f.sprache).toStdString());
+        const InSprache sprache(f.sprache);
+        QTemporaryDir ordner;
+        PdfDruckDialog dialog(ordner.filePath("gibt-es-nicht/unterordner/fenster.pdf"));
+        const DruckErgebnis e = FensterDrucken(fenster.get(), dialog);
         EXPECT_EQ(e.art, DruckErgebnis::Art::Fehlgeschlagen);
-        EXPECT_TRUE(e.meldung.startsWith(QStringLiteral("Printing failed: "))) << e.meldung.toStdString();
+        EXPECT_TRUE(e.meldung.startsWith(QString::fromUtf8(f.fehlgeschlagen))) << e.meldung.toStdString();
 
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(ordner.filePath("leer.pdf"));
-        EXPECT_EQ(BildDrucken(QImage(), drucker).meldung,
-                  QStringLiteral("Printing failed: No image of the window could be taken."));
-        EXPECT_EQ(Druckdateiname(QString()), QStringLiteral("CG.pdf"));
+        const DruckErgebnis ohneBild = BildDrucken(QImage(), drucker);
+        EXPECT_EQ(ohneBild.art, DruckErgebnis::Art::Fehlgeschlagen);
+        EXPECT_EQ(ohneBild.meldung, QString::fromUtf8(f.keinBild));
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+        EXPECT_EQ(Druckdateiname(QString()), QString::fromUtf8(f.dateiname));
         ZaehlDialog abbruch(nullptr);
         EXPECT_EQ(DatenblattDrucken(blatt, abbruch, nullptr, QString()).art, DruckErgebnis::Art::Abgebrochen);
-        EXPECT_EQ(abbruch.dokument, QStringLiteral("Segler 4 data sheet"));
+        EXPECT_EQ(abbruch.dokument, QString::fromUtf8(f.auftrag));
     }
-    EXPECT_EQ(Druckdateiname(QString()), QStringLiteral("Schwerpunkt.pdf"));
-    ZaehlDialog abbruch(nullptr);
-    DatenblattDrucken(blatt, abbruch, nullptr, QString());
-    EXPECT_EQ(abbruch.dokument, QStringLiteral("Segler 4 Datenblatt"));
 }
 
 // Druck in eine vorhandene PDF-Datei: gelingt er, ist sie ein neues PDF mit

@@ -91,7 +91,7 @@ TEST(Befehlszeile, FehlerNennenDieOptionInBeidenSprachen)
         // Der Platzhalter des Werts kommt aus der Tabelle des Aufrufers, die ihn übersetzt.
         const QString fehler = BefehlszeileLesen(f.argumente, kProbe).fehler;
         EXPECT_EQ(fehler, f.englisch);
-        EXPECT_EQ(DeutschesIn(fehler, {"PROZENT", "%2"}), "");
+        EXPECT_EQ(DeutschesIn(fehler, kDeutschDateien, {"PROZENT", "%2"}), "");
     }
     // Vor Qt: fremde Optionen (etwa -platform) stören die Suche nach --help nicht.
     const Befehlszeile vorschau =

@@ -80,7 +80,7 @@ TEST(FehlerGrund, EnglischJederGrund)
         for (int n = 0; n < 134; ++n) {
             const QString grund = FehlerGrund(n);
             EXPECT_FALSE(grund.isEmpty()) << n;
-            EXPECT_EQ(DeutschesIn(grund), "") << n << ": " << grund.toStdString();
+            EXPECT_EQ(DeutschesIn(grund, kDeutschDateien), "") << n << ": " << grund.toStdString();
             if (deutsch[static_cast<std::size_t>(n)] != QStringLiteral("Systemfehler Nr. %1").arg(n)) {
                 EXPECT_NE(grund.toStdString(), deutsch[static_cast<std::size_t>(n)].toStdString()) << n;
             }
@@ -88,10 +88,10 @@ TEST(FehlerGrund, EnglischJederGrund)
         for (int f = QFileDevice::NoError; f <= QFileDevice::CopyError; ++f) {
             const QString grund = FehlerGrund(static_cast<QFileDevice::FileError>(f));
             EXPECT_FALSE(grund.isEmpty()) << f;
-            EXPECT_EQ(DeutschesIn(grund), "") << f << ": " << grund.toStdString();
+            EXPECT_EQ(DeutschesIn(grund, kDeutschDateien), "") << f << ": " << grund.toStdString();
         }
         for (const Hindernis h : {Hindernis::KeinUtf8, Hindernis::Ordner, Hindernis::KeineNormaleDatei})
-            EXPECT_EQ(DeutschesIn(FehlerGrund(h)), "") << FehlerGrund(h).toStdString();
+            EXPECT_EQ(DeutschesIn(FehlerGrund(h), kDeutschDateien), "") << FehlerGrund(h).toStdString();
 
         struct Fall { int nummer; const char* grund; } faelle[] = {
             {ENOENT, "No such file or directory"},

@@ -28,7 +28,7 @@ void WieDerSchreiber(const QString& pfad, const char* grund)
     const std::string anzeige = PfadAlsText(pfad).toStdString();
     if (AktuelleSprache() == Sprache::Englisch) {
         EXPECT_EQ(vorher.fehler, "The image file “" + anzeige + "” cannot be written: " + grund + ".");
-        EXPECT_EQ(DeutschesIn(QString::fromStdString(vorher.fehler), {PfadAlsText(pfad)}), "");
+        EXPECT_EQ(DeutschesIn(QString::fromStdString(vorher.fehler), kDeutschDateien, {PfadAlsText(pfad)}), "");
     } else {
         EXPECT_EQ(vorher.fehler, "Die Bilddatei „" + anzeige + "“ kann nicht geschrieben werden: " + grund + ".");
     }

@@ -231,7 +231,7 @@ TEST(SicherSchreiben, JedeArtEinGanzerSatzInBeidenSprachen)
             std::string(f.englisch) + " “" + p + "” cannot be written: A directory of this name already exists.";
         EXPECT_EQ(SicherSchreiben(pfad, QByteArrayView("x"), f.art).fehler, satz);
         EXPECT_EQ(SchreibzielPruefen(pfad, f.art).fehler, satz);
-        EXPECT_EQ(DeutschesIn(QString::fromStdString(satz), {pfad}), "");
+        EXPECT_EQ(DeutschesIn(QString::fromStdString(satz), kDeutschDateien, {pfad}), "");
     }
     EXPECT_EQ(SicherSchreiben(QString(), QByteArrayView("x")).fehler, "Es ist keine Datei zum Schreiben angegeben.");
     AufEnglisch englisch;
@@ -267,7 +267,7 @@ TEST(SicherSchreiben, StandardausgabeNenntDenGrund)
     AufEnglisch englisch;
     const std::string englischerText = schreiben();
     EXPECT_EQ(englischerText, "The standard output cannot be written: The file is too large.");
-    EXPECT_EQ(DeutschesIn(QString::fromStdString(englischerText)), "");
+    EXPECT_EQ(DeutschesIn(QString::fromStdString(englischerText), kDeutschDateien), "");
 }
 
 // Eine symbolische Verknüpfung bleibt; ersetzt wird, worauf sie zeigt, auch

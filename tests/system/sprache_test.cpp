@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "englisch.h"
 #include "model/uebersetzung.h"
 #include "system/sprache.h"
 
@@ -127,6 +128,35 @@ TEST(Sprache, DeutschBleibtDieVorlageEnglischKommtAusDerRessource)
 
 // Was eine Übersetzung mit ihrer Vorlage gemein haben muss, damit die
 // Ausgabe stimmt: dieselben Platzhalter, dieselben Zeilenumbrüche am Ende.
+// Die Prüfung, auf die sich jeder englische Test verlässt: sie findet das
+// Deutsche, auch klein und in Zusammensetzungen, und lässt englische Wörter,
+// was wörtlich dastehen darf und die Namen der Programme stehen.
+TEST(Sprache, PruefungAufDeutschFindetWasSieSoll)
+{
+    const Deutschliste bereich = {{"Kenngr", " der "}, {"ist"}};
+    const struct Fall {
+        const char* text;
+        QStringList woertlich;
+        const char* gefunden;
+    } faelle[] = {
+        {"CG position (static margin 10.0 %):      76 mm", {}, ""},
+        {"HLW-Spannweite, flügel", {}, "Spannweite, Flügel, ü"},
+        {"GEWICHT, schwerpunktlage", {}, "Schwerpunkt, Gewicht"},
+        {"Kenngrößen", {}, "Kenngr, ö, ß"},
+        {"this list is long", {}, ""},
+        {"Das IST so", {}, "ist"},
+        {"under the folder", {}, ""},
+        {"Abstand der Nase", {}, " der "},
+        {"Model MÜ 28 at “Spannweite ,”", {"MÜ 28", "“Spannweite ,”"}, ""},
+        {"man schwerpunkt, man schwerpunkt-cli", {}, ""},
+        {"„quoted“ wing %1 of %2", {}, "„, %1, %2"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(DeutschesIn(f.text, bereich, f.woertlich), f.gefunden) << f.text;
+    EXPECT_EQ(DeutschesIn(std::string("Höhe")), "ö");
+    EXPECT_EQ(DeutschesIn(QStringLiteral("Stabilität"), kDeutschRechnung), "Stabilität, ä");
+}
+
 TEST(Sprache, JedeUebersetzungTraegtDiePlatzhalterIhrerVorlage)
 {
     QFile datei(QStringLiteral(QUELLVERZEICHNIS "/i18n/schwerpunkt_en.ts"));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 
+#include "englisch.h"
 #include "fenster.h"
 #include "system/sprache.h"
 #include "window/anzeigewahl.h"
@@ -28,21 +29,6 @@ public:
     ~MasssystemWahl() { Anzeigewahl::instanz().setzeMasssystem(Masssystem::MmP); }
     MasssystemWahl(const MasssystemWahl&) = delete;
     MasssystemWahl& operator=(const MasssystemWahl&) = delete;
-};
-
-// Der Wechsel der Sprache kommt als Ereignis an die Fenster.
-void Sprachwechsel(Sprache sprache)
-{
-    SpracheEinrichten(sprache);
-    QCoreApplication::processEvents();
-}
-
-class SpracheWahl {
-public:
-    explicit SpracheWahl(Sprache sprache) { Sprachwechsel(sprache); }
-    ~SpracheWahl() { Sprachwechsel(Sprache::Deutsch); }
-    SpracheWahl(const SpracheWahl&) = delete;
-    SpracheWahl& operator=(const SpracheWahl&) = delete;
 };
 
 QByteArray Inhalt(const QString& pfad)
@@ -310,7 +296,7 @@ TEST_P(Einheitentitel, GewichtUndRahmenNennenDieEinheit)
 {
     const Einheitenfall& e = GetParam();
     ASSERT_TRUE(ladeModell(Vielwertmodell()));
-    SpracheWahl sprache(e.sprache);
+    const InSprache sprache(e.sprache);
     MasssystemWahl system(e.system);
     EXPECT_EQ(bez("Bez_Gewicht")->text(), e.gewicht);
     EXPECT_EQ(feld("Text_Gew")->accessibleName(), QString::fromUtf8(e.gewicht).simplified());
@@ -379,29 +365,22 @@ QStringList Eingabetexte(HauptForm& f, bool glossar = true)
     return texte;
 }
 
-// Deutsche Wörter der Eingabe: Teile von Wörtern (auch in Zusammensetzungen
-// wie "HLW-Tiefe") und kleine Wörter, die nur als ganze zählen.
-const QStringList kDeutscheTeile = {
-    "Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel", "flügel", "Gewicht",
-    "Tiefe", "tiefe", "Pfeilung", "Koordinate", "Knick", "Innen", "Außen", "Rechteck", "trapez", "Rumpf",
-    "Leitwerk", "HLW", "Werte", "Abstand", "Stabilität", "Grundriss", "Kontur", "Ersatz", "Kenngrößen",
-    "Gesamtansicht", "Modellname", "Zoll", "Zeichnung", "ä", "ö", "ü", "ß", "Ä", "Ö", "Ü",
-};
-const QStringList kDeutscheWoerter = {"und", "der", "die", "das", "nach", "einer", "von", "oben", "mit", "auf"};
+// Deutsche Wörter der Eingabe zu denen der Grundliste: Teile von Wörtern
+// (auch in Zusammensetzungen wie "HLW-Tiefe") und kleine Wörter, die nur als
+// ganze zählen.
+const Deutschliste kDeutschEingabe = {
+    {"Tiefe", "tiefe", "Pfeilung", "Koordinate", "Knick", "Innen", "Außen", "Rechteck", "trapez", "Rumpf",
+     "Leitwerk", "HLW", "Werte", "Abstand", "Stabilität", "Grundriss", "Kontur", "Ersatz", "Kenngrößen",
+     "Gesamtansicht", "Modellname", "Zoll", "Zeichnung"},
+    {"und", "der", "die", "das", "nach", "einer", "von", "oben", "mit", "auf"}};
 
 // Was an deutschen Wörtern in den Texten steht, je Text.
 QStringList DeutscheWoerter(const QStringList& texte)
 {
     QStringList gefunden;
-    for (const QString& text : texte) {
-        const QString wert = text.section(QStringLiteral(": "), 1);
-        for (const QString& teil : kDeutscheTeile)
-            if (wert.contains(teil))
-                gefunden << text + "  <- " + teil;
-        for (const QString& wort : kDeutscheWoerter)
-            if (wert.contains(QRegularExpression("\\b" + wort + "\\b")))
-                gefunden << text + "  <- " + wort;
-    }
+    for (const QString& text : texte)
+        if (const std::string d = DeutschesIn(text.section(QStringLiteral(": "), 1), kDeutschEingabe); !d.empty())
+            gefunden << text + "  <- " + QString::fromStdString(d);
     return gefunden;
 }
 
@@ -415,7 +394,7 @@ TEST_F(EingabeEinheiten, EnglischOhneDeutschesWort)
     rechnen();
     klickLinks(kasten("ChkGrafik"));
     ASSERT_TRUE(DeutscheWoerter(Eingabetexte(f(), false)).size() > 20) << "die Prüfung erkennt das Deutsche";
-    SpracheWahl englisch(Sprache::Englisch);
+    const AufEnglisch englisch;
     for (Masssystem system : {Masssystem::MmP, Masssystem::MmG, Masssystem::InOz}) {
         MasssystemWahl wahl(system);
         for (auto [tf, hlw] : {std::pair{3, 2}, {2, 1}, {1, 0}, {0, 2}}) {
@@ -441,7 +420,7 @@ TEST_F(EingabeEinheiten, JederTextPasstInSeinFeld)
 {
     ASSERT_TRUE(ladeModell(Vielwertmodell(3, 2)));
     for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
-        SpracheWahl wahl(sprache);
+        const InSprache wahl(sprache);
         for (Masssystem system : {Masssystem::MmP, Masssystem::InOz}) {
             MasssystemWahl einheit(system);
             SCOPED_TRACE(testing::Message() << KuerzelDer(sprache).toStdString() << " "
@@ -483,9 +462,9 @@ TEST_F(EingabeEinheiten, ZurueckAufDeutschIstAllesWieVorher)
         formWaehlen("Trap", tf == 3 ? 1 : 2);
         const QStringList texte = Eingabetexte(f());
         const QStringList fenster = Fensterzustand(f());
-        Sprachwechsel(Sprache::Englisch);
+        SpracheWechseln(Sprache::Englisch);
         EXPECT_NE(Eingabetexte(f()), texte);
-        Sprachwechsel(Sprache::Deutsch);
+        SpracheWechseln(Sprache::Deutsch);
         EXPECT_EQ(Eingabetexte(f()), texte);
         EXPECT_EQ(Fensterzustand(f()), fenster);
     }

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "calc/ergebnistexte.h"
+#include "englisch.h"
 #include "fenster.h"
 #include "system/sprache.h"
 #include "window/anzeigewahl.h"
@@ -45,19 +46,11 @@ public:
     }
 };
 
-// Wie "Hilfe → Sprache": QApplication stellt LanguageChange den Fenstern
-// zu, sobald die Ereignisschleife wieder läuft.
-void Sprechen(Sprache sprache)
-{
-    SpracheEinrichten(sprache);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
 // Sprache und Maßsystem für einen Test; danach wieder Deutsch in mm und p.
 struct Umgestellt {
     ~Umgestellt()
     {
-        Sprechen(Sprache::Deutsch);
+        SpracheWechseln(Sprache::Deutsch);
         Anzeigewahl::instanz().setzeMasssystem(Masssystem::MmP);
     }
 };
@@ -435,7 +428,7 @@ TEST_F(ErgebnisPanel, SprachwechselSchreibtDenRahmenNeu)
         const Modell vorher = m();
         const int piepser = dialoge.piepser;
 
-        Sprechen(Sprache::Englisch);
+        SpracheWechseln(Sprache::Englisch);
         // Die Erklärungen kommen aus dem Glossar; hier zählt, was der Rahmen selbst schreibt.
         const auto englisch = RahmenTexte(*r, false);
         EXPECT_EQ(feld("Text1")->text(), f.text1);
@@ -451,7 +444,7 @@ TEST_F(ErgebnisPanel, SprachwechselSchreibtDenRahmenNeu)
         EXPECT_EQ(dialoge.piepser, piepser);
         EXPECT_EQ(static_cast<double>(m().RSP), static_cast<double>(vorher.RSP));
 
-        Sprechen(Sprache::Deutsch);
+        SpracheWechseln(Sprache::Deutsch);
         EXPECT_EQ(RahmenTexte(*r), deutsch);
     }
 }
@@ -464,7 +457,7 @@ TEST_F(ErgebnisPanel, BeschriftungenPassenInJederSprache)
     Rahmen* r = rahmen("fra_Ergebnis");
     for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch})
         for (Masssystem system : {Masssystem::MmP, Masssystem::MmG, Masssystem::InOz}) {
-            Sprechen(sprache);
+            SpracheWechseln(sprache);
             Anzeigewahl::instanz().setzeMasssystem(system);
             for (const auto& e : r->elemente()) {
                 auto* b = dynamic_cast<const Beschriftung*>(e.get());
@@ -533,12 +526,12 @@ TEST_F(ErgebnisPanel, NachDemLoeschenFolgtNurDieMeldung)
     rechnen();
     ASSERT_EQ(feld("Text1")->text(), "  FEHLER : Fläche ist Null ! ");
     form->ErgebnisseLoeschen();
-    Sprechen(Sprache::Englisch);
+    SpracheWechseln(Sprache::Englisch);
     Anzeigewahl::instanz().setzeMasssystem(Masssystem::InOz);
     EXPECT_EQ(feld("Text1")->text(), "  ERROR: area is zero! ");
     for (const auto& [name, text] : alleFelder())
         EXPECT_EQ(text, "") << name.toStdString();
-    Sprechen(Sprache::Deutsch);
+    SpracheWechseln(Sprache::Deutsch);
     EXPECT_EQ(feld("Text1")->text(), "  FEHLER : Fläche ist Null ! ");
 }
 

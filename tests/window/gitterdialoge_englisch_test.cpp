@@ -50,7 +50,7 @@ std::vector<std::string> Texte(QWidget* d)
 void OhneDeutsch(QWidget* d)
 {
     for (const std::string& t : Texte(d))
-        EXPECT_EQ(Liste(DeutschIn(t)), "") << t;
+        EXPECT_EQ(DeutschesIn(t, kDeutschRechnung), "") << t;
 }
 
 QString Text(QWidget* d, const char* name)

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 
+#include "englisch.h"
 #include "fenster.h"
 #include "system/sprache.h"
 #include "window/anzeigewahl.h"
@@ -23,26 +24,12 @@ using namespace werkzeug;
 
 namespace {
 
-// Die Sprache für die Dauer eines Falls; danach wieder Deutsch, wie jeder
-// andere Fall es erwartet.
-class Sprachwahl {
-public:
-    explicit Sprachwahl(Sprache s) { Setzen(s); }
-    ~Sprachwahl() { Setzen(Sprache::Deutsch); }
-    static void Setzen(Sprache s)
-    {
-        SpracheEinrichten(s);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-};
-
-// Woran man ein deutsch gebliebenes Fenster erkennt: die Wörter der
-// Aufgabe und die des Fensterrahmens.
-const char* const kDeutscheWoerter[] = {
-    "Spannweite", "Fläche", "Schwerpunkt", "Neutralpunkt", "Streckung", "Flügel", "Gewicht", "Geometrie",
-    "Datei", "Bearbeiten", "Ansicht", "Hilfe", "Beenden", "Drucken", "Einheiten", "Größe", "Ergebnis",
-    "Berechnung", "Grafik", "Anleitung", "Zoll", "Unzen", "Bildschirm", "Leitwerk", "Rumpf", "Tiefe",
-};
+// Woran man ein deutsch gebliebenes Fenster erkennt: die Wörter des
+// Fensterrahmens zu denen der Grundliste.
+const Deutschliste kDeutschFenster = {
+    {"Geometrie", "Datei", "Bearbeiten", "Ansicht", "Hilfe", "Beenden", "Drucken", "Einheiten", "Größe", "Ergebnis",
+     "Berechnung", "Grafik", "Anleitung", "Zoll", "Unzen", "Bildschirm", "Leitwerk", "Rumpf", "Tiefe"},
+    {}};
 
 struct Vorgelesen {
     QString teil;  // das Teil der Fensterfläche (Objekt- oder Elementname), "Menü", "Titel"
@@ -99,11 +86,8 @@ std::map<QString, QStringList> DeutscheFunde(const std::vector<Vorgelesen>& text
 {
     std::map<QString, QStringList> funde;
     for (const Vorgelesen& v : texte)
-        for (const char* wort : kDeutscheWoerter)
-            if (v.text.contains(QString::fromUtf8(wort))) {
-                funde[v.teil] << v.text.simplified().left(100);
-                break;
-            }
+        if (!DeutschesIn(v.text, kDeutschFenster).empty())
+            funde[v.teil] << v.text.simplified().left(100);
     return funde;
 }
 
@@ -162,7 +146,7 @@ public:
 // geladen und gerechnet mit Zeichnung, Info, eine Neueingabe.
 TEST_F(SpracheFenster, EnglischZeigtKeinDeutschesWort)
 {
-    const Sprachwahl englisch(Sprache::Englisch);
+    const AufEnglisch englisch;
     neuesFenster();
     std::map<QString, QStringList> funde;
     auto sammeln = [&] {
@@ -187,7 +171,7 @@ TEST_F(SpracheFenster, EnglischZeigtKeinDeutschesWort)
 TEST_F(SpracheFenster, NachDemWechselKeinDeutschesWort)
 {
     allesGezeigt();
-    const Sprachwahl danachDeutsch(Sprache::Deutsch);
+    const InSprache danachDeutsch(Sprache::Deutsch);
     punkt("MSprache_en")->trigger();
     std::vector<Vorgelesen> texte = AllesVorgelesen(f());
     // Die Kurzhilfen, die der Mauszeiger zeigt: gemalter Beschriftungen und der Felder.
@@ -235,7 +219,7 @@ TEST_F(SpracheFenster, SprachwechselSofortUndZurueck)
     const auto gezeigt = sichtbare();
     EXPECT_TRUE(punkt("MSprache_de")->isChecked());
     {
-        const Sprachwahl danachDeutsch(Sprache::Deutsch);
+        const InSprache danachDeutsch(Sprache::Deutsch);
         punkt("MSprache_en")->trigger();
         EXPECT_EQ(AktuelleSprache(), Sprache::Englisch);
         EXPECT_TRUE(punkt("MSprache_en")->isChecked());
@@ -268,7 +252,7 @@ TEST_F(SpracheFenster, SprachwechselSofortUndZurueck)
 TEST_F(SpracheFenster, EinfuehrungInfoUndMeldungenFolgenDerSprache)
 {
     const QString einfuehrung = bez("lblAbout")->text();
-    const Sprachwahl englisch(Sprache::Englisch);
+    const AufEnglisch englisch;
     EXPECT_TRUE(bez("lblAbout")->text().startsWith("\nThe program determines the neutral point"))
         << bez("lblAbout")->text().toStdString();
     info();
@@ -290,7 +274,7 @@ TEST_F(SpracheFenster, EinfuehrungInfoUndMeldungenFolgenDerSprache)
     EXPECT_EQ(dialoge.auswahlen[0].muster, "*.GEO");
     // Zurück auf Deutsch steht die Info wieder deutsch im Feld, die
     // Einführung ist dieselbe wie beim Start.
-    Sprachwahl::Setzen(Sprache::Deutsch);
+    SpracheWechseln(Sprache::Deutsch);
     EXPECT_TRUE(bez("lblAbout")->text().startsWith("\nSchwerpunktsberechnung von Flugmodellen\n"));
     neuesFenster();
     EXPECT_EQ(bez("lblAbout")->text(), einfuehrung);
@@ -301,7 +285,7 @@ TEST_F(SpracheFenster, EinfuehrungInfoUndMeldungenFolgenDerSprache)
 TEST_F(SpracheFenster, ZugriffstastenEindeutigUndTextePassenInJederSprache)
 {
     for (Sprache s : {Sprache::Deutsch, Sprache::Englisch}) {
-        const Sprachwahl wahl(s);
+        const InSprache wahl(s);
         SCOPED_TRACE(KuerzelDer(s).toStdString());
         std::vector<const QWidget*> menues{form->menuBar()};
         for (const QMenu* m : form->findChildren<QMenu*>())

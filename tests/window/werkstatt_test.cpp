@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "../calc/waage_extrem.h"
-#include "../calc/waage_sprache.h"
+#include "englisch.h"
 #include "../graphics/pdf_seiten.h"
 #include "fenster.h"
 #include "graphics/marken.h"
@@ -507,7 +507,7 @@ TEST_F(Werkstatt, AufEnglischKeinDeutschesWortImDialog)
     EXPECT_EQ(satz(), "Der Schwerpunkt liegt 8 mm hinter der gewünschten Lage; 39 p Blei an der Nase.");
     d->close();
 
-    const EnglischImTest englisch;
+    const AufEnglisch englisch;
     d = wiegen();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Weigh and trim the CG");
@@ -530,7 +530,7 @@ TEST_F(Werkstatt, AufEnglischKeinDeutschesWortImDialog)
         SCOPED_TRACE(std::string(s.feld) + " = " + s.text);
         setze(s.feld, s.text);
         for (const QString& t : TexteDes(d))
-            EXPECT_EQ(DeutschesWort(t.toStdString()), "") << t.toStdString();
+            EXPECT_EQ(DeutschesIn(t.toStdString(), kDeutschWaage), "") << t.toStdString();
     }
     EXPECT_EQ(satz(), "Support 2 lies more than one fuselage length (1300 mm) outside the fuselage from x = -300 to "
                       "1000 mm.");
