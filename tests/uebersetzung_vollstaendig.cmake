@@ -1,7 +1,7 @@
 # Ob die Übersetzung vollständig und auf dem Stand der Quelltexte ist:
 # lupdate gleicht eine Kopie im eigenen Testordner ab; danach darf kein
 # Eintrag unfertig sein, und die Kopie muss der eingecheckten gleichen.
-#   cmake -DLUPDATE=... -DTS=... -DQUELLEN=liste -DORDNER=... -DOPTIONEN=... -P dieses
+#   cmake -DLUPDATE=... -DLRELEASE=... -DTS=... -DQUELLEN=liste -DORDNER=... -DOPTIONEN=... -P dieses
 file(REMOVE_RECURSE ${ORDNER})
 file(MAKE_DIRECTORY ${ORDNER})
 get_filename_component(name ${TS} NAME)
@@ -14,7 +14,17 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate scheiterte (${status}):\n${ausgabe}")
 endif()
 file(READ ${kopie} text)
-string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"unfinished\"" unfertig "${text}")
+# Was unfertig ist, zählt lrelease selbst, auch hinter Kommentaren; eine
+# leere Übersetzung nähme es als fertig, zeigte aber die deutsche Vorlage.
+execute_process(COMMAND ${LRELEASE} ${kopie} -qm ${ORDNER}/probe.qm
+  RESULT_VARIABLE status OUTPUT_VARIABLE bericht ERROR_VARIABLE bericht)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lrelease scheiterte (${status}):\n${bericht}")
+endif()
+string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*(<[a-z]*comment>[^<]*</[a-z]*comment>[ \n]*)*<translation( type=\"unfinished\")?>[ \n]*</translation>" unfertig "${text}")
+if(bericht MATCHES "Ignored [0-9]+ untranslated" OR NOT bericht MATCHES "and 0 unfinished")
+  list(APPEND unfertig "lrelease: ${bericht}")
+endif()
 list(LENGTH unfertig anzahl)
 if(anzahl GREATER 0)
   list(SUBLIST unfertig 0 20 beispiele)
