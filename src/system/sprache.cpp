@@ -40,23 +40,32 @@ bool KernUebersetzen(const char* kontext, const char* text, std::string& ergebni
 
 Sprache SpracheDesWerts(const QString& wert)
 {
-    QString erster = wert.section(QLatin1Char(':'), 0, 0);
-    for (const QChar ende : {QLatin1Char('_'), QLatin1Char('.'), QLatin1Char('@'), QLatin1Char('-')})
-        erster = erster.section(ende, 0, 0);
-    if (erster.isEmpty() || erster == QLatin1String("C") || erster == QLatin1String("POSIX")
-        || erster.compare(QLatin1String("de"), Qt::CaseInsensitive) == 0)
-        return Sprache::Deutsch;
-    return Sprache::Englisch;
+    const QStringList eintraege = wert.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (QString eintrag : eintraege) {
+        for (const QChar ende : {QLatin1Char('_'), QLatin1Char('.'), QLatin1Char('@'), QLatin1Char('-')})
+            eintrag = eintrag.section(ende, 0, 0);
+        if (eintrag == QLatin1String("C") || eintrag == QLatin1String("POSIX")
+            || eintrag.compare(QLatin1String("de"), Qt::CaseInsensitive) == 0)
+            return Sprache::Deutsch;
+        if (eintrag.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0)
+            return Sprache::Englisch;
+    }
+    // Nur andere Sprachen: Englisch; gar keine: die Sprache der Quelltexte.
+    return eintraege.isEmpty() ? Sprache::Deutsch : Sprache::Englisch;
 }
 
 Sprache SpracheDerUmgebung()
 {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString wert = qEnvironmentVariable(name);
-        if (!wert.isEmpty())
-            return SpracheDesWerts(wert);
-    }
-    return Sprache::Deutsch;
+    QString ort;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (ort = qEnvironmentVariable(name); !ort.isEmpty())
+            break;
+    // Wie gettext: LANGUAGE gilt nicht, wenn die Meldungen der schlichten
+    // C-Umgebung folgen ("C.UTF-8" ist keine solche).
+    const QString liste = qEnvironmentVariable("LANGUAGE");
+    if (!liste.isEmpty() && ort != QLatin1String("C") && ort != QLatin1String("POSIX"))
+        return SpracheDesWerts(liste);
+    return SpracheDesWerts(ort);
 }
 
 std::optional<Sprache> SpracheAusKuerzel(const QString& kuerzel)

@@ -8,11 +8,14 @@
 
 enum class Sprache { Deutsch, Englisch };
 
-// Nach der Umgebung: der erste nicht leere Wert von LANGUAGE (davon der
-// erste Eintrag der Liste), LC_ALL, LC_MESSAGES, LANG. "de…", "C", "POSIX"
-// und nichts gesetzt: Deutsch; jede andere Sprache: Englisch.
+// Nach der Umgebung, wie gettext die Sprache der Meldungen findet: die Liste
+// in LANGUAGE, außer wenn die Umgebung der Meldungen (der erste nicht leere
+// Wert von LC_ALL, LC_MESSAGES, LANG) genau "C" oder "POSIX" ist; sonst
+// diese Umgebung. Nichts gesetzt: Deutsch.
 Sprache SpracheDerUmgebung();
-// Dieselbe Regel für einen Wert wie "en_GB.UTF-8" oder "de:en".
+// Ein Wert wie "en_GB.UTF-8" oder eine Liste wie "fr:de": der erste Eintrag
+// für Deutsch ("de…", "C", "POSIX") oder Englisch ("en…") entscheidet;
+// stehen nur andere Sprachen da, Englisch; ein leerer Wert: Deutsch.
 Sprache SpracheDesWerts(const QString& wert);
 
 // "de" oder "en" (Optionen --sprache, Einstellungen); sonst nichts.

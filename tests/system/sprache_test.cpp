@@ -45,7 +45,8 @@ TEST(Sprache, WertDerUmgebungNachDerUeblichenRegel)
         {"C", Sprache::Deutsch},           {"C.UTF-8", Sprache::Deutsch},    {"POSIX", Sprache::Deutsch},
         {"", Sprache::Deutsch},            {"en_US.UTF-8", Sprache::Englisch}, {"en", Sprache::Englisch},
         {"fr_FR", Sprache::Englisch},      {"en:de", Sprache::Englisch},     {"de:en", Sprache::Deutsch},
-        {"nl_NL.UTF-8", Sprache::Englisch},
+        {"nl_NL.UTF-8", Sprache::Englisch}, {"fr:de", Sprache::Deutsch},     {"fr:en_GB", Sprache::Englisch},
+        {"fr:nl", Sprache::Englisch},      {"::", Sprache::Deutsch},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(SpracheDesWerts(QString::fromUtf8(f.wert)), f.sprache) << f.wert;
@@ -93,6 +94,11 @@ TEST(Sprache, VorrangDerVariablen)
         {{{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "en"}}, Sprache::Englisch},
         {{{"LC_ALL", "en_US.UTF-8"}, {"LANGUAGE", ""}}, Sprache::Englisch},  // leer zählt nicht
         {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de"}}, Sprache::Deutsch},
+        {{{"LANGUAGE", "fr:de"}}, Sprache::Deutsch},
+        // In der schlichten C-Umgebung gilt LANGUAGE nicht, wie bei gettext.
+        {{{"LC_ALL", "C"}, {"LANGUAGE", "en"}}, Sprache::Deutsch},
+        {{{"LANG", "POSIX"}, {"LANGUAGE", "en"}}, Sprache::Deutsch},
+        {{{"LANGUAGE", "en"}}, Sprache::Englisch},
     };
     for (const Fall& f : faelle) {
         Umgebung umgebung(f.werte);
