@@ -492,7 +492,7 @@ Neutral point and CG of model aircraft. License: MIT.
     </message>
     <message>
         <source>Abstand VK TF / VK HLW</source>
-        <translation>Wing LE to tail LE</translation>
+        <translation>Wing LE to stab LE</translation>
     </message>
     <message>
         <source>Gewicht</source>
@@ -600,7 +600,7 @@ Neutral point and CG of model aircraft. License: MIT.
     </message>
     <message>
         <source>Gesamtmasse %1 %2 · gewogener Schwerpunkt %3 · Stabilitätsmaß %4 % (gewünscht %5 % bei %6)</source>
-        <translation>Total mass %1 %2 · weighed CG %3 · static margin %4 % (wanted %5 % at %6)</translation>
+        <translation>Total weight %1 %2 · weighed CG %3 · static margin %4 % (wanted %5 % at %6)</translation>
     </message>
     <message>
         <source> · zum Wirbelgitter %1 %</source>
@@ -624,7 +624,7 @@ Neutral point and CG of model aircraft. License: MIT.
     </message>
     <message>
         <source>Lagen in %1 hinter der Vorderkante der Flügelwurzel, die des HLW hinter der seiner Wurzel; s ab der Rumpfmitte</source>
-        <translation>Positions in %1 behind the leading edge of the wing root, those of the tail behind its own root; s from the fuselage centre line</translation>
+        <translation>Positions in %1 behind the leading edge of the wing root, those of the stab behind its own root; s from the fuselage centre line</translation>
     </message>
     <message>
         <source>Datenblatt – %1</source>
