@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,9 +128,15 @@ TEST(Glossar, AufEnglischEnglischeBegriffeUndErklaerungen)
     for (const auto& f : faelle)
         EXPECT_EQ(Gefunden({f.text}), f.begriffe) << f.text;
 
+    // Die deutschen Kürzel gehören nicht ins englische Glossar, auch nicht
+    // als anderer Name eines Begriffs.
+    const std::regex kuerzel("\\b(tE|TF|HLW|VK)\\b");
     for (const Begriff& b : Glossar()) {
         EXPECT_EQ(DeutschIn(b.begriff), Liste{}) << b.begriff;
         EXPECT_EQ(DeutschIn(b.erklaerung), Liste{}) << b.begriff << ": " << b.erklaerung;
+        EXPECT_FALSE(std::regex_search(b.erklaerung, kuerzel)) << b.begriff << ": " << b.erklaerung;
+        for (const std::string& a : b.auch)
+            EXPECT_FALSE(std::regex_search(a, kuerzel)) << b.begriff << ": " << a;
         EXPECT_EQ(b.erklaerung.back(), '.') << b.begriff;
     }
     EXPECT_EQ(Gefunden({"Sweep"}, Masssystem::InOz), Liste{"sweep"});

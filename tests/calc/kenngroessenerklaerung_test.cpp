@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 
 #include <QString>
@@ -193,8 +194,11 @@ TEST(Kenngroessenzeilen, AufEnglischUndInZoll)
         for (Masssystem system : {Masssystem::MmP, Masssystem::InOz})
             for (const Kenngroesseneintrag& z : Kenngroessenzeilen(r, '.', system)) {
                 SCOPED_TRACE(z.name);
-                for (const std::string& t : {z.titel, z.wert, z.einheit, z.grund, z.satz})
+                for (const std::string& t : {z.titel, z.wert, z.einheit, z.grund, z.satz}) {
                     EXPECT_EQ(DeutschIn(t), std::vector<std::string>{}) << t;
+                    // Das deutsche Kürzel der Ersatzflügeltiefe sagt einem englischen Leser nichts.
+                    EXPECT_FALSE(std::regex_search(t, std::regex("\\btE\\b"))) << t;
+                }
             }
         for (const Kenngroessenzeile& z : Kenngroessentabelle(r.kenngroessen, '.', Masssystem::InOz))
             for (const std::string& t : {z.titel, z.spalten[1], z.einheit})

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "cli/auftrag.h"
@@ -135,6 +136,9 @@ TEST(Auftrag, HilfeInDerEingerichtetenSprache)
         for (const char* wort : {"Aufruf", "Optionen", "Vorgabe", "Schwerpunkt", "Neutralpunkt", "Fläche", "Flügel",
                                  "Gewicht", "Spannweite", "Streckung", "nur mit", "DATEI", "AUSGABE", "MASSE"})
             EXPECT_FALSE(hilfe.contains(QString::fromUtf8(wort))) << wort;
+        // Auch keine deutschen Kürzel; die Namen der Optionen bleiben.
+        const QRegularExpression kuerzel(QStringLiteral("\\b(tE|TF|HLW|VK)\\b"));
+        EXPECT_FALSE(hilfe.contains(kuerzel)) << kuerzel.match(hilfe).captured().toStdString();
         const Aufruf fehler = AufrufLesen({"--einheiten", "x", "M.GEO"});
         EXPECT_EQ(fehler.fehler, "--einheiten expects one of these values: mm-p, mm-g, in-oz (got “x”).");
     }
