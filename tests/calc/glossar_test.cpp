@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/glossar.h"
+#include "deutsche_kuerzel.h"
 #include "englisch.h"
 
 namespace {
@@ -130,13 +130,12 @@ TEST(Glossar, AufEnglischEnglischeBegriffeUndErklaerungen)
 
     // Die deutschen Kürzel gehören nicht ins englische Glossar, auch nicht
     // als anderer Name eines Begriffs.
-    const std::regex kuerzel("\\b(tE|TF|HLW|VK)\\b");
     for (const Begriff& b : Glossar()) {
         EXPECT_EQ(DeutschIn(b.begriff), Liste{}) << b.begriff;
         EXPECT_EQ(DeutschIn(b.erklaerung), Liste{}) << b.begriff << ": " << b.erklaerung;
-        EXPECT_FALSE(std::regex_search(b.erklaerung, kuerzel)) << b.begriff << ": " << b.erklaerung;
+        EXPECT_EQ(DeutscheKuerzelIn(b.erklaerung), Liste{}) << b.begriff << ": " << b.erklaerung;
         for (const std::string& a : b.auch)
-            EXPECT_FALSE(std::regex_search(a, kuerzel)) << b.begriff << ": " << a;
+            EXPECT_EQ(DeutscheKuerzelIn(a), Liste{}) << b.begriff << ": " << a;
         EXPECT_EQ(b.erklaerung.back(), '.') << b.begriff;
     }
     EXPECT_EQ(Gefunden({"Sweep"}, Masssystem::InOz), Liste{"sweep"});

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <map>
-#include <regex>
 #include <string>
 
 #include <QString>
@@ -14,6 +13,7 @@
 #include "calc/kenngroessentexte.h"
 #include "model/zahlen.h"
 #include "beispiel_geladen.h"
+#include "deutsche_kuerzel.h"
 #include "englisch.h"
 
 namespace {
@@ -196,8 +196,7 @@ TEST(Kenngroessenzeilen, AufEnglischUndInZoll)
                 SCOPED_TRACE(z.name);
                 for (const std::string& t : {z.titel, z.wert, z.einheit, z.grund, z.satz}) {
                     EXPECT_EQ(DeutschIn(t), std::vector<std::string>{}) << t;
-                    // Das deutsche Kürzel der Ersatzflügeltiefe sagt einem englischen Leser nichts.
-                    EXPECT_FALSE(std::regex_search(t, std::regex("\\btE\\b"))) << t;
+                    EXPECT_EQ(DeutscheKuerzelIn(t), std::vector<std::string>{}) << t;
                 }
             }
         for (const Kenngroessenzeile& z : Kenngroessentabelle(r.kenngroessen, '.', Masssystem::InOz))
