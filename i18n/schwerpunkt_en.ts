@@ -492,7 +492,7 @@ Neutral point and CG of model aircraft. License: MIT.
     </message>
     <message>
         <source>Abstand VK TF / VK HLW</source>
-        <translation>Wing LE to tail LE</translation>
+        <translation>Wing LE to stab LE</translation>
     </message>
     <message>
         <source>Gewicht</source>
@@ -600,7 +600,7 @@ Neutral point and CG of model aircraft. License: MIT.
     </message>
     <message>
         <source>Gesamtmasse %1 %2 · gewogener Schwerpunkt %3 · Stabilitätsmaß %4 % (gewünscht %5 % bei %6)</source>
-        <translation>Total mass %1 %2 · weighed CG %3 · static margin %4 % (wanted %5 % at %6)</translation>
+        <translation>Total weight %1 %2 · weighed CG %3 · static margin %4 % (wanted %5 % at %6)</translation>
     </message>
     <message>
         <source> · zum Wirbelgitter %1 %</source>
@@ -624,7 +624,7 @@ Neutral point and CG of model aircraft. License: MIT.
     </message>
     <message>
         <source>Lagen in %1 hinter der Vorderkante der Flügelwurzel, die des HLW hinter der seiner Wurzel; s ab der Rumpfmitte</source>
-        <translation>Positions in %1 behind the leading edge of the wing root, those of the tail behind its own root; s from the fuselage centre line</translation>
+        <translation>Positions in %1 behind the leading edge of the wing root, those of the stab behind its own root; s from the fuselage centre line</translation>
     </message>
     <message>
         <source>Datenblatt – %1</source>
@@ -1088,7 +1088,7 @@ How far the leading edge at this station lies behind the leading edge of the roo
     <message>
         <source>tE|Ersatzflügeltiefe|Ersatz-Profiltiefe
 Ersatzflügeltiefe oder Ersatz-Profiltiefe, die Tiefe des Ersatzrechtecks, durch das die Rechnung den Tragflügel ersetzt. Auf sie beziehen sich Stabilitätsmaß und Neutralpunktlage in %.</source>
-        <translation>MAC|tE|mean aerodynamic chord|equivalent chord
+        <translation>MAC|mean aerodynamic chord|equivalent chord
 Mean aerodynamic chord, the chord of the equivalent rectangle by which the calculation replaces the wing. Static margin and neutral point position in % refer to it.</translation>
     </message>
     <message>
@@ -1403,7 +1403,7 @@ Bildschirmauflösung mind. 800 x 600 Punkte
 Freie Software unter der MIT-Lizenz
 Die Nutzung erfolgt ohne Gewähr.
 Dokumentation: man schwerpunkt, man schwerpunkt-cli
-Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²
+%4
 
 Geometriedateien mit der Endung .GEO
 Oberfläche: Qt %3
@@ -1419,7 +1419,7 @@ Screen resolution at least 800 x 600 pixels
 Free software under the MIT License
 Use at your own risk; no warranty.
 Documentation: man schwerpunkt, man schwerpunkt-cli
-Lengths in mm, weight in p (pond, the same number as grams), areas in dm²
+%4
 
 Geometry files with the extension .GEO
 Interface: Qt %3
@@ -1428,6 +1428,18 @@ Interface: Qt %3
     <message>
         <source>Programm-Bedienung</source>
         <translation>Operating Instructions</translation>
+    </message>
+    <message>
+        <source>Längen in mm, Gewicht in g, Flächen in dm²</source>
+        <translation>Lengths in mm, weight in g, areas in dm²</translation>
+    </message>
+    <message>
+        <source>Längen in Zoll (in), Gewicht in Unzen (oz), Flächen in in²</source>
+        <translation>Lengths in inches (in), weight in ounces (oz), areas in in²</translation>
+    </message>
+    <message>
+        <source>Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²</source>
+        <translation>Lengths in mm, weight in p (pond, the same number as grams), areas in dm²</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1454,7 @@ Interface: Qt %3
     </message>
     <message>
         <source>Die Flügeltiefe, auf die sich alle Angaben in % MAC beziehen; dieselbe wie die Ersatzflügeltiefe tE des Stabilitätsmaßes.</source>
-        <translation>The chord to which every figure in % MAC refers; the same as the equivalent chord tE of the static margin.</translation>
+        <translation>The chord to which every figure in % MAC refers, the static margin among them.</translation>
     </message>
     <message>
         <source>Lage der MAC, von der Rumpfmitte nach außen</source>
@@ -1644,7 +1656,7 @@ Interface: Qt %3
     </message>
     <message>
         <source>gewünschtes Stabilitätsmaß in % der Ersatz-Profiltiefe tE (Vorgabe %1, Betrag unter %2), mit Dezimalpunkt oder Dezimalkomma: 12.5 oder 12,5</source>
-        <translation>wanted static margin in % of the MAC tE (default %1, magnitude below %2), with decimal point or decimal comma: 12.5 or 12,5</translation>
+        <translation>wanted static margin in % of the MAC (default %1, magnitude below %2), with decimal point or decimal comma: 12.5 or 12,5</translation>
     </message>
     <message>
         <source>je Datei ein JSON-Objekt auf einer Zeile, Dezimalpunkt „.“</source>

@@ -20,6 +20,7 @@
 #include "calc/ergebnistexte.h"
 #include "calc/modellschritte.h"
 #include "system/dezimalzeichen.h"
+#include "window/anzeigewahl.h"
 #include "window/ergebnispanel.h"
 #include "window/flaechenpanel.h"
 #include "window/grafikpanel.h"
@@ -304,6 +305,8 @@ void HauptForm::teileVerbinden()
     f5->setShortcut(Qt::Key_F5);
     addAction(f5);
     connect(f5, &QAction::triggered, this, &HauptForm::rechnenPerTaste);
+    // Die Info nennt die Einheiten der Anzeige.
+    connect(&Anzeigewahl::instanz(), &Anzeigewahl::masssystemGeaendert, this, &HauptForm::infoTextSetzen);
     for (FlaechenPanel* flaeche : {tf_, hlw_}) {
         connect(flaeche, &FlaechenPanel::formGewaehlt, this,
                 [this] { GrafikZeichnen(static_cast<std::int16_t>(modell_.Ansicht)); });

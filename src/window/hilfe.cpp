@@ -22,6 +22,21 @@ QString Anleitungstext()
                         "Grunddaten auf die eingelesenen Ausgangswerte zurückgesetzt.");
 }
 
+// Die Zeile der Info über die Einheiten, im Maßsystem der Anzeige; je
+// System ein ganzer Satz.
+QString Einheitenzeile(Masssystem system)
+{
+    switch (system) {
+    case Masssystem::MmG:
+        return HauptForm::tr("Längen in mm, Gewicht in g, Flächen in dm²");
+    case Masssystem::InOz:
+        return HauptForm::tr("Längen in Zoll (in), Gewicht in Unzen (oz), Flächen in in²");
+    case Masssystem::MmP:
+        break;
+    }
+    return HauptForm::tr("Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²");
+}
+
 }  // namespace
 
 QString HauptForm::Infotext()
@@ -31,7 +46,7 @@ QString HauptForm::Infotext()
     // und Bildschirm: was das Fenster braucht; auf einem Schirm von 800 x 600
     // Punkten passt es sich verkleinert ein (ansicht.cpp). Ein Text, damit
     // eine Übersetzung ihre Zeilen selbst bricht; %1 Version, %2 Datum, %3
-    // die Version von Qt.
+    // die Version von Qt, %4 die Einheiten der Anzeige.
     return tr("\n"
               "Schwerpunktsberechnung von Flugmodellen\n"
               "Verfahren: Ersatzrechtecke der Flächen mit Abwindfaktor\n"
@@ -43,12 +58,12 @@ QString HauptForm::Infotext()
               "Freie Software unter der MIT-Lizenz\n"
               "Die Nutzung erfolgt ohne Gewähr.\n"
               "Dokumentation: man schwerpunkt, man schwerpunkt-cli\n"
-              "Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²\n"
+              "%4\n"
               "\n"
               "Geometriedateien mit der Endung .GEO\n"
               "Oberfläche: Qt %3\n")
         .arg(QStringLiteral(SCHWERPUNKT_VERSION), QStringLiteral(SCHWERPUNKT_FREIGABE),
-             QStringLiteral(QT_VERSION_STR));
+             QStringLiteral(QT_VERSION_STR), Einheitenzeile(Anzeigewahl::instanz().masssystem()));
 }
 
 void HauptForm::MAnleitung_Click()

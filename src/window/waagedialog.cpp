@@ -238,16 +238,10 @@ void WaageDialog::changeEvent(QEvent* ereignis)
 // Die Werte der Sitzung in die Felder, ohne dass das als Tippen zählt.
 void WaageDialog::felderFuellen()
 {
-    const auto fuellen = [this](QLineEdit* f, const Waagewerte::Feld& wert, bool laenge) {
+    jedesFeld([this](QLineEdit* f, const Waagewerte::Feld& wert, bool laenge) {
         const QSignalBlocker still(f);
         f->setText(WaagefeldText(wert, laenge, system_));
-    };
-    for (std::size_t k = 0; k < Waagewerte::kAuflagen; ++k) {
-        fuellen(x_[k], werte_.x[k], true);
-        fuellen(masse_[k], werte_.masse[k], false);
-    }
-    fuellen(trimm_, werte_.trimmBei, true);
-    fuellen(akku_, werte_.akku, false);
+    });
 }
 
 QLineEdit* WaageDialog::feld(const QString& name)
@@ -277,16 +271,10 @@ void WaageDialog::neuRechnen()
 {
     // Nur ein Feld, dessen Text nicht mehr der gezeigte ist, hat der
     // Benutzer geändert; es gilt ab jetzt in den Einheiten der Anzeige.
-    const auto lesen = [this](const QLineEdit* f, Waagewerte::Feld& wert, bool laenge) {
+    jedesFeld([this](const QLineEdit* f, Waagewerte::Feld& wert, bool laenge) {
         if (f->text() != WaagefeldText(wert, laenge, system_))
             wert = {f->text(), system_};
-    };
-    for (std::size_t k = 0; k < Waagewerte::kAuflagen; ++k) {
-        lesen(x_[k], werte_.x[k], true);
-        lesen(masse_[k], werte_.masse[k], false);
-    }
-    lesen(trimm_, werte_.trimmBei, true);
-    lesen(akku_, werte_.akku, false);
+    });
 
     const char sep = DezimalzeichenDerLaendereinstellung();
     Wiegen(rechnung_, TexteAus(werte_, {system_, sep}));

@@ -72,6 +72,17 @@ private:
     void texteSetzen();
     void felderFuellen();
     void neuRechnen();
+    // Jedes Feld mit seinem Wert der Sitzung und ob es eine Länge trägt.
+    template <class Tun>
+    void jedesFeld(Tun tun)
+    {
+        for (std::size_t k = 0; k < Waagewerte::kAuflagen; ++k) {
+            tun(x_[k], werte_.x[k], true);
+            tun(masse_[k], werte_.masse[k], false);
+        }
+        tun(trimm_, werte_.trimmBei, true);
+        tun(akku_, werte_.akku, false);
+    }
     QLineEdit* feld(const QString& name);
 
     Waagewerte& werte_;

@@ -127,9 +127,14 @@ TEST(Glossar, AufEnglischEnglischeBegriffeUndErklaerungen)
     for (const auto& f : faelle)
         EXPECT_EQ(Gefunden({f.text}), f.begriffe) << f.text;
 
+    // Die deutschen Kürzel gehören nicht ins englische Glossar, auch nicht
+    // als anderer Name eines Begriffs.
     for (const Begriff& b : Glossar()) {
         EXPECT_EQ(DeutschesIn(b.begriff, kDeutschRechnung), "") << b.begriff;
         EXPECT_EQ(DeutschesIn(b.erklaerung, kDeutschRechnung), "") << b.begriff << ": " << b.erklaerung;
+        EXPECT_EQ(DeutscheKuerzelIn(b.erklaerung), Liste{}) << b.begriff << ": " << b.erklaerung;
+        for (const std::string& a : b.auch)
+            EXPECT_EQ(DeutscheKuerzelIn(a), Liste{}) << b.begriff << ": " << a;
         EXPECT_EQ(b.erklaerung.back(), '.') << b.begriff;
     }
     EXPECT_EQ(Gefunden({"Sweep"}, Masssystem::InOz), Liste{"sweep"});
@@ -150,21 +155,34 @@ TEST(Glossar, LaengenInDerEinheitDesMasssystems)
     EXPECT_EQ(Erklaerung({"Pfeilung"}), Erklaerung({"Pfeilung"}, Masssystem::MmG));
 }
 
-// Die Handbuchseite trägt das Glossar als eigenen Abschnitt; er wird aus
-// der Tabelle erzeugt und muss ihr gleichen.
-TEST(Glossar, HandbuchseiteHatDenAbschnittDerTabelle)
+// Jede Handbuchseite trägt das Glossar in ihrer Sprache als eigenen
+// Abschnitt; er wird aus der Tabelle erzeugt und muss ihr gleichen.
+TEST(Glossar, HandbuchseitenHabenDenAbschnittDerTabelle)
 {
-    std::ifstream datei(QUELLVERZEICHNIS "/packaging/schwerpunkt.1");
-    ASSERT_TRUE(datei) << "packaging/schwerpunkt.1";
-    std::stringstream inhalt;
-    inhalt << datei.rdbuf();
-    const std::string seite = inhalt.str();
-    const auto anfang = seite.find(".SH BEGRIFFE\n");
-    ASSERT_NE(anfang, std::string::npos) << "Abschnitt fehlt; er lautet:\n" << GlossarAlsManAbschnitt();
-    const auto ende = seite.find("\n.SH ", anfang);
-    ASSERT_NE(ende, std::string::npos);
-    EXPECT_EQ(seite.substr(anfang, ende + 1 - anfang), GlossarAlsManAbschnitt())
-        << "Der Abschnitt BEGRIFFE in packaging/schwerpunkt.1 weicht vom Glossar ab.";
+    const struct {
+        const char* seite;
+        Sprache sprache;
+        const char* kopf;
+    } faelle[] = {
+        {"/packaging/schwerpunkt.1", Sprache::Deutsch, ".SH BEGRIFFE\n"},
+        {"/doc/man/en/schwerpunkt.1", Sprache::Englisch, ".SH TERMS\n"},
+    };
+    for (const auto& f : faelle) {
+        SpracheEinrichten(f.sprache);
+        const std::string abschnitt = GlossarAlsManAbschnitt();
+        SpracheEinrichten(Sprache::Deutsch);
+        std::ifstream datei(std::string(QUELLVERZEICHNIS) + f.seite);
+        ASSERT_TRUE(datei) << f.seite;
+        std::stringstream inhalt;
+        inhalt << datei.rdbuf();
+        const std::string seite = inhalt.str();
+        const auto anfang = seite.find(f.kopf);
+        ASSERT_NE(anfang, std::string::npos) << f.seite << ": Abschnitt fehlt; er lautet:\n" << abschnitt;
+        const auto ende = seite.find("\n.SH ", anfang);
+        ASSERT_NE(ende, std::string::npos) << f.seite;
+        EXPECT_EQ(seite.substr(anfang, ende + 1 - anfang), abschnitt)
+            << "Der Abschnitt " << f.kopf << "in " << f.seite << " weicht vom Glossar ab.";
+    }
 }
 
 }  // namespace

@@ -193,8 +193,10 @@ TEST(Kenngroessenzeilen, AufEnglischUndInZoll)
         for (Masssystem system : {Masssystem::MmP, Masssystem::InOz})
             for (const Kenngroesseneintrag& z : Kenngroessenzeilen(r, '.', system)) {
                 SCOPED_TRACE(z.name);
-                for (const std::string& t : {z.titel, z.wert, z.einheit, z.grund, z.satz})
+                for (const std::string& t : {z.titel, z.wert, z.einheit, z.grund, z.satz}) {
                     EXPECT_EQ(DeutschesIn(t, kDeutschRechnung), "") << t;
+                    EXPECT_EQ(DeutscheKuerzelIn(t), std::vector<std::string>{}) << t;
+                }
             }
         for (const Kenngroessenzeile& z : Kenngroessentabelle(r.kenngroessen, '.', Masssystem::InOz))
             for (const std::string& t : {z.titel, z.spalten[1], z.einheit})

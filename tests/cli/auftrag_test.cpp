@@ -127,6 +127,8 @@ TEST(Auftrag, HilfeInDerEingerichtetenSprache)
         EXPECT_TRUE(hilfe.startsWith("Usage: schwerpunkt-cli [--stab PERCENT] [--json]"));
         const Deutschliste hilfeworte = {{"Aufruf", "Optionen", "Vorgabe", "nur mit", "DATEI", "AUSGABE", "MASSE"}, {}};
         EXPECT_EQ(DeutschesIn(hilfe, hilfeworte), "") << hilfe.toStdString();
+        // Auch keine deutschen Kürzel; die Namen der Optionen bleiben.
+        EXPECT_EQ(DeutscheKuerzelIn(hilfe.toStdString()), std::vector<std::string>{});
         const Aufruf fehler = AufrufLesen({"--einheiten", "x", "M.GEO"});
         EXPECT_EQ(fehler.fehler, "--einheiten expects one of these values: mm-p, mm-g, in-oz (got “x”).");
     }

@@ -888,11 +888,11 @@ TEST(DatenblattEinheiten, ZollUndUnzen)
         // Von Hand: 1000 mm = 39,370 in, 1000 p = 35,27 oz, 700 mm = 27,559 in.
         const std::string in = " in", oz = " oz";
         const std::vector<std::string> erwartet = englisch
-            ? std::vector<std::string>{"span 39.37 in", "Fuselage length 39.37 in", "Wing LE to tail LE 27.56 in",
+            ? std::vector<std::string>{"span 39.37 in", "Fuselage length 39.37 in", "Wing LE to stab LE 27.56 in",
                                        "Max. fuselage width 2.36 in", "Weight 35.3 oz",
                                        "CG for this margin " + Text(m.RSP / zoll, "####0.00", sep) + in,
                                        "Support 2 at x = 27.56 in: 21.2 oz",
-                                       "Total mass " + Text(1000 / unze, "####0.0", sep) + oz,
+                                       "Total weight " + Text(1000 / unze, "####0.0", sep) + oz,
                                        "Positions in inches behind the leading edge"}
             : std::vector<std::string>{"Spannweite 39,37 in", "Rumpflänge 39,37 in", "Abstand VK TF / VK HLW 27,56 in",
                                        "Max. Rumpfbreite 2,36 in", "Gewicht 35,3 oz",

@@ -3,12 +3,13 @@
 // ZUSTAND: einfuehrung, zeichnung, ergebnis, info, infoueberzeichnung,
 // beenden (eine geänderte Geometrie, dann "&Beenden" mit seiner Rückfrage),
 // oder ablauf=DATEI.GEO[,rechnen][,grafik][,gesamt][,ersatz][,kenngroessen]
-// [,wirbelgitter][,kenngroessendialog][,stab=PROZENT][,einheiten=mm-p|mm-g|in-oz]
+// [,wirbelgitter][,kenngroessendialog][,stab=PROZENT][,einheiten=mm-p|mm-g|in-oz][,befehl=NAME]
 // [,wiegen=X:MASSE;X:MASSE[;trimm=X][;akku=MASSE]]: die Datei laden wie
 // "Geometrie laden" und dann die Schritte wie ein Benutzer; kenngroessen
 // hakt den Schalter "Kenngrößen" an; wirbelgitter und kenngroessendialog
 // öffnen ihren Dialog, sobald das Fenster steht, stab setzt das
-// gewünschte Stabilitätsmaß, einheiten wählt "Ansicht → Einheiten", wiegen öffnet "Schwerpunkt wiegen und trimmen
+// gewünschte Stabilitätsmaß, einheiten wählt "Ansicht → Einheiten", befehl
+// löst einen Menüpunkt aus (befehl=MInfo), wiegen öffnet "Schwerpunkt wiegen und trimmen
 // ..." und setzt die Texte der Felder (auch solche, die sich nicht tippen
 // lassen, etwa "abc").
 // Zuletzt, wenn das Fenster steht, auch kurzhilfe=NAME (die Kurzhilfe eines
@@ -198,6 +199,8 @@ int main(int argc, char* argv[])
                 wirbelgitter = true;
             else if (schritt.startsWith("einheiten="))
                 Befehl(f, ("MEinheiten_" + schritt.mid(10)).toLatin1().constData());
+            else if (schritt.startsWith("befehl="))
+                Befehl(f, schritt.mid(7).toLatin1().constData());
             else if (schritt.startsWith("kurzhilfe="))
                 danach.push_back([&f, n = schritt.mid(10)] { KurzhilfeZeigen(f, n); });
             else if (schritt.startsWith("menue="))

@@ -11,6 +11,8 @@
 #include <functional>
 
 #include "fenster.h"
+#include "system/sprache.h"
+#include "window/anzeigewahl.h"
 
 using namespace werkzeug;
 
@@ -77,6 +79,58 @@ TEST_F(FensterTest, InfoZweimalGleichMitDerZeilenfolgeDesInfotextes)
     // Keine erfundenen Kontaktangaben.
     for (const char* s : {"@", "http", "www", "Tel", "Fax", "Str."})
         EXPECT_FALSE(text.contains(s)) << s;
+}
+
+// Sprache und Maßsystem für einen Test; danach wieder Deutsch in mm und p.
+struct Umgestellt {
+    Umgestellt(Sprache sprache, Masssystem system)
+    {
+        SpracheEinrichten(sprache);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        Anzeigewahl::instanz().setzeMasssystem(system);
+    }
+    ~Umgestellt()
+    {
+        SpracheEinrichten(Sprache::Deutsch);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        Anzeigewahl::instanz().setzeMasssystem(Masssystem::MmP);
+    }
+    Umgestellt(const Umgestellt&) = delete;
+    Umgestellt& operator=(const Umgestellt&) = delete;
+};
+
+// Die Info nennt die Einheiten, in denen das Fenster zeigt und liest, in
+// jeder Sprache und jedem Maßsystem; sie folgt einem Wechsel, während sie
+// offen ist, und jede Zeile passt weiter ins Feld.
+TEST_F(FensterTest, InfoNenntDieGewaehltenEinheiten)
+{
+    const struct {
+        Sprache sprache;
+        Masssystem system;
+        const char* zeile;
+    } faelle[] = {
+        {Sprache::Deutsch, Masssystem::MmP, "Längen in mm, Gewicht in p (Pond, Zahlenwert wie Gramm), Flächen in dm²"},
+        {Sprache::Deutsch, Masssystem::MmG, "Längen in mm, Gewicht in g, Flächen in dm²"},
+        {Sprache::Deutsch, Masssystem::InOz, "Längen in Zoll (in), Gewicht in Unzen (oz), Flächen in in²"},
+        {Sprache::Englisch, Masssystem::MmP, "Lengths in mm, weight in p (pond, the same number as grams), areas in dm²"},
+        {Sprache::Englisch, Masssystem::MmG, "Lengths in mm, weight in g, areas in dm²"},
+        {Sprache::Englisch, Masssystem::InOz, "Lengths in inches (in), weight in ounces (oz), areas in in²"},
+    };
+    const auto zeile = [this] { return bez("lblAbout")->text().split('\n').value(11); };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(DatenDes(fall.system).schluessel) + (fall.sprache == Sprache::Englisch ? " en" : " de"));
+        // Die Info zuerst in der Vorgabe, dann umgestellt: sie schreibt sich neu.
+        befehl("MInfo")->trigger();
+        const Umgestellt umgestellt(fall.sprache, fall.system);
+        EXPECT_EQ(zeile(), QString::fromUtf8(fall.zeile));
+        befehl("MInfo")->trigger();
+        EXPECT_EQ(zeile(), QString::fromUtf8(fall.zeile));
+        const Beschriftung* lbl = bez("lblAbout");
+        const QFontMetrics fm(lbl->schrift());
+        for (const QString& z : lbl->text().split('\n'))
+            EXPECT_LE(fm.horizontalAdvance(z), lbl->width() - 6) << z.toStdString();
+    }
+    EXPECT_EQ(zeile(), QString::fromUtf8(faelle[0].zeile));
 }
 
 // Was die Info über den Bildschirm sagt, stimmt: auf 800 x 600 Punkten,
