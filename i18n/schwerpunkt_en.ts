@@ -1727,16 +1727,16 @@ Interface: Qt %3
         <translation>the built model, weighed on two or three scales: for each support the station x in mm and the reading in p; gives weight, CG, static margin and the trim ballast</translation>
     </message>
     <message>
-        <source>mit --waage: wohin das Blei soll (Vorgabe: an die Nase); liegt die Stelle auf der falschen Seite, gilt das andere Rumpfende</source>
-        <translation>with --waage: where the ballast goes (default: the nose); if the station lies on the wrong side, the other end of the fuselage is used</translation>
+        <source>mit --waage: wohin das Blei soll, die Stelle x in mm (Vorgabe: an die Nase); liegt sie auf der falschen Seite, gilt das andere Rumpfende</source>
+        <translation>with --waage: where the ballast goes, the station x in mm (default: the nose); if it lies on the wrong side, the other end of the fuselage is used</translation>
     </message>
     <message>
         <source>MASSE</source>
         <translation>MASS</translation>
     </message>
     <message>
-        <source>mit --waage: wie weit ein Akku dieser Masse zu verschieben ist</source>
-        <translation>with --waage: how far a battery of this mass has to be moved</translation>
+        <source>mit --waage: wie weit ein Akku dieser Masse in p zu verschieben ist</source>
+        <translation>with --waage: how far a battery of this mass in p has to be moved</translation>
     </message>
     <message>
         <source>diese Hilfe zeigen</source>
