@@ -904,30 +904,6 @@ Neutral point and CG of model aircraft. License: MIT.
         <translation>show the version</translation>
     </message>
     <message>
-        <source>Aufruf: schwerpunkt [DATEI.GEO]
-
-Öffnet das Fenster „Schwerpunktsermittlung von Flugmodellen“; eine angegebene
-Geometriedatei wird geladen wie mit „Geometrie laden“. Rechnen ohne Fenster:
-schwerpunkt-cli --help.
-
-Optionen:
-%1
-Dazu nimmt das Programm die üblichen Optionen von Qt an (etwa -platform);
-nach „--“ ist jedes Argument ein Dateiname.
-</source>
-        <translation>Usage: schwerpunkt [FILE.GEO]
-
-Opens the window “CG Calculator for Model Aircraft”; a given geometry file
-is loaded as with “Open geometry”. Calculating without a window:
-schwerpunkt-cli --help.
-
-Options:
-%1
-The program also accepts the usual options of Qt (such as -platform);
-after “--” every argument is a file name.
-</translation>
-    </message>
-    <message>
         <source>schwerpunkt: %1
 Hilfe: schwerpunkt --help
 </source>
@@ -947,6 +923,30 @@ Ohne Bildschirm rechnet schwerpunkt-cli: schwerpunkt-cli --help
         <translation>schwerpunkt: The window needs a screen, but none can be reached
 (DISPLAY or WAYLAND_DISPLAY is not set, or Qt cannot open the display).
 Without a screen, schwerpunkt-cli calculates: schwerpunkt-cli --help
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: schwerpunkt [--sprache de|en] [DATEI.GEO]
+
+Öffnet das Fenster „Schwerpunktsermittlung von Flugmodellen“; eine angegebene
+Geometriedatei wird geladen wie mit „Geometrie laden“. Rechnen ohne Fenster:
+schwerpunkt-cli --help.
+
+Optionen:
+%1
+Dazu nimmt das Programm die üblichen Optionen von Qt an (etwa -platform);
+nach „--“ ist jedes Argument ein Dateiname.
+</source>
+        <translation>Usage: schwerpunkt [--sprache de|en] [FILE.GEO]
+
+Opens the window “CG Calculator for Model Aircraft”; a given geometry file
+is loaded as with “Open geometry”. Calculating without a window:
+schwerpunkt-cli --help.
+
+Options:
+%1
+The program also accepts the usual options of Qt (such as -platform);
+after “--” every argument is a file name.
 </translation>
     </message>
 </context>

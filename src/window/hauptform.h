@@ -20,6 +20,7 @@
 //     werkzeug/textbox.*       TextBox, das Textfeld mit Fokusereignissen
 //     werkzeug/optionsfeld.*   OptionButton
 //     werkzeug/kontrollfeld.*  CheckBox mit drei Werten
+//     werkzeug/indikator.*     Kästchen und Kreis beider im Maßstab
 //     werkzeug/knopf.*         Knopf, die Befehlsschaltfläche
 //     werkzeug/elemente.*      gemalte Elemente: Beschriftung, Rechteckform, Linie
 //     werkzeug/malgrund.*      ihr Träger Malgrund und der Rahmen

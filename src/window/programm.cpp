@@ -47,7 +47,7 @@ QString HilfeText()
     for (std::size_t i = 0; i < optionen.size(); ++i)
         optionen[i].hilfe = saetze[i].constData();
     return SprachText("Fensterprogramm",
-                      "Aufruf: schwerpunkt [DATEI.GEO]\n"
+                      "Aufruf: schwerpunkt [--sprache de|en] [DATEI.GEO]\n"
                       "\n"
                       "Öffnet das Fenster „Schwerpunktsermittlung von Flugmodellen“; eine angegebene\n"
                       "Geometriedatei wird geladen wie mit „Geometrie laden“. Rechnen ohne Fenster:\n"
@@ -172,6 +172,14 @@ int Fensterprogramm(int argc, char* argv[], const std::function<void(HauptForm&)
     for (const GesetzteOption& o : vorschau.optionen)
         if (o.index == kHilfe || o.index == kVersion)
             return Ausgeben(o.index == kHilfe ? HilfeText() : VersionText("schwerpunkt"));
+    // Ein falsches Argument der eigenen Optionen ist auch ohne Bildschirm
+    // falsch: gemeldet, bevor das Anlegen der Anwendung am Bildschirm scheitert.
+    // Die Meldung erst jetzt, in der eben gewählten Sprache.
+    if (!vorschau.fehler.isEmpty())
+        return Melden(
+            BefehlszeileLesen(ArgumenteAusBytes(argc, argv), kOptionen, FremdeOptionen::Uebergehen).fehler);
+    if (QString fehler; StartSprache(vorschau, &fehler), !fehler.isEmpty())
+        return Melden(fehler);
 
     // Qt sieht nur, was vor "--" steht: eine Datei "-reverse" danach ist
     // eine Datei und keine Option von Qt.

@@ -9,6 +9,7 @@
 #include "window/werkzeug/anlegen.h"
 #include "window/werkzeug/einheiten.h"
 #include "window/werkzeug/elemente.h"
+#include "window/werkzeug/indikator.h"
 #include "window/werkzeug/knopf.h"
 #include "window/werkzeug/kontrollfeld.h"
 #include "window/werkzeug/kurzhilfe.h"

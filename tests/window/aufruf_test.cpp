@@ -44,9 +44,9 @@ Lauf Starte(const QStringList& argumente, const QString& plattform = QString(), 
 TEST(Fensteraufruf, HilfeUndVersionOhneBildschirm)
 {
     struct Fall { QStringList argumente; QString anfang; } faelle[] = {
-        {{"--help"}, "Aufruf: schwerpunkt [DATEI.GEO]\n"},
-        {{"-h"}, "Aufruf: schwerpunkt [DATEI.GEO]\n"},
-        {{"MODELL.GEO", "--help"}, "Aufruf: schwerpunkt [DATEI.GEO]\n"},
+        {{"--help"}, "Aufruf: schwerpunkt [--sprache de|en] [DATEI.GEO]\n"},
+        {{"-h"}, "Aufruf: schwerpunkt [--sprache de|en] [DATEI.GEO]\n"},
+        {{"MODELL.GEO", "--help"}, "Aufruf: schwerpunkt [--sprache de|en] [DATEI.GEO]\n"},
         {{"-platform", "offscreen", "--version"}, "schwerpunkt, Version " SCHWERPUNKT_VERSION "\n"},
     };
     for (const Fall& f : faelle) {
@@ -70,7 +70,7 @@ TEST(Fensteraufruf, HilfeInDerGewaehltenSprache)
     for (const Lauf& l : {Starte({"--help"}, {}, "en_US"), Starte({"--language", "en", "--help"}),
                           Starte({"--help", "--sprache=en"}, {}, "de_DE")}) {
         EXPECT_EQ(l.status, 0);
-        EXPECT_TRUE(l.aus.startsWith("Usage: schwerpunkt [FILE.GEO]\n")) << l.aus.toStdString();
+        EXPECT_TRUE(l.aus.startsWith("Usage: schwerpunkt [--sprache de|en] [FILE.GEO]\n")) << l.aus.toStdString();
         EXPECT_TRUE(l.aus.contains("  --version               show the version\n")) << l.aus.toStdString();
         for (const char* wort : {"Aufruf", "Fenster", "Geometrie", "Optionen", "Sprache", "zeigen", "Datei"})
             EXPECT_FALSE(l.aus.contains(wort)) << wort << " in " << l.aus.toStdString();
@@ -149,6 +149,39 @@ TEST(Fensteraufruf, OhneBildschirmDeutschMitStatusZwei)
     const Lauf hilfe = Starte({"--version"}, "xcb");
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_TRUE(hilfe.aus.startsWith("schwerpunkt, Version "));
+}
+
+// Ein falsches Argument der eigenen Optionen meldet das Programm auch ohne
+// Anzeige als solches, in der Sprache der Umgebung, und nicht als fehlenden
+// Bildschirm.
+TEST(Fensteraufruf, FalscheSpracheOhneBildschirm)
+{
+    const struct {
+        QStringList argumente;
+        QString umgebung, meldung;
+    } faelle[] = {
+        {{"--sprache", "fr"}, "",
+         "schwerpunkt: Unbekannte Sprache „fr“ (--sprache de|en); möglich sind de und en.\n"
+         "Hilfe: schwerpunkt --help\n"},
+        {{"MODELL.GEO", "--language=xx"}, "en",
+         "schwerpunkt: Unknown language “xx” (--language de|en); use de or en.\nHelp: schwerpunkt --help\n"},
+        {{"--sprache"}, "",
+         "schwerpunkt: Nach „--sprache“ fehlt der Wert (--sprache de|en).\nHilfe: schwerpunkt --help\n"},
+        {{"--sprache"}, "en",
+         "schwerpunkt: Missing value after “--sprache” (--sprache de|en).\nHelp: schwerpunkt --help\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        const Lauf l = Starte(f.argumente, "xcb", f.umgebung);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.fehler, f.meldung);
+        EXPECT_EQ(l.aus, QString());
+    }
+    // Hilfe geht weiter vor: sie braucht die Sprache nicht zu kennen.
+    const Lauf hilfe = Starte({"--sprache", "fr", "--help"}, "xcb");
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_TRUE(hilfe.aus.startsWith("Aufruf: schwerpunkt [--sprache de|en] [DATEI.GEO]\n"))
+        << hilfe.aus.toStdString();
 }
 
 // Nach "--" bekommt Qt nichts mehr: "-platform nichtda" dort sind zwei

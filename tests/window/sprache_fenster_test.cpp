@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -401,9 +402,10 @@ TEST_F(SpracheFenster, ZweihundertProzentGleichmaessigUndScharf)
     feld("Text_Modell")->clearFocus();
     const QImage klein = grund()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage zeichnungKlein = zeichnung();
-    // Wo Schrift steht, im Maß von 200 %: Felder, Schaltflächen, Kontroll-
-    // und Optionsfelder (ihr Kästchen malt der Stil in fester Größe),
-    // gemalte Beschriftungen, Rahmentitel, die Zeichnung für sich.
+    // Wo Schrift steht, im Maß von 200 %: Felder, Schaltflächen, die
+    // Schrift der Kontroll- und Optionsfelder (ihr Kästchen oder Kreis wird
+    // mit verglichen), gemalte Beschriftungen, Rahmentitel, die Zeichnung
+    // für sich.
     std::vector<QRect> masken;
     auto maske = [&](const QRect& r, int rand) {
         masken.push_back(QRect(r.topLeft() * 2, r.size() * 2).adjusted(rand, rand, -rand, -rand));
@@ -414,7 +416,13 @@ TEST_F(SpracheFenster, ZweihundertProzentGleichmaessigUndScharf)
         const QRect r(w->mapTo(grund(), QPoint(0, 0)), w->size());
         if (qobject_cast<QLineEdit*>(w))
             maske(r, 3);  // der Rand des Feldes zählt mit
-        else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<BildBox*>(w))
+        else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton o;
+            o.initFrom(w);
+            const QRect schrift = w->style()->subElementRect(
+                qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, w);
+            maske(schrift.translated(r.topLeft()), 0);
+        } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<BildBox*>(w))
             maske(r, 0);
         else if (auto* rahmen = qobject_cast<Rahmen*>(w))
             maske(QRect(r.topLeft(), QSize(r.width(), QFontMetrics(rahmen->titelschrift()).height() + 2)), 0);

@@ -1,5 +1,6 @@
 #include "window/werkzeug/einheiten.h"
 
+#include <QAbstractButton>
 #include <QMenu>
 #include <QSizeF>
 #include <QVariant>
@@ -9,6 +10,7 @@
 
 #include "graphics/bildbox.h"
 #include "graphics/entwurf.h"
+#include "window/werkzeug/indikator.h"
 #include "window/werkzeug/malgrund.h"
 #include "window/werkzeug/schriften.h"
 
@@ -104,6 +106,8 @@ void NeuSetzen(QWidget* w)
             w->setProperty(kSchrift, w->font());
         w->setFont(Skaliert(w->property(kSchrift).value<QFont>()));
     }
+    if (auto* knopf = qobject_cast<QAbstractButton*>(w))
+        IndikatorImMassstab(knopf);
     for (QObject* kind : w->children()) {
         auto* k = qobject_cast<QWidget*>(kind);
         if (k && (!k->isWindow() || qobject_cast<QMenu*>(k)))

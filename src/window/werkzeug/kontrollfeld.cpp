@@ -1,11 +1,13 @@
 #include "window/werkzeug/kontrollfeld.h"
 
 #include "window/werkzeug/farben_intern.h"
+#include "window/werkzeug/indikator.h"
 
 namespace werkzeug {
 
 CheckBox::CheckBox(const QString& text, QWidget* eltern) : QCheckBox(text, eltern)
 {
+    IndikatorImMassstab(this);
     connect(this, &QCheckBox::stateChanged, this, [this](int) {
         if (klick_)
             klick_();
