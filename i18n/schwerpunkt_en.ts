@@ -2111,18 +2111,6 @@ Options:
         <translation>The numbers are too large for the calculation.</translation>
     </message>
     <message>
-        <source>an der Nase</source>
-        <translation>at the nose</translation>
-    </message>
-    <message>
-        <source>am Rumpfende</source>
-        <translation>at the tail end</translation>
-    </message>
-    <message>
-        <source>bei x = %1 %2</source>
-        <translation>at x = %1 %2</translation>
-    </message>
-    <message>
         <source>Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt am Neutralpunkt oder dahinter (Stabilitätsmaß %1 %).</source>
         <translation>The model is probably unstable: the weighed CG is at or behind the neutral point (static margin %1 %).</translation>
     </message>
@@ -2139,48 +2127,100 @@ Options:
         <translation>The CG is at the wanted position; no trimming is needed.</translation>
     </message>
     <message>
-        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage</source>
-        <translation>The CG is %1 %2 forward of the wanted position</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei an der Nase.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; add %3 %4 of lead at the nose.</translation>
     </message>
     <message>
-        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage</source>
-        <translation>The CG is %1 %2 behind the wanted position</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei an der Nase oder den Akku (%6 %4) %7 %2 nach hinten.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; add %3 %4 of lead at the nose or move the battery (%6 %4) %7 %2 back.</translation>
     </message>
     <message>
-        <source>den Akku (%1) %2 %3 nach hinten</source>
-        <translation>move the battery (%1) %2 %3 back</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei am Rumpfende.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; add %3 %4 of lead at the tail end.</translation>
     </message>
     <message>
-        <source>den Akku (%1) %2 %3 nach vorn</source>
-        <translation>move the battery (%1) %2 %3 forward</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei am Rumpfende oder den Akku (%6 %4) %7 %2 nach hinten.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; add %3 %4 of lead at the tail end or move the battery (%6 %4) %7 %2 back.</translation>
     </message>
     <message>
-        <source>Blei hilft nicht, weil das Rumpfende nicht hinter der gewünschten Lage liegt</source>
-        <translation>lead does not help, since the tail end is not behind the wanted position</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei bei x = %5 %2.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; add %3 %4 of lead at x = %5 %2.</translation>
     </message>
     <message>
-        <source>Blei hilft nicht, weil die Nase nicht vor der gewünschten Lage liegt</source>
-        <translation>lead does not help, since the nose is not forward of the wanted position</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei bei x = %5 %2 oder den Akku (%6 %4) %7 %2 nach hinten.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; add %3 %4 of lead at x = %5 %2 or move the battery (%6 %4) %7 %2 back.</translation>
     </message>
     <message>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei bei x = %8 %2 hilft nicht, %3 %4 Blei am Rumpfende.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; lead at x = %8 %2 would not help, so add %3 %4 of lead at the tail end.</translation>
     </message>
     <message>
-        <source>%1 Blei %2</source>
-        <translation>add %1 of lead %2</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei bei x = %8 %2 hilft nicht, %3 %4 Blei am Rumpfende oder den Akku (%6 %4) %7 %2 nach hinten.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; lead at x = %8 %2 would not help, so add %3 %4 of lead at the tail end or move the battery (%6 %4) %7 %2 back.</translation>
     </message>
     <message>
-        <source>%1 oder %2</source>
-        <translation>%1 or %2</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei an der Nase hilft nicht, %3 %4 Blei am Rumpfende.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; lead at the nose would not help, so add %3 %4 of lead at the tail end.</translation>
     </message>
     <message>
-        <source>Blei %1 hilft nicht, %2</source>
-        <translation>lead %1 does not help; %2</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei an der Nase hilft nicht, %3 %4 Blei am Rumpfende oder den Akku (%6 %4) %7 %2 nach hinten.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; lead at the nose would not help, so add %3 %4 of lead at the tail end or move the battery (%6 %4) %7 %2 back.</translation>
     </message>
     <message>
-        <source>%1; %2.</source>
-        <translation>%1; %2.</translation>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei hilft nicht, weil das Rumpfende nicht hinter der gewünschten Lage liegt.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; lead does not help, since the tail end is not behind the wanted position.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei hilft nicht, weil das Rumpfende nicht hinter der gewünschten Lage liegt; den Akku (%6 %4) %7 %2 nach hinten.</source>
+        <translation>The CG is %1 %2 forward of the wanted position; lead does not help, since the tail end is not behind the wanted position; move the battery (%6 %4) %7 %2 back instead.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei an der Nase.</source>
+        <translation>The CG is %1 %2 behind the wanted position; add %3 %4 of lead at the nose.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei an der Nase oder den Akku (%6 %4) %7 %2 nach vorn.</source>
+        <translation>The CG is %1 %2 behind the wanted position; add %3 %4 of lead at the nose or move the battery (%6 %4) %7 %2 forward.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei am Rumpfende.</source>
+        <translation>The CG is %1 %2 behind the wanted position; add %3 %4 of lead at the tail end.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei am Rumpfende oder den Akku (%6 %4) %7 %2 nach vorn.</source>
+        <translation>The CG is %1 %2 behind the wanted position; add %3 %4 of lead at the tail end or move the battery (%6 %4) %7 %2 forward.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei bei x = %5 %2.</source>
+        <translation>The CG is %1 %2 behind the wanted position; add %3 %4 of lead at x = %5 %2.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei bei x = %5 %2 oder den Akku (%6 %4) %7 %2 nach vorn.</source>
+        <translation>The CG is %1 %2 behind the wanted position; add %3 %4 of lead at x = %5 %2 or move the battery (%6 %4) %7 %2 forward.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei bei x = %8 %2 hilft nicht, %3 %4 Blei an der Nase.</source>
+        <translation>The CG is %1 %2 behind the wanted position; lead at x = %8 %2 would not help, so add %3 %4 of lead at the nose.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei bei x = %8 %2 hilft nicht, %3 %4 Blei an der Nase oder den Akku (%6 %4) %7 %2 nach vorn.</source>
+        <translation>The CG is %1 %2 behind the wanted position; lead at x = %8 %2 would not help, so add %3 %4 of lead at the nose or move the battery (%6 %4) %7 %2 forward.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei am Rumpfende hilft nicht, %3 %4 Blei an der Nase.</source>
+        <translation>The CG is %1 %2 behind the wanted position; lead at the tail end would not help, so add %3 %4 of lead at the nose.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei am Rumpfende hilft nicht, %3 %4 Blei an der Nase oder den Akku (%6 %4) %7 %2 nach vorn.</source>
+        <translation>The CG is %1 %2 behind the wanted position; lead at the tail end would not help, so add %3 %4 of lead at the nose or move the battery (%6 %4) %7 %2 forward.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei hilft nicht, weil die Nase nicht vor der gewünschten Lage liegt.</source>
+        <translation>The CG is %1 %2 behind the wanted position; lead does not help, since the nose is not forward of the wanted position.</translation>
+    </message>
+    <message>
+        <source>Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei hilft nicht, weil die Nase nicht vor der gewünschten Lage liegt; den Akku (%6 %4) %7 %2 nach vorn.</source>
+        <translation>The CG is %1 %2 behind the wanted position; lead does not help, since the nose is not forward of the wanted position; move the battery (%6 %4) %7 %2 forward instead.</translation>
     </message>
 </context>
 <context>

@@ -415,24 +415,8 @@ Waageergebnis Wiege(const Modell& m, const Ergebnis& ergebnis, const Waageeingab
 
 namespace {
 
-std::string Ort(Trimmort ort, double x, char sep, Masssystem system)
-{
-    switch (ort) {
-    case Trimmort::Nase:
-        return Uebersetzt("Waage", "an der Nase");
-    case Trimmort::Rumpfende:
-        return Uebersetzt("Waage", "am Rumpfende");
-    case Trimmort::Gewaehlt:
-    case Trimmort::Unnoetig:
-    case Trimmort::Unmoeglich:
-    case Trimmort::SollInstabil:
-        break;
-    }
-    return Fuelle(Uebersetzt("Waage", "bei x = %1 %2"), {LaengeText(x, system, "####0", sep), DatenDes(system).laenge});
-}
-
 // Ganze p (Unzen mit einer Stelle); leichtes Blei mit einer Stelle mehr,
-// damit es nicht zu 0 wird.
+// damit es nicht zu 0 wird. Ohne Einheit: die nennt der Satz.
 std::string Masse(double p, char sep, Masssystem system)
 {
     const int stellen = std::max(DatenDes(system).masseStellen, 0);
@@ -440,7 +424,109 @@ std::string Masse(double p, char sep, Masssystem system)
     const double leicht = std::pow(10.0, 1 - stellen) - 0.5 * std::pow(10.0, -stellen - 1);
     const std::string muster = gezeigt < leicht ? "#0." + std::string(std::size_t(stellen + 1), '0')
                                                 : MassenMuster("####0", system);
-    return Formatiere(gezeigt, muster, sep) + " " + DatenDes(system).masse;
+    return Formatiere(gezeigt, muster, sep);
+}
+
+// Was der Rat vorschlägt. Beim Verwerfen ist die neue Stelle immer das
+// andere Rumpfende: zu weit vorn das Rumpfende, zu weit hinten die Nase.
+enum class Rat { Nase, Rumpfende, Stelle, StelleVerworfen, EndeVerworfen, Unmoeglich };
+
+// Jeder Rat ein ganzer Satz, damit eine Übersetzung die Wörter ordnen kann.
+// %1 der Abstand, %2 die Längeneinheit, %3 das Blei, %4 die Masseneinheit,
+// %5 die Stelle des Bleis, %6 der Akku, %7 sein Weg, %8 die verworfene
+// Stelle. Der Akku wandert immer gegen den Abstand: zu weit vorn nach hinten.
+struct Ratsatz {
+    bool vor;
+    Rat rat;
+    bool akku;
+    const char* text;
+};
+
+constexpr Ratsatz kRatsaetze[] = {
+    {true, Rat::Nase, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei an der Nase.")},
+    {true, Rat::Nase, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei an der Nase oder "
+                                "den Akku (%6 %4) %7 %2 nach hinten.")},
+    {true, Rat::Rumpfende, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei am Rumpfende.")},
+    {true, Rat::Rumpfende, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei am Rumpfende oder "
+                                "den Akku (%6 %4) %7 %2 nach hinten.")},
+    {true, Rat::Stelle, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei bei x = %5 %2.")},
+    {true, Rat::Stelle, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; %3 %4 Blei bei x = %5 %2 "
+                                "oder den Akku (%6 %4) %7 %2 nach hinten.")},
+    {true, Rat::StelleVerworfen, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei bei x = %8 %2 hilft "
+                                "nicht, %3 %4 Blei am Rumpfende.")},
+    {true, Rat::StelleVerworfen, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei bei x = %8 %2 hilft "
+                                "nicht, %3 %4 Blei am Rumpfende oder den Akku (%6 %4) %7 %2 nach hinten.")},
+    {true, Rat::EndeVerworfen, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei an der Nase hilft nicht, "
+                                "%3 %4 Blei am Rumpfende.")},
+    {true, Rat::EndeVerworfen, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei an der Nase hilft nicht, "
+                                "%3 %4 Blei am Rumpfende oder den Akku (%6 %4) %7 %2 nach hinten.")},
+    {true, Rat::Unmoeglich, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei hilft nicht, weil das "
+                                "Rumpfende nicht hinter der gewünschten Lage liegt.")},
+    {true, Rat::Unmoeglich, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage; Blei hilft nicht, weil das "
+                                "Rumpfende nicht hinter der gewünschten Lage liegt; den Akku (%6 %4) %7 %2 nach "
+                                "hinten.")},
+    {false, Rat::Nase, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei an der Nase.")},
+    {false, Rat::Nase, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei an der Nase "
+                                "oder den Akku (%6 %4) %7 %2 nach vorn.")},
+    {false, Rat::Rumpfende, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei am Rumpfende.")},
+    {false, Rat::Rumpfende, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei am Rumpfende "
+                                "oder den Akku (%6 %4) %7 %2 nach vorn.")},
+    {false, Rat::Stelle, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei bei x = %5 %2.")},
+    {false, Rat::Stelle, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; %3 %4 Blei bei x = %5 %2 "
+                                "oder den Akku (%6 %4) %7 %2 nach vorn.")},
+    {false, Rat::StelleVerworfen, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei bei x = %8 %2 hilft "
+                                "nicht, %3 %4 Blei an der Nase.")},
+    {false, Rat::StelleVerworfen, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei bei x = %8 %2 hilft "
+                                "nicht, %3 %4 Blei an der Nase oder den Akku (%6 %4) %7 %2 nach vorn.")},
+    {false, Rat::EndeVerworfen, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei am Rumpfende hilft "
+                                "nicht, %3 %4 Blei an der Nase.")},
+    {false, Rat::EndeVerworfen, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei am Rumpfende hilft "
+                                "nicht, %3 %4 Blei an der Nase oder den Akku (%6 %4) %7 %2 nach vorn.")},
+    {false, Rat::Unmoeglich, false,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei hilft nicht, weil die "
+                                "Nase nicht vor der gewünschten Lage liegt.")},
+    {false, Rat::Unmoeglich, true,
+     QT_TRANSLATE_NOOP("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage; Blei hilft nicht, weil die "
+                                "Nase nicht vor der gewünschten Lage liegt; den Akku (%6 %4) %7 %2 nach vorn.")},
+};
+
+Rat RatDes(const Waageergebnis& e)
+{
+    if (e.trimmOrt == Trimmort::Unmoeglich)
+        return Rat::Unmoeglich;
+    if (e.verworfenBei)
+        return e.verworfenOrt == Trimmort::Gewaehlt ? Rat::StelleVerworfen : Rat::EndeVerworfen;
+    return e.trimmOrt == Trimmort::Nase ? Rat::Nase : e.trimmOrt == Trimmort::Rumpfende ? Rat::Rumpfende : Rat::Stelle;
+}
+
+const char* Ratvorlage(bool vor, Rat rat, bool akku)
+{
+    for (const Ratsatz& r : kRatsaetze)
+        if (r.vor == vor && r.rat == rat && r.akku == akku)
+            return r.text;
+    return "";  // nicht erreichbar: die Tafel hat jeden Fall
 }
 
 }  // namespace
@@ -454,7 +540,6 @@ std::string Waagesatz(const Waageergebnis& e, char sep, Masssystem system)
     // oder dahinter.
     const auto mass = [sep](double prozent) { return Formatiere(prozent, "#0.0", sep); };
     const auto laenge = [sep, system](double mm) { return LaengeText(mm, system, "####0", sep); };
-    const std::string mm = DatenDes(system).laenge;
     std::string warnung;
     if (e.StabGewogen <= 0)
         warnung = Fuelle(Uebersetzt("Waage", "Wahrscheinlich ist der Flieger instabil: Der gewogene Schwerpunkt liegt "
@@ -473,33 +558,12 @@ std::string Waagesatz(const Waageergebnis& e, char sep, Masssystem system)
     if (e.trimmOrt == Trimmort::Unnoetig)
         return warnung + Uebersetzt("Waage", "Der Schwerpunkt liegt an der gewünschten Lage; Trimmen ist nicht nötig.");
 
-    const std::string lage =
-        Fuelle(e.abstand < 0 ? Uebersetzt("Waage", "Der Schwerpunkt liegt %1 %2 vor der gewünschten Lage")
-                             : Uebersetzt("Waage", "Der Schwerpunkt liegt %1 %2 hinter der gewünschten Lage"),
-               {laenge(std::fabs(e.abstand)), mm});
-    std::string akku;
-    if (e.akkuWeg) {
-        akku = Fuelle(*e.akkuWeg > 0 ? Uebersetzt("Waage", "den Akku (%1) %2 %3 nach hinten")
-                                     : Uebersetzt("Waage", "den Akku (%1) %2 %3 nach vorn"),
-                      {Masse(*e.akkuMasse, sep, system), laenge(std::fabs(*e.akkuWeg)), mm});
-    }
-
-    std::string rat;
-    if (e.trimmOrt == Trimmort::Unmoeglich) {
-        rat = e.abstand < 0 ? Uebersetzt("Waage", "Blei hilft nicht, weil das Rumpfende nicht hinter der gewünschten "
-                                                  "Lage liegt")
-                            : Uebersetzt("Waage", "Blei hilft nicht, weil die Nase nicht vor der gewünschten Lage "
-                                                  "liegt");
-        if (!akku.empty())
-            rat = Fuelle(Uebersetzt("Waage", "%1; %2"), {rat, akku});
-    } else {
-        rat = Fuelle(Uebersetzt("Waage", "%1 Blei %2"),
-                     {Masse(e.trimmMasse, sep, system), Ort(e.trimmOrt, *e.trimmBei, sep, system)});
-        if (!akku.empty())
-            rat = Fuelle(Uebersetzt("Waage", "%1 oder %2"), {rat, akku});
-        if (e.verworfenBei)
-            rat = Fuelle(Uebersetzt("Waage", "Blei %1 hilft nicht, %2"),
-                         {Ort(e.verworfenOrt, *e.verworfenBei, sep, system), rat});
-    }
-    return warnung + Fuelle(Uebersetzt("Waage", "%1; %2."), {lage, rat});
+    const bool akku = e.akkuWeg && e.akkuMasse;
+    const std::string leer;
+    const Masssystemdaten& d = DatenDes(system);
+    return warnung
+        + Fuelle(Uebersetzt("Waage", Ratvorlage(e.abstand < 0, RatDes(e), akku)),
+                 {laenge(std::fabs(e.abstand)), d.laenge, Masse(e.trimmMasse, sep, system), d.masse,
+                  e.trimmBei ? laenge(*e.trimmBei) : leer, akku ? Masse(*e.akkuMasse, sep, system) : leer,
+                  akku ? laenge(std::fabs(*e.akkuWeg)) : leer, e.verworfenBei ? laenge(*e.verworfenBei) : leer});
 }

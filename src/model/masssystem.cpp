@@ -1,5 +1,8 @@
 #include "masssystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/zahlen.h"
 
 namespace {
@@ -80,4 +83,22 @@ std::string LaengeText(double mm, Masssystem e, std::string_view muster, char de
 std::string MasseText(double p, Masssystem e, std::string_view muster, char dezimalzeichen)
 {
     return Formatiere(MasseZeigen(p, e), MassenMuster(muster, e), dezimalzeichen);
+}
+
+std::string GenauerText(double wert)
+{
+    // Fünfzehn Ziffern ab der ersten geltenden, auch unter 1 (0,1 mm sind
+    // 0,0039… in); höchstens zwanzig Stellen nach dem Komma, kleiner misst
+    // niemand ein Modell.
+    const double betrag = std::fabs(wert);
+    const int vorkomma = std::isfinite(betrag) && betrag > 0
+        ? static_cast<int>(std::floor(std::log10(betrag))) + 1 : 1;
+    const int stellen = std::clamp(15 - vorkomma, 0, 20);
+    std::string text = Formatiere(wert, stellen > 0 ? "0." + std::string(std::size_t(stellen), '0') : "0");
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }

@@ -76,3 +76,12 @@ std::string MassenMuster(std::string_view muster, Masssystem e);
 // Muster (wie Formatiere) mit den Stellen des Maßsystems.
 std::string LaengeText(double mm, Masssystem e, std::string_view muster, char dezimalzeichen = '.');
 std::string MasseText(double p, Masssystem e, std::string_view muster, char dezimalzeichen = '.');
+
+// Ein umgerechneter Wert als Text, den das Programm weiterliest (ein in Zoll
+// oder Unzen getippter Wert im Modell, eine Wägung in der Einheit der
+// Anzeige): fünfzehn geltende Ziffern, so viele, wie ein double trägt, damit
+// nichts wandert, aber ohne das Rauschen der Binärzahl (27,56 in sind
+// "700.024", nicht "700.0239999999999"), höchstens zwanzig Stellen nach dem
+// Komma. Punkt, kein Exponent, keine Nullen am Ende; was keine endliche Zahl
+// ist, wird "0" wie bei Formatiere.
+std::string GenauerText(double wert);

@@ -9,16 +9,6 @@ QString Laengenwort(Masssystem system)
     return QString::fromStdString(Uebersetzt("Masssystem", DatenDes(system).laengeWort));
 }
 
-QString Modelltext(double wert)
-{
-    std::string text = Formatiere(wert, "0.000000");
-    // Nullen am Ende sagen nichts; "50.800000" ist "50.8".
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return QString::fromStdString(text);
-}
-
 TextBox::Anzeige AnzeigeIn(Masssystem system, Feldgroesse groesse, const char* muster)
 {
     const Masssystemdaten& d = DatenDes(system);
@@ -32,7 +22,8 @@ TextBox::Anzeige AnzeigeIn(Masssystem system, Feldgroesse groesse, const char* m
             },
             [system, laenge](const QString& getippt) {
                 const double wert = Wert(getippt.toStdString());
-                return Modelltext(laenge ? LaengeLesen(wert, system) : MasseLesen(wert, system));
+                const double modell = laenge ? LaengeLesen(wert, system) : MasseLesen(wert, system);
+                return QString::fromStdString(GenauerText(modell));
             }};
 }
 

@@ -48,7 +48,3 @@ void Masseinheit(werkzeug::TextBox* feld, Feldgroesse groesse, const char* muste
 
 // "mm" oder "Zoll" in der Sprache des Programms, für "Werte in …".
 QString Laengenwort(Masssystem system);
-
-// Ein Wert in mm oder p als Text des Programms: so genau, dass ein in Zoll
-// oder Unzen getippter Wert nicht auf das Muster der Felder gerundet wird.
-QString Modelltext(double wert);

@@ -13,7 +13,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <cmath>
 
 #include "model/zahlen.h"
@@ -52,12 +51,8 @@ std::optional<double> Umgerechnet(const Waagewerte::Feld& feld, bool laenge, Mas
 std::string Rechentext(const Waagewerte::Feld& feld, bool laenge, Masssystem system)
 {
     const std::optional<double> wert = Umgerechnet(feld, laenge, system);
-    if (!wert)
-        return feld.text.toStdString();
-    // Die kürzeste Form, die genau diese Zahl zurückliest.
-    char puffer[32];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, *wert);
-    return fehler == std::errc() ? std::string(puffer, ende) : feld.text.toStdString();
+    // So genau wie die Eingabefelder, damit nichts wandert.
+    return wert ? GenauerText(*wert) : feld.text.toStdString();
 }
 
 std::optional<std::string> Wennnichtleer(const Waagewerte::Feld& feld, bool laenge, Masssystem system)

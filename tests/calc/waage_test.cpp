@@ -582,8 +582,8 @@ TEST(WaageEnglisch, KeinDeutschesWortInSatzUndMeldung)
               "The CG is 4 mm forward of the wanted position; add 5.6 p of lead at the tail end or move the battery "
               "(200 p) 20 mm back.");
     EXPECT_EQ(Waagesatz(Gewogen(kJederRat[3]), '.'),
-              "The CG is 4 mm forward of the wanted position; lead at x = -100 mm does not help; add 5.6 p of lead "
-              "at the tail end.");
+              "The CG is 4 mm forward of the wanted position; lead at x = -100 mm would not help, so add 5.6 p of "
+              "lead at the tail end.");
     EXPECT_EQ(WaageFehlschlag(Waagefehler::StelleKeineZahl, 2, "abc", {Masssystem::InOz, '.'}).meldung,
               "The position x of support 2 must be a number (in), not “abc”.");
 }
@@ -698,4 +698,165 @@ TEST(WaageEinheiten, MeldungenInDenGezeigtenEinheiten)
     ASSERT_TRUE(WaagetexteLesen({{{"", ""}, {"0", "400"}, {"1750.01", "10"}}}, e).ok());
     EXPECT_EQ(Wiege(g.modell, g.ergebnis, e).meldung,
               "Auflage 3 liegt mehr als eine Rumpflänge (1000 mm) außerhalb des Rumpfs von x = -250 bis 750 mm.");
+}
+
+namespace {
+
+// Ein Rat, wie ihn Wiege liefert, ohne Modell: so kommt auch jeder Fall
+// vor, den das Rechteckmodell nicht erreicht (Blei vorn bei zu weit vorn).
+enum class Verworfen { Nein, Stelle, Ende };
+
+Waageergebnis Rat(bool vor, Trimmort ort, Verworfen verworfen, bool akku)
+{
+    Waageergebnis e;
+    e.masse = 1000;
+    e.StabGewogen = 8;
+    e.StabSoll = 8;
+    e.abstand = vor ? -4 : 64;
+    e.trimmOrt = ort;
+    if (ort != Trimmort::Unmoeglich) {
+        e.trimmMasse = vor ? 5.6 : 225;
+        e.trimmBei = ort == Trimmort::Nase ? -250.0 : ort == Trimmort::Rumpfende ? 750.0 : 234.0;
+    }
+    if (verworfen == Verworfen::Stelle) {
+        e.verworfenBei = -100.0;
+        e.verworfenOrt = Trimmort::Gewaehlt;
+    } else if (verworfen == Verworfen::Ende) {
+        e.verworfenBei = vor ? -250.0 : 750.0;
+        e.verworfenOrt = vor ? Trimmort::Nase : Trimmort::Rumpfende;
+    }
+    if (akku) {
+        e.akkuMasse = 200.0;
+        e.akkuWeg = vor ? 20.0 : -320.0;
+    }
+    return e;
+}
+
+struct Ratfall {
+    const char* name;
+    bool vor;
+    Trimmort ort;
+    Verworfen verworfen;
+    bool akku;
+    const char* deutsch;
+    const char* englisch;
+};
+
+#define VOR_DE "Der Schwerpunkt liegt 4 mm vor der gewünschten Lage; "
+#define HINTER_DE "Der Schwerpunkt liegt 64 mm hinter der gewünschten Lage; "
+#define VOR_EN "The CG is 4 mm forward of the wanted position; "
+#define HINTER_EN "The CG is 64 mm behind the wanted position; "
+
+// Jeder Rat als ganzer Satz: Lage des Schwerpunkts, Ort des Bleis, mit und
+// ohne Akku, mit verworfener Stelle oder verworfenem Rumpfende, und ohne
+// hilfreiches Blei.
+const Ratfall kRatfaelle[] = {
+    {"vor, Nase", true, Trimmort::Nase, Verworfen::Nein, false, VOR_DE "5.6 p Blei an der Nase.",
+     VOR_EN "add 5.6 p of lead at the nose."},
+    {"vor, Nase, Akku", true, Trimmort::Nase, Verworfen::Nein, true,
+     VOR_DE "5.6 p Blei an der Nase oder den Akku (200 p) 20 mm nach hinten.",
+     VOR_EN "add 5.6 p of lead at the nose or move the battery (200 p) 20 mm back."},
+    {"vor, Rumpfende", true, Trimmort::Rumpfende, Verworfen::Nein, false, VOR_DE "5.6 p Blei am Rumpfende.",
+     VOR_EN "add 5.6 p of lead at the tail end."},
+    {"vor, Rumpfende, Akku", true, Trimmort::Rumpfende, Verworfen::Nein, true,
+     VOR_DE "5.6 p Blei am Rumpfende oder den Akku (200 p) 20 mm nach hinten.",
+     VOR_EN "add 5.6 p of lead at the tail end or move the battery (200 p) 20 mm back."},
+    {"vor, Stelle", true, Trimmort::Gewaehlt, Verworfen::Nein, false, VOR_DE "5.6 p Blei bei x = 234 mm.",
+     VOR_EN "add 5.6 p of lead at x = 234 mm."},
+    {"vor, Stelle, Akku", true, Trimmort::Gewaehlt, Verworfen::Nein, true,
+     VOR_DE "5.6 p Blei bei x = 234 mm oder den Akku (200 p) 20 mm nach hinten.",
+     VOR_EN "add 5.6 p of lead at x = 234 mm or move the battery (200 p) 20 mm back."},
+    {"vor, Stelle verworfen", true, Trimmort::Rumpfende, Verworfen::Stelle, false,
+     VOR_DE "Blei bei x = -100 mm hilft nicht, 5.6 p Blei am Rumpfende.",
+     VOR_EN "lead at x = -100 mm would not help, so add 5.6 p of lead at the tail end."},
+    {"vor, Stelle verworfen, Akku", true, Trimmort::Rumpfende, Verworfen::Stelle, true,
+     VOR_DE "Blei bei x = -100 mm hilft nicht, 5.6 p Blei am Rumpfende oder den Akku (200 p) 20 mm nach hinten.",
+     VOR_EN "lead at x = -100 mm would not help, so add 5.6 p of lead at the tail end or move the battery (200 p) "
+            "20 mm back."},
+    {"vor, Nase verworfen", true, Trimmort::Rumpfende, Verworfen::Ende, false,
+     VOR_DE "Blei an der Nase hilft nicht, 5.6 p Blei am Rumpfende.",
+     VOR_EN "lead at the nose would not help, so add 5.6 p of lead at the tail end."},
+    {"vor, Nase verworfen, Akku", true, Trimmort::Rumpfende, Verworfen::Ende, true,
+     VOR_DE "Blei an der Nase hilft nicht, 5.6 p Blei am Rumpfende oder den Akku (200 p) 20 mm nach hinten.",
+     VOR_EN "lead at the nose would not help, so add 5.6 p of lead at the tail end or move the battery (200 p) "
+            "20 mm back."},
+    {"vor, kein Blei", true, Trimmort::Unmoeglich, Verworfen::Nein, false,
+     VOR_DE "Blei hilft nicht, weil das Rumpfende nicht hinter der gewünschten Lage liegt.",
+     VOR_EN "lead does not help, since the tail end is not behind the wanted position."},
+    {"vor, kein Blei, Akku", true, Trimmort::Unmoeglich, Verworfen::Nein, true,
+     VOR_DE "Blei hilft nicht, weil das Rumpfende nicht hinter der gewünschten Lage liegt; den Akku (200 p) 20 mm "
+            "nach hinten.",
+     VOR_EN "lead does not help, since the tail end is not behind the wanted position; move the battery (200 p) "
+            "20 mm back instead."},
+    {"hinter, Nase", false, Trimmort::Nase, Verworfen::Nein, false, HINTER_DE "225 p Blei an der Nase.",
+     HINTER_EN "add 225 p of lead at the nose."},
+    {"hinter, Nase, Akku", false, Trimmort::Nase, Verworfen::Nein, true,
+     HINTER_DE "225 p Blei an der Nase oder den Akku (200 p) 320 mm nach vorn.",
+     HINTER_EN "add 225 p of lead at the nose or move the battery (200 p) 320 mm forward."},
+    {"hinter, Rumpfende", false, Trimmort::Rumpfende, Verworfen::Nein, false, HINTER_DE "225 p Blei am Rumpfende.",
+     HINTER_EN "add 225 p of lead at the tail end."},
+    {"hinter, Rumpfende, Akku", false, Trimmort::Rumpfende, Verworfen::Nein, true,
+     HINTER_DE "225 p Blei am Rumpfende oder den Akku (200 p) 320 mm nach vorn.",
+     HINTER_EN "add 225 p of lead at the tail end or move the battery (200 p) 320 mm forward."},
+    {"hinter, Stelle", false, Trimmort::Gewaehlt, Verworfen::Nein, false, HINTER_DE "225 p Blei bei x = 234 mm.",
+     HINTER_EN "add 225 p of lead at x = 234 mm."},
+    {"hinter, Stelle, Akku", false, Trimmort::Gewaehlt, Verworfen::Nein, true,
+     HINTER_DE "225 p Blei bei x = 234 mm oder den Akku (200 p) 320 mm nach vorn.",
+     HINTER_EN "add 225 p of lead at x = 234 mm or move the battery (200 p) 320 mm forward."},
+    {"hinter, Stelle verworfen", false, Trimmort::Nase, Verworfen::Stelle, false,
+     HINTER_DE "Blei bei x = -100 mm hilft nicht, 225 p Blei an der Nase.",
+     HINTER_EN "lead at x = -100 mm would not help, so add 225 p of lead at the nose."},
+    {"hinter, Stelle verworfen, Akku", false, Trimmort::Nase, Verworfen::Stelle, true,
+     HINTER_DE "Blei bei x = -100 mm hilft nicht, 225 p Blei an der Nase oder den Akku (200 p) 320 mm nach vorn.",
+     HINTER_EN "lead at x = -100 mm would not help, so add 225 p of lead at the nose or move the battery (200 p) "
+               "320 mm forward."},
+    {"hinter, Rumpfende verworfen", false, Trimmort::Nase, Verworfen::Ende, false,
+     HINTER_DE "Blei am Rumpfende hilft nicht, 225 p Blei an der Nase.",
+     HINTER_EN "lead at the tail end would not help, so add 225 p of lead at the nose."},
+    {"hinter, Rumpfende verworfen, Akku", false, Trimmort::Nase, Verworfen::Ende, true,
+     HINTER_DE "Blei am Rumpfende hilft nicht, 225 p Blei an der Nase oder den Akku (200 p) 320 mm nach vorn.",
+     HINTER_EN "lead at the tail end would not help, so add 225 p of lead at the nose or move the battery (200 p) "
+               "320 mm forward."},
+    {"hinter, kein Blei", false, Trimmort::Unmoeglich, Verworfen::Nein, false,
+     HINTER_DE "Blei hilft nicht, weil die Nase nicht vor der gewünschten Lage liegt.",
+     HINTER_EN "lead does not help, since the nose is not forward of the wanted position."},
+    {"hinter, kein Blei, Akku", false, Trimmort::Unmoeglich, Verworfen::Nein, true,
+     HINTER_DE "Blei hilft nicht, weil die Nase nicht vor der gewünschten Lage liegt; den Akku (200 p) 320 mm nach "
+               "vorn.",
+     HINTER_EN "lead does not help, since the nose is not forward of the wanted position; move the battery (200 p) "
+               "320 mm forward instead."},
+};
+
+#undef VOR_DE
+#undef HINTER_DE
+#undef VOR_EN
+#undef HINTER_EN
+
+}  // namespace
+
+// Jeder Rat ist ein ganzer Satz: auf Deutsch wie immer, auf Englisch ohne
+// deutsches Wort, jede Zahl und Einheit eingesetzt, auch in Zoll und Unzen
+// und mit Dezimalkomma.
+TEST(WaageRat, JederFallEinGanzerSatzInBeidenSprachen)
+{
+    for (const Ratfall& f : kRatfaelle) {
+        SCOPED_TRACE(f.name);
+        const Waageergebnis e = Rat(f.vor, f.ort, f.verworfen, f.akku);
+        EXPECT_EQ(Waagesatz(e, '.'), f.deutsch);
+        {
+            const AufEnglisch englisch;
+            EXPECT_EQ(Waagesatz(e, '.'), f.englisch);
+            for (const Masssystemdaten& system : kMasssysteme) {
+                const std::string satz = Waagesatz(e, ',', system.art);
+                EXPECT_EQ(DeutschesIn(satz, kDeutschWaage), "") << satz;
+                EXPECT_EQ(satz.find('%'), std::string::npos) << satz;
+            }
+        }
+        // In Zoll und Unzen nennt jeder Satz beide Einheiten, wo er Zahlen nennt.
+        const std::string zoll = Waagesatz(e, ',', Masssystem::InOz);
+        EXPECT_EQ(zoll.find('%'), std::string::npos) << zoll;
+        EXPECT_EQ(zoll.find(" mm"), std::string::npos) << zoll;
+        EXPECT_EQ(zoll.find(" p"), std::string::npos) << zoll;
+        EXPECT_NE(zoll.find(f.vor ? "0,16 in vor" : "2,52 in hinter"), std::string::npos) << zoll;
+    }
 }

@@ -240,4 +240,46 @@ TEST(Masssystem, SchluesselHinUndZurueck)
         EXPECT_EQ(MasssystemAusSchluessel(falsch), std::nullopt) << falsch;
 }
 
+// Ein umgerechneter Wert, den das Programm weiterliest: genau genug, dass
+// nichts wandert, ohne das Rauschen der Binärzahl, ohne Exponent.
+TEST(GenauerText, FuenfzehnZiffernOhneRauschen)
+{
+    const double mmJeZoll = 25.4, pJeUnze = 28.349523125;
+    const struct {
+        double wert;
+        const char* text;
+    } faelle[] = {
+        {27.56 * mmJeZoll, "700.024"},  // als double 700.0239999999999
+        {3.5 * mmJeZoll, "88.9"},       // als double 88.89999999999999
+        {2 * mmJeZoll, "50.8"},
+        {40 * mmJeZoll, "1016"},
+        {-0.25 * mmJeZoll, "-6.35"},
+        {10 * pJeUnze, "283.49523125"},  // genau 10 oz, nicht auf sechs Stellen gekürzt
+        {80 / mmJeZoll, "3.1496062992126"},
+        {0.000012345, "0.000012345"},
+        {1e6, "1000000"},
+        {1e20, "100000000000000000000"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-1e-25, "0"},  // kleiner als zwanzig Stellen nach dem Komma
+        {0.1 / mmJeZoll, "0.00393700787401575"},
+        {std::nan(""), "0"},
+        {HUGE_VAL, "0"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(GenauerText(f.wert), f.text) << f.wert;
+
+    // Hin und zurück: jede Lage und Masse, in Zoll oder Unzen gezeigt und
+    // wieder gelesen, bleibt auf ein Billionstel genau.
+    for (double mm : {0.001, 0.1, 1.0, 80.0, 950.0, 1234.5, 2000.0, 99999.9, 1e6})
+        for (const Masssystem s : {Masssystem::InOz, Masssystem::MmP}) {
+            const std::optional<double> gelesen = ZahlAusText(GenauerText(LaengeZeigen(mm, s)));
+            ASSERT_TRUE(gelesen.has_value()) << mm;
+            EXPECT_NEAR(LaengeLesen(*gelesen, s), mm, mm * 1e-12) << mm;
+            const std::optional<double> masse = ZahlAusText(GenauerText(MasseZeigen(mm, s)));
+            ASSERT_TRUE(masse.has_value()) << mm;
+            EXPECT_NEAR(MasseLesen(*masse, s), mm, mm * 1e-12) << mm;
+        }
+}
+
 }  // namespace

@@ -156,9 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         Getippt{"Text_s(2)", "12.34", [](const Modell& m) { return m.TF.sK2; }, 313.436f, "313.436"},
         Getippt{"Text_tH(2)", "3.5", [](const Modell& m) { return m.HLW.tA; }, 88.9f, "88.9"},
         Getippt{"Text_lR", "40", [](const Modell& m) { return m.lR; }, 1016.0, "1016"},
-        // Das Programm hält, was getippt war, auf sechs Stellen nach dem Komma.
+        // Das Programm hält, was getippt war, auf fünfzehn Ziffern, ohne das
+        // Rauschen der Binärzahl: 10 oz sind genau 283,49523125 p.
         Getippt{"Text_RH", "27.56", [](const Modell& m) { return m.RH; }, 700.024, "700.024"},
-        Getippt{"Text_Gew", "10", [](const Modell& m) { return m.Gew; }, 283.495231, "283.495231"}),
+        Getippt{"Text_Gew", "10", [](const Modell& m) { return m.Gew; }, 283.49523125, "283.49523125"}),
     [](const testing::TestParamInfo<Getippt>& info) {
         QString n = QString::fromLatin1(info.param.feld);
         n.remove('(').remove(')');
@@ -204,12 +205,12 @@ TEST_F(EingabeEinheiten, GetipptUndNochNichtUebernommenUeberstehtDenWechsel)
     betrete("Text_Gew");
     tippe(feld("Text_Gew"), "3");
     wechsle(Masssystem::MmP);
-    EXPECT_EQ(feld("Text_Gew")->text(), "85.048569");
+    EXPECT_EQ(feld("Text_Gew")->text(), "85.048569375");
     EXPECT_EQ(feld("Text_t(0)")->text(), "1234");
     // Ein Menübefehl übernimmt, was noch getippt im Feld steht.
     const QString ziel = ordner.filePath("neu.GEO");
     ASSERT_TRUE(speichern(ziel));
-    EXPECT_DOUBLE_EQ(m().Gew, 85.048569);
+    EXPECT_DOUBLE_EQ(m().Gew, 85.048569375);
 }
 
 // mm, g zeigt dieselben Zahlen wie mm, p: jedes Feld behält seinen Text,
