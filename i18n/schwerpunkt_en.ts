@@ -977,22 +977,6 @@ after “--” every argument is a file name.
         <translation>Stab chord</translation>
     </message>
     <message>
-        <source>Rechteck</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>Einfachtrapez</source>
-        <translation>Single taper</translation>
-    </message>
-    <message>
-        <source>Doppeltrapez</source>
-        <translation>Double taper</translation>
-    </message>
-    <message>
-        <source>Dreifachtrapez</source>
-        <translation>Triple taper</translation>
-    </message>
-    <message>
         <source>Innen</source>
         <translation>Root</translation>
     </message>

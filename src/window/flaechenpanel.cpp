@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "calc/modellschritte.h"
+#include "model/uebersetzung.h"
 #include "window/anzeigewahl.h"
 #include "window/dialoge.h"
 #include "window/feldtexte.h"
@@ -63,11 +64,10 @@ QString Name(const char* stamm, int i)
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(stamm)).arg(i);
 }
 
-// Die Formen und Spaltenköpfe, wie der Kern sie nennt (kFormnamen,
-// Spaltenkopf); übersetzt werden sie hier, wo das Raster sie zeigt.
+// Die Spaltenköpfe, wie der Kern sie nennt (Spaltenkopf); übersetzt werden
+// sie hier, wo das Raster sie zeigt, aus dem deutschen Kopf, den das Panel
+// sich merkt.
 [[maybe_unused]] constexpr const char* kRastertexte[] = {
-    QT_TRANSLATE_NOOP("FlaechenPanel", "Rechteck"), QT_TRANSLATE_NOOP("FlaechenPanel", "Einfachtrapez"),
-    QT_TRANSLATE_NOOP("FlaechenPanel", "Doppeltrapez"), QT_TRANSLATE_NOOP("FlaechenPanel", "Dreifachtrapez"),
     QT_TRANSLATE_NOOP("FlaechenPanel", "Innen"), QT_TRANSLATE_NOOP("FlaechenPanel", "Knick"),
     QT_TRANSLATE_NOOP("FlaechenPanel", "Knick 1"), QT_TRANSLATE_NOOP("FlaechenPanel", "Knick 2"),
     QT_TRANSLATE_NOOP("FlaechenPanel", "Außen")};
@@ -248,7 +248,7 @@ void FlaechenPanel::texteSetzen()
     zeileX_->setText(tr("Pfeilung"));
     zeileT_->setText(tr(raster_.tiefe));
     for (int i = 0; i < n; ++i) {
-        formen_[i]->setText(Rastertext(kFormnamen[i]));
+        formen_[i]->setText(QString::fromStdString(Uebersetzt("Stationen", kFormnamen[i])));
         koepfe_[i]->setText(Rastertext(kopfQuelle_[i]));
     }
     // Kurzhilfen der Beschriftungen und Erklärungen der Felder nach den
