@@ -3,13 +3,17 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QFile>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <iterator>
@@ -510,3 +514,64 @@ TEST_F(SpracheFenster, JedeGroesseUndAnpassen)
 }
 
 }  // namespace
+
+namespace {
+
+// Jeder Weg durch die Menüleiste, wie ein Text ihn nennt: "File → Open recent",
+// "View → Units → in, oz"; ohne Zugriffstasten, Leerzeichen am Rand und
+// Tastenkürzel.
+void Menuewege(const QString& vorne, const QList<QAction*>& punkte, QSet<QString>& wege)
+{
+    for (QAction* a : punkte) {
+        if (a->isSeparator())
+            continue;
+        const QString name = a->text().remove(QLatin1Char('&')).trimmed();
+        const QString weg = vorne.isEmpty() ? name : vorne + QStringLiteral(" → ") + name;
+        wege.insert(weg);
+        if (a->menu())
+            Menuewege(weg, a->menu()->actions(), wege);
+    }
+}
+
+// Die Menüwege, die ein Text nennt: in Anführungszeichen (auch über einen
+// Zeilenumbruch) oder als ganze Zeile nach ".B" einer Handbuchseite.
+QStringList GenannteWege(QString text, const QString& menues)
+{
+    text.replace(QStringLiteral("\\(->"), QStringLiteral("→"));
+    const QRegularExpression anfang(QStringLiteral("^(?:%1) → ").arg(menues));
+    QStringList wege;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        if (zeile.startsWith(QLatin1String(".B ")) && !zeile.contains(QLatin1Char('"')))
+            wege << zeile.mid(3).trimmed();
+    const QRegularExpression zitat(QStringLiteral("\"([^\"]*)\""));
+    for (const QRegularExpressionMatch& m : zitat.globalMatch(text.simplified()))
+        wege << m.captured(1).trimmed();
+    wege.erase(std::remove_if(wege.begin(), wege.end(), [&](const QString& w) { return !anfang.match(w).hasMatch(); }),
+               wege.end());
+    return wege;
+}
+
+}  // namespace
+
+// Was die englische Anleitung und Handbuchseite als Menübefehl nennen, steht
+// so im englischen Menü.
+TEST_F(SpracheFenster, EnglischeAnleitungNenntDieMenuesWieSieHeissen)
+{
+    const AufEnglisch englisch;
+    neuesFenster();
+    QSet<QString> wege;
+    Menuewege(QString(), form->menuBar()->actions(), wege);
+    ASSERT_TRUE(wege.contains(QStringLiteral("File → Open recent")));
+    QStringList menues;
+    for (QAction* a : form->menuBar()->actions())
+        menues << QRegularExpression::escape(a->text().remove(QLatin1Char('&')).trimmed());
+    for (const char* datei : {"/README.en.md", "/doc/man/en/schwerpunkt.1"}) {
+        QFile f(QStringLiteral(QUELLVERZEICHNIS) + QLatin1String(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei;
+        const QString text = QString::fromUtf8(f.readAll());
+        const QStringList genannt = GenannteWege(text, menues.join(QLatin1Char('|')));
+        EXPECT_GT(genannt.size(), 5) << datei;
+        for (const QString& w : genannt)
+            EXPECT_TRUE(wege.contains(w)) << datei << ": „" << w.toStdString() << "“";
+    }
+}
