@@ -533,8 +533,9 @@ void Menuewege(const QString& vorne, const QList<QAction*>& punkte, QSet<QString
     }
 }
 
-// Die Menüwege, die ein Text nennt: in Anführungszeichen (auch über einen
-// Zeilenumbruch) oder als ganze Zeile nach ".B" einer Handbuchseite.
+// Die Menüwege, die ein Text nennt: in Anführungszeichen beider Sprachen
+// (auch über einen Zeilenumbruch) oder als ganze Zeile nach ".B" einer
+// Handbuchseite.
 QStringList GenannteWege(QString text, const QString& menues)
 {
     text.replace(QStringLiteral("\\(->"), QStringLiteral("→"));
@@ -543,9 +544,9 @@ QStringList GenannteWege(QString text, const QString& menues)
     for (const QString& zeile : text.split(QLatin1Char('\n')))
         if (zeile.startsWith(QLatin1String(".B ")) && !zeile.contains(QLatin1Char('"')))
             wege << zeile.mid(3).trimmed();
-    const QRegularExpression zitat(QStringLiteral("\"([^\"]*)\""));
+    const QRegularExpression zitat(QStringLiteral("\"([^\"]*)\"|„([^“]*)“|“([^”]*)”"));
     for (const QRegularExpressionMatch& m : zitat.globalMatch(text.simplified()))
-        wege << m.captured(1).trimmed();
+        wege << (m.captured(1) + m.captured(2) + m.captured(3)).trimmed();
     wege.erase(std::remove_if(wege.begin(), wege.end(), [&](const QString& w) { return !anfang.match(w).hasMatch(); }),
                wege.end());
     return wege;
@@ -553,25 +554,35 @@ QStringList GenannteWege(QString text, const QString& menues)
 
 }  // namespace
 
-// Was die englische Anleitung und Handbuchseite als Menübefehl nennen, steht
-// so im englischen Menü.
-TEST_F(SpracheFenster, EnglischeAnleitungNenntDieMenuesWieSieHeissen)
+// Was Anleitung und Handbuchseite als Menübefehl nennen, steht so im Menü
+// ihrer Sprache.
+TEST_F(SpracheFenster, AnleitungNenntDieMenuesWieSieHeissen)
 {
-    const AufEnglisch englisch;
-    neuesFenster();
-    QSet<QString> wege;
-    Menuewege(QString(), form->menuBar()->actions(), wege);
-    ASSERT_TRUE(wege.contains(QStringLiteral("File → Open recent")));
-    QStringList menues;
-    for (QAction* a : form->menuBar()->actions())
-        menues << QRegularExpression::escape(a->text().remove(QLatin1Char('&')).trimmed());
-    for (const char* datei : {"/README.en.md", "/doc/man/en/schwerpunkt.1"}) {
-        QFile f(QStringLiteral(QUELLVERZEICHNIS) + QLatin1String(datei));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei;
-        const QString text = QString::fromUtf8(f.readAll());
-        const QStringList genannt = GenannteWege(text, menues.join(QLatin1Char('|')));
-        EXPECT_GT(genannt.size(), 5) << datei;
-        for (const QString& w : genannt)
-            EXPECT_TRUE(wege.contains(w)) << datei << ": „" << w.toStdString() << "“";
+    struct Fall {
+        Sprache sprache;
+        std::vector<const char*> dateien;
+        const char* bekannt;
+    };
+    const Fall faelle[] = {
+        {Sprache::Englisch, {"/README.en.md", "/doc/man/en/schwerpunkt.1"}, "File → Open recent"},
+        {Sprache::Deutsch, {"/README.md", "/packaging/schwerpunkt.1"}, "Datei → Zuletzt geöffnet"},
+    };
+    for (const Fall& fall : faelle) {
+        const InSprache sprache(fall.sprache);
+        neuesFenster();
+        QSet<QString> wege;
+        Menuewege(QString(), form->menuBar()->actions(), wege);
+        ASSERT_TRUE(wege.contains(QString::fromUtf8(fall.bekannt)));
+        QStringList menues;
+        for (QAction* a : form->menuBar()->actions())
+            menues << QRegularExpression::escape(a->text().remove(QLatin1Char('&')).trimmed());
+        for (const char* datei : fall.dateien) {
+            QFile f(QStringLiteral(QUELLVERZEICHNIS) + QLatin1String(datei));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei;
+            const QStringList genannt = GenannteWege(QString::fromUtf8(f.readAll()), menues.join(QLatin1Char('|')));
+            EXPECT_GT(genannt.size(), 5) << datei;
+            for (const QString& w : genannt)
+                EXPECT_TRUE(wege.contains(w)) << datei << ": „" << w.toStdString() << "“";
+        }
     }
 }
